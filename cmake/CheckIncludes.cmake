@@ -1,0 +1,18 @@
+# Fails when a file of FOLDER includes a header of ours from outside the VISIBLE rooms.
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^ *# *include" ENCODING UTF-8)
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "([\"<])([^\">]+)" _ "${line}")
+        set(header ${CMAKE_MATCH_2})
+        if(CMAKE_MATCH_1 STREQUAL "<" AND NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/../src/${header})
+            continue()
+        endif()
+        cmake_path(GET header PARENT_PATH room)
+        if(NOT room IN_LIST VISIBLE)
+            message(FATAL_ERROR "${file} may not include ${header}: it sees only ${VISIBLE}")
+        endif()
+    endforeach()
+endforeach()

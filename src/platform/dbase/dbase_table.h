@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/table/table.h"
+#include "platform/values/failure.h"
+
+#include <memory>
+
+namespace jaje {
+
+struct DbaseField {
+    QString name; // at most ten bytes
+    Kind kind = Kind::Text;
+    int width = 0; // in bytes
+    int places = 0;
+};
+
+// The content of a dBase file in CP949, held in memory. Records are addressed by their number, which
+// stays the same when others are added or deleted. Columns of types we don't know are kept as they are.
+class DbaseTable
+{
+public:
+    // The column of rows() that holds each row's record number.
+    static constexpr const char *recordNumber = "#";
+
+    explicit DbaseTable(const std::vector<DbaseField> &fields);
+    // Throws a Failure that names the path when the bytes are no sound table.
+    DbaseTable(QByteArray content, const QString &path, Place place = Place::here());
+    ~DbaseTable();
+
+    std::vector<DbaseField> fields() const;
+    // The records that are not marked as deleted, in stored order.
+    Table rows() const;
+
+    // A value that its column cannot hold is a Refusal.
+    int append(const Record &values);
+    void update(int record, const Record &values);
+    void markDeleted(int record);
+    void addField(const DbaseField &field);
+    void widenField(const QString &name, int width);
+
+    QByteArray content();
+
+private:
+    struct File;
+
+    int indexOf(const QString &name) const;
+    void requireRecord(int record) const;
+
+    std::unique_ptr<File> m_file;
+};
+
+} // namespace jaje

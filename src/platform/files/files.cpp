@@ -1,0 +1,70 @@
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+namespace jaje {
+namespace {
+
+constexpr int lockTries = 1000;
+constexpr int lockPauseMs = 10;
+
+QString spellingIn(const QDir &directory, const QString &name)
+{
+    if (directory.exists(name))
+        return name;
+    for (const QString &entry : directory.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+} // namespace
+
+QString locate(const QString &directory, const QString &relativePath)
+{
+    QString path = directory;
+    for (const QString &name : QString(relativePath).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts))
+        path = QDir(path).filePath(spellingIn(path, name));
+    return path;
+}
+
+QByteArray readFile(const QString &path, Place place)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw Failure(Fault::MissingFile, "파일이 없습니다: " + path, "읽기 " + path, place);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw Failure(Fault::UnreadableFile,
+                      "파일을 읽을 수 없습니다: " + path + " (" + file.errorString() + ")", "읽기 " + path,
+                      place);
+    return content;
+}
+
+void saveFile(const QString &path, const QByteArray &content, Place place)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
+        !file.commit())
+        throw Failure(Fault::UnwritableFile,
+                      "파일을 저장할 수 없습니다: " + path + " (" + file.errorString() + ")", "저장 " + path,
+                      place);
+}
+
+FileLock::FileLock(const QString &path, Place place) : m_lock(path + ".lock")
+{
+    for (int tries = 1; !m_lock.tryLock(); ++tries) {
+        if (m_lock.error() != QLockFile::LockFailedError)
+            throw Failure(Fault::UnwritableFile, "파일을 잠글 수 없습니다: " + path, "잠금 " + path, place);
+        if (tries == lockTries)
+            throw Failure(Fault::LockedFile, "다른 사용자가 파일을 사용하고 있습니다: " + path,
+                          "잠금 " + path, place);
+        QThread::msleep(lockPauseMs);
+    }
+}
+
+} // namespace jaje

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/table/table.h"
+
+class QWidget;
+
+namespace jaje {
+
+struct PrintJob {
+    QString layoutFile;
+    Table rows;
+    Record variables;
+};
+
+// Where printed pages go. A missing or damaged layout is a Failure; having no printer is a Refusal.
+class Printing
+{
+public:
+    virtual ~Printing() = default;
+
+    // To the default printer, without a dialog.
+    virtual void print(const PrintJob &job) = 0;
+    // These two return when their window has been closed.
+    virtual void preview(const PrintJob &job, QWidget *parent) = 0;
+    virtual void editLayout(const PrintJob &job, QWidget *parent) = 0;
+};
+
+} // namespace jaje

@@ -1,0 +1,104 @@
+#include "platform/sql/connection.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace jaje {
+namespace {
+
+int nextHandle()
+{
+    static std::atomic<int> handles = 0;
+    return ++handles;
+}
+
+void requireFile(const QString &file, Place place)
+{
+    if (!QFileInfo(file).isFile())
+        throw Failure(Fault::MissingFile, "데이타베이스 파일이 없습니다: " + file, "연결 " + file, place);
+}
+
+// Drivers have been known to quote the connection string in their messages.
+QSqlError withoutSecret(const QSqlError &error, const QString &secret)
+{
+    if (secret.isEmpty())
+        return error;
+    return QSqlError(error.driverText().replace(secret, "***"), error.databaseText().replace(secret, "***"),
+                     error.type(), error.nativeErrorCode());
+}
+
+} // namespace
+
+Connection::Connection(const Address &address, Place place) : m_engine(address.engine), m_handle(nextHandle())
+{
+    try {
+        open(address, place);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const Address &address, Place place)
+{
+    const bool embedded = m_engine == Engine::Sqlite;
+    m_database = QSqlDatabase::addDatabase(embedded ? "QSQLITE" : "QODBC", QString::number(m_handle));
+    m_database.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (embedded) {
+        requireFile(address.database, place);
+        m_database.setDatabaseName(address.database);
+    } else {
+        m_database.setDatabaseName(connectionString(address));
+        m_database.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
+    }
+    if (!m_database.open())
+        throw SqlFailure(withoutSecret(m_database.lastError(), address.password), "연결 " + address.database,
+                         m_handle, place);
+    send(Sql(dialect().sessionSettings()), place);
+    if (embedded) // SQLite opens any file; only a read shows whether it is a database
+        send("SELECT COUNT(*) FROM sqlite_master", place);
+}
+
+void Connection::close()
+{
+    m_database = {};
+    QSqlDatabase::removeDatabase(QString::number(m_handle));
+}
+
+void Connection::attach(const QString &file, const QString &name, Place place)
+{
+    requireFile(file, place);
+    send(Sql("ATTACH DATABASE ? AS ", {file}) + quotedName(name), place);
+}
+
+QSqlQuery Connection::send(const Sql &statement, Place place)
+{
+    if (m_watcher)
+        m_watcher(statement);
+    const QString text = statement.text(dialect());
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+
+    // SQL Server forgets a SET made inside a prepared statement, so what binds nothing goes directly.
+    bool done = false;
+    if (statement.values().empty()) {
+        done = query.exec(text);
+    } else if (query.prepare(text)) {
+        for (const Value &value : statement.values())
+            query.addBindValue(dialect().bound(value));
+        done = query.exec();
+    }
+    if (!done)
+        throw SqlFailure(query.lastError(), text, m_handle, place);
+    return query;
+}
+
+} // namespace jaje

@@ -1,0 +1,89 @@
+#include "platform/sql/connection.h"
+
+#include <QSqlQuery>
+
+namespace jaje {
+
+void Connection::checkWritable() const
+{
+    if (m_refusal)
+        throw Refusal(*m_refusal);
+}
+
+int Connection::execute(const Sql &statement, Place place)
+{
+    checkWritable();
+    m_columns.clear(); // the statement may alter a table
+    return send(statement, place).numRowsAffected();
+}
+
+std::vector<std::pair<Sql, Value>> Connection::assignments(const QString &table, const Record &row,
+                                                           Place place)
+{
+    checkWritable();
+    const std::vector<ColumnDefinition> &columns = columnsOf(table, place);
+    std::vector<std::pair<Sql, Value>> result;
+    for (const auto &[name, value] : row) {
+        // An unknown column is left for the server to refuse, in its own words.
+        const ColumnDefinition *column = findColumn(columns, name);
+        result.emplace_back(quotedName(column ? column->name : name),
+                            column ? fitted(value, *column) : value);
+    }
+    return result;
+}
+
+int Connection::insert(const QString &table, const Record &row, Place place)
+{
+    std::vector<Sql> names;
+    std::vector<Sql> values;
+    for (const auto &[name, value] : assignments(table, row, place)) {
+        names.push_back(name);
+        values.push_back({"?", {value}});
+    }
+    return send("INSERT INTO " + Sql(table) + " (" + Sql::joined(names, ", ") + ") VALUES (" +
+                    Sql::joined(values, ", ") + ")",
+                place)
+        .numRowsAffected();
+}
+
+int Connection::update(const QString &table, const Record &values, const Sql &condition, Place place)
+{
+    std::vector<Sql> changes;
+    for (const auto &[name, value] : assignments(table, values, place))
+        changes.push_back(name + Sql(" = ?", {value}));
+    return send("UPDATE " + Sql(table) + " SET " + Sql::joined(changes, ", ") + " WHERE " + condition, place)
+        .numRowsAffected();
+}
+
+int Connection::remove(const QString &table, const Sql &condition, Place place)
+{
+    checkWritable();
+    return send("DELETE FROM " + Sql(table) + " WHERE " + condition, place).numRowsAffected();
+}
+
+void Connection::load(const TableName &table, const Table &rows, Place place)
+{
+    checkWritable();
+    constexpr int valuesPerStatement = 900; // within every engine's limit
+    const int columns = int(rows.fields().size());
+    const int batch = std::max(1, valuesPerStatement / std::max(columns, 1));
+    QStringList names;
+    for (const Field &field : rows.fields())
+        names << field.name;
+    const QString oneRow = u'(' + QStringList(columns, "?").join(", ") + u')';
+
+    for (int first = 0; first < rows.rowCount(); first += batch) {
+        const int count = std::min(batch, rows.rowCount() - first);
+        std::vector<Value> values;
+        values.reserve(size_t(count) * columns);
+        for (int cell = 0; cell < count * columns; ++cell)
+            values.push_back(rows.at(first + cell / columns, cell % columns));
+        const Sql::Wording wording = [=](const Dialect &dialect) {
+            return "INSERT INTO " + dialect.tableName(table) + " (" + names.join(", ") + ") VALUES " +
+                   QStringList(count, oneRow).join(", ");
+        };
+        send(Sql(wording, std::move(values)), place);
+    }
+}
+
+} // namespace jaje

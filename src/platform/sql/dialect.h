@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/sql/definitions.h"
+#include "platform/sql/sql.h"
+
+#include <QVariant>
+
+namespace jaje {
+
+enum class Engine { Sqlite, PostgreSql, SqlServer };
+
+// How long a statement waits for another workstation's lock before it fails.
+constexpr int lockTimeoutMs = 30'000;
+
+// Everything that one engine says differently from the others. The defaults are standard SQL.
+class Dialect
+{
+public:
+    virtual ~Dialect() = default;
+    static const Dialect &of(Engine engine);
+
+    virtual QString quoted(const QString &name) const;
+    virtual QString tableName(const TableName &name) const;
+    virtual QVariant bound(const Value &value) const;
+    virtual QString exactSum(const QString &figure, int places) const;
+    // Whether exactSum() yields the sum times ten to the power of its places.
+    virtual bool scalesSums() const { return false; }
+
+    virtual QString sessionSettings() const = 0;
+    // Makes every other writer of the table wait for this transaction, even while the table is empty.
+    virtual QString lockTable(const QString &table) const = 0;
+
+    // A row for each column: its name, type, width and decimals. None for a missing table.
+    virtual QString describeTable() const = 0; // binds the table and the foreign database
+    // A row for each column of each index: the index, 1 if it is unique, and the column.
+    virtual QString describeIndexes() const = 0; // binds the table
+    virtual bool isCp949(const QString & /*type*/) const { return false; }
+
+    QString createTable(const TableDefinition &table) const;
+    QString addColumn(const TableName &table, const ColumnDefinition &column) const;
+    QString createIndex(const QString &table, const IndexDefinition &index) const;
+    virtual QStringList widenColumn(const QString &table, const ColumnDefinition &column) const = 0;
+    // The column as a key compares it.
+    virtual QString keyExpression(const ColumnDefinition &column) const = 0;
+
+protected:
+    virtual QString textType(const ColumnDefinition &column) const;
+    QString typeOf(const ColumnDefinition &column) const;
+    QString declaration(const ColumnDefinition &column) const;
+};
+
+const Dialect &sqliteDialect();
+const Dialect &postgreSqlDialect();
+const Dialect &sqlServerDialect();
+
+} // namespace jaje

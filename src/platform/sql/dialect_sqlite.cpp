@@ -1,0 +1,66 @@
+#include "platform/sql/dialect.h"
+
+namespace jaje {
+namespace {
+
+class Sqlite : public Dialect
+{
+public:
+    QVariant bound(const Value &value) const override
+    {
+        if (value.kind() == Kind::Date && value.date().isValid())
+            return value.date().toString(Qt::ISODate);
+        if (value.kind() != Kind::Number || value.isNothing())
+            return Dialect::bound(value);
+        const Decimal figure = value.number();
+        return figure.isWhole() ? QVariant(figure.toInteger()) : QVariant(figure.toDouble());
+    }
+
+    // Fractions are stored as doubles, whose sum would drift; integers sum exactly or report overflow.
+    QString exactSum(const QString &figure, int places) const override
+    {
+        return "SUM(CAST(ROUND((" + figure + ") * 1" + QString(places, u'0') + ") AS INTEGER))";
+    }
+    bool scalesSums() const override { return true; }
+
+    QString sessionSettings() const override
+    {
+        return QString("PRAGMA busy_timeout = %1").arg(lockTimeoutMs);
+    }
+    // A transaction begins with the lock on the whole file.
+    QString lockTable(const QString &) const override { return {}; }
+
+    QString describeTable() const override
+    {
+        return "SELECT name, type, NULL, NULL FROM pragma_table_info(?, COALESCE(NULLIF(?, ''), 'main'))";
+    }
+
+    QString describeIndexes() const override
+    {
+        return "SELECT l.name, l.\"unique\", c.name FROM pragma_index_list(?) l, pragma_index_info(l.name) c";
+    }
+
+    // SQLite cannot alter a column, but it can put a new one in its place.
+    QStringList widenColumn(const QString &table, const ColumnDefinition &column) const override
+    {
+        const QString narrow = column.name + "_narrow";
+        return {"ALTER TABLE " + table + " RENAME COLUMN " + column.name + " TO " + narrow,
+                addColumn({table}, column), "UPDATE " + table + " SET " + column.name + " = " + narrow,
+                "ALTER TABLE " + table + " DROP COLUMN " + narrow};
+    }
+
+    QString keyExpression(const ColumnDefinition &column) const override
+    {
+        return column.ignoresCase ? column.name + " COLLATE NOCASE" : column.name;
+    }
+};
+
+} // namespace
+
+const Dialect &sqliteDialect()
+{
+    static const Sqlite dialect;
+    return dialect;
+}
+
+} // namespace jaje

@@ -1,0 +1,44 @@
+#include "platform/sql/transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace jaje {
+
+Transaction::Transaction(Connection &connection, Place place) : m_connection(connection)
+{
+    connection.checkWritable();
+    QSqlDatabase &database = connection.m_database;
+    // Qt's own BEGIN would take SQLite's lock only at the first write, too late for what was read before.
+    QSqlError error;
+    if (connection.engine() == Engine::Sqlite)
+        error = QSqlQuery("BEGIN IMMEDIATE", database).lastError();
+    else if (!database.transaction())
+        error = database.lastError();
+    if (error.isValid())
+        throw SqlFailure(error, "BEGIN TRANSACTION", connection.m_handle, place);
+}
+
+Transaction::~Transaction()
+{
+    if (!m_isCommitted)
+        m_connection.m_database.rollback();
+}
+
+void Transaction::lock(const QString &table, Place place)
+{
+    const Sql statement([table](const Dialect &dialect) { return dialect.lockTable(table); });
+    if (!statement.text(m_connection.dialect()).isEmpty())
+        m_connection.send(statement, place);
+}
+
+void Transaction::commit(Place place)
+{
+    if (m_connection.m_watcher)
+        m_connection.m_watcher("COMMIT");
+    if (!m_connection.m_database.commit())
+        throw SqlFailure(m_connection.m_database.lastError(), "COMMIT", m_connection.m_handle, place);
+    m_isCommitted = true;
+}
+
+} // namespace jaje

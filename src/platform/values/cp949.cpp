@@ -1,0 +1,54 @@
+#include "platform/values/cp949.h"
+
+#include "platform/values/failure.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace jaje::cp949 {
+namespace {
+
+// Under the name "CP949" Qt picks a converter that loses syllables such as 똠.
+constexpr char codec[] = "windows-949";
+
+bool isAscii(QChar c)
+{
+    return c.unicode() < 0x80;
+}
+
+} // namespace
+
+std::optional<QByteArray> encode(const QString &text)
+{
+    if (std::all_of(text.begin(), text.end(), isAscii))
+        return text.toLatin1();
+    thread_local QStringEncoder encoder(codec);
+    encoder.resetState();
+    const QByteArray bytes = encoder(text);
+    if (decode(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray encodeOrRefuse(const QString &text)
+{
+    if (const auto bytes = encode(text))
+        return *bytes;
+    throw Refusal("저장할 수 없는 글자가 들어 있습니다.\n" + text);
+}
+
+QString decode(QByteArrayView bytes)
+{
+    thread_local QStringDecoder decoder(codec);
+    decoder.resetState();
+    return decoder(bytes);
+}
+
+int width(QStringView text)
+{
+    return int(2 * text.size() - std::count_if(text.begin(), text.end(), isAscii));
+}
+
+} // namespace jaje::cp949

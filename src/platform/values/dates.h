@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace jaje {
+
+using Clock = std::function<QDateTime()>;
+
+// Both days belong to the period. A blank date comes before every other.
+struct Period {
+    QDate first;
+    QDate last;
+
+    bool contains(QDate day) const { return first <= day && day <= last; }
+};
+
+Period monthOf(QDate day);
+
+// yyyy.mm.dd; empty for a blank date.
+QString dateText(QDate date);
+// Reads yyyy.mm.dd, yyyy-mm-dd (a time may follow) and yyyymmdd; anything else is the blank date.
+QDate dateFromText(QStringView text);
+
+} // namespace jaje

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/values/decimal.h"
+
+namespace jaje {
+
+// A picture of a figure such as "999,999.99". The empty mask shows a figure as it is.
+class Mask
+{
+public:
+    Mask() = default;
+    Mask(const QString &picture);
+    Mask(const char *picture) : Mask(QString(picture)) {}
+
+    bool isEmpty() const { return m_picture.isEmpty(); }
+    const QString &picture() const { return m_picture; }
+    int wholeDigits() const { return m_wholeDigits; }
+    int places() const { return m_places; }
+
+    // A figure too large for the mask keeps all its digits.
+    QString format(Decimal figure) const;
+    // The same, right-aligned in the picture's width.
+    QString padded(Decimal figure) const;
+
+private:
+    QString m_picture;
+    int m_wholeDigits = 0;
+    int m_places = 0;
+};
+
+} // namespace jaje

@@ -1,0 +1,41 @@
+#include "platform/values/text.h"
+
+namespace jaje {
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    if (end < text.size())
+        text.truncate(end);
+    return text;
+}
+
+bool agree(QStringView a, QStringView b)
+{
+    return a.startsWith(b) || b.startsWith(a);
+}
+
+Decimal numericValue(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    const auto skipDigits = [&] {
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+    };
+    skipDigits();
+    if (end < text.size() && text[end] == u'.') {
+        ++end;
+        skipDigits();
+    }
+    return Decimal::parse(text.left(end)).value_or(0);
+}
+
+QString zeroPadded(qint64 number, int digits)
+{
+    return QString::number(number).rightJustified(digits, u'0').right(digits);
+}
+
+} // namespace jaje

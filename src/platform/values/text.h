@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/values/decimal.h"
+
+#include <QString>
+
+namespace jaje {
+
+QString withoutTrailingBlanks(QString text);
+inline bool isBlank(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// Equal as far as the shorter text reaches, so that a code prefix agrees with every code it begins.
+bool agree(QStringView a, QStringView b);
+
+// The figure with which a text begins: 1 for "01" and "1호", 0 for "가".
+Decimal numericValue(QStringView text);
+
+// The number in exactly so many digits: padded with zeros, or cut from the right.
+QString zeroPadded(qint64 number, int digits);
+
+} // namespace jaje
