@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/print/paginator.h"
+#include "platform/print/printing.h"
+
+namespace jaje {
+
+// Something to paint, placed from the corner of the paper.
+struct Mark {
+    Origin origin;
+    Shape shape = Shape::Text;
+    QRectF frame;
+    QString text;
+    Style style;
+};
+
+using Page = std::vector<Mark>;
+
+// A layout filled with rows and variables. Its pages are counted at once and composed on demand.
+class Document
+{
+public:
+    // A draft shows a name that nobody knows as it is written; otherwise that is a Failure.
+    enum class Purpose { Print, Draft };
+
+    explicit Document(const PrintJob &job);
+    Document(Layout layout, const PrintJob &job, Purpose purpose);
+
+    const QString &name() const { return m_name; }
+    QSizeF paper() const { return m_layout.paper; }
+    int pageCount() const { return int(m_plans.size()); }
+    Page page(int number) const; // from 1
+
+private:
+    std::optional<Value> find(const QString &name, int row, int page) const;
+    Scope scopeOf(int page) const;
+    void requireNames(const Formula &formula, const Origin &origin) const;
+    void expandList();
+    void checkNames() const;
+
+    Layout m_layout;
+    QString m_name;
+    Table m_rows;
+    Record m_variables;
+    Record m_settings;
+    Purpose m_purpose;
+    std::vector<PagePlan> m_plans;
+};
+
+} // namespace jaje

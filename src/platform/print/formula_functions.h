@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/print/formula.h"
+
+#include <vector>
+
+namespace jaje {
+
+// The call of a function that layouts may use. An unknown one is a SyntaxError.
+Formula::Function functionCall(const QString &name, const std::vector<Formula::Function> &arguments);
+
+} // namespace jaje

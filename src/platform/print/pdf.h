@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/print/printing.h"
+
+namespace jaje {
+
+// The pages that a printer would get. A failure leaves an earlier file whole.
+void writePdf(const PrintJob &job, const QString &path);
+
+} // namespace jaje
