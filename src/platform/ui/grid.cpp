@@ -1,0 +1,174 @@
+#include "platform/ui/grid.h"
+
+#include "platform/ui/focus_rules.h"
+#include "platform/ui/theme.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+#include <numeric>
+
+namespace jaje {
+namespace {
+
+constexpr int cellPadding = 14;
+constexpr int widestText = 280;
+constexpr int rowsMeasured = 200;
+
+// A figure is never shortened to fit: its column grows when it comes into view.
+class WholeFigures : public QStyledItemDelegate
+{
+public:
+    WholeFigures(QTableView *view, const GridModel *model)
+        : QStyledItemDelegate(view), m_view(view), m_model(model)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_model->holdsText(index.column()))
+            return;
+        const int needed = option->fontMetrics.horizontalAdvance(option->text) + cellPadding;
+        if (needed > m_view->columnWidth(index.column()))
+            QMetaObject::invokeMethod(
+                m_view,
+                [view = m_view, column = index.column(), needed] {
+                    view->setColumnWidth(column, std::max(needed, view->columnWidth(column)));
+                },
+                Qt::QueuedConnection);
+    }
+
+private:
+    QTableView *m_view;
+    const GridModel *m_model;
+};
+
+} // namespace
+
+Grid::Grid(const QString &name, std::vector<GridColumn> columns) : m_model(new GridModel(this))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setItemDelegate(new WholeFigures(this, m_model));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(DoubleClicked | AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 9);
+    setHighlight(theme::currentRow);
+    setRows({}, std::move(columns));
+
+    whenEntered(this, [this] {
+        // A click chooses the row that it hits, not the one that was current.
+        if (!(underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton))
+            emit chosen();
+    });
+}
+
+void Grid::setHighlight(QColor colour)
+{
+    setStyleSheet(QString("QTableView { selection-background-color: %1; selection-color: %2; }")
+                      .arg(colour.name(), theme::text.name()));
+}
+
+void Grid::setRows(Table rows)
+{
+    setRows(std::move(rows), m_model->columns());
+}
+
+void Grid::setRows(Table rows, std::vector<GridColumn> columns)
+{
+    m_model->show(std::move(rows), std::move(columns));
+    measureColumns();
+    spreadColumns();
+    setCurrentRow(0);
+}
+
+std::optional<TableRow> Grid::current() const
+{
+    return currentIndex().isValid() ? std::optional(rows()[currentIndex().row()]) : std::nullopt;
+}
+
+void Grid::setCurrentRow(std::optional<int> row)
+{
+    const QScopedValueRollback quiet(m_isQuiet, true);
+    const QModelIndex index = m_model->index(row.value_or(-1), std::max(currentIndex().column(), 0));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Grid::choose()
+{
+    focusQuietly(this);
+    emit chosen();
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!m_isQuiet)
+        emit chosen();
+}
+
+void Grid::focusInEvent(QFocusEvent *event)
+{
+    // QTableView would make the first row current where there is none.
+    if (currentIndex().isValid())
+        QTableView::focusInEvent(event);
+    else
+        QFrame::focusInEvent(event);
+}
+
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    {
+        const QScopedValueRollback quiet(m_isQuiet, true);
+        QTableView::mousePressEvent(event);
+        if (currentIndex().isValid() && !selectionModel()->hasSelection())
+            setCurrentRow(currentIndex().row());
+    }
+    emit chosen();
+}
+
+void Grid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    spreadColumns();
+    scrollTo(currentIndex());
+}
+
+void Grid::measureColumns()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int step = std::max(1, rows().rowCount() / rowsMeasured);
+    m_neededWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        int width = metrics.horizontalAdvance(m_model->columns()[column].caption);
+        for (int row = 0; row < rows().rowCount(); row += step)
+            width = std::max(width, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+        m_neededWidths.push_back(std::min(width, widestText) + cellPadding);
+    }
+}
+
+void Grid::spreadColumns()
+{
+    int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
+    int spare = std::max(0, viewport()->width() - needed);
+    for (int column = 0; column < int(m_neededWidths.size()); ++column) {
+        const int share = spare * m_neededWidths[column] / needed;
+        setColumnWidth(column, m_neededWidths[column] + share);
+        spare -= share;
+        needed -= m_neededWidths[column];
+    }
+}
+
+} // namespace jaje

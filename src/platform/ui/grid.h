@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/grid_model.h"
+
+#include <QTableView>
+
+namespace jaje {
+
+// A list over a Table with one highlighted row. Columns fit their content and share what is left.
+class Grid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    Grid(const QString &name, std::vector<GridColumn> columns);
+
+    // The first row becomes current. Like setCurrentRow(), this does not count as choosing.
+    void setRows(Table rows);
+    void setRows(Table rows, std::vector<GridColumn> columns);
+    // With what the user has typed into them.
+    const Table &rows() const { return m_model->rows(); }
+
+    std::optional<TableRow> current() const;
+    // No row, or one that does not exist, leaves the list without a current row.
+    void setCurrentRow(std::optional<int> row);
+    // Takes the focus and chooses the current row.
+    void choose();
+
+    void setHighlight(QColor colour);
+    void checkEditsWith(GridModel::EditCheck check) { m_model->checkEditsWith(std::move(check)); }
+
+signals:
+    // The user has entered the list or moved in it. There may be no current row.
+    void chosen();
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void measureColumns();
+    void spreadColumns();
+
+    GridModel *m_model;
+    std::vector<int> m_neededWidths;
+    bool m_isQuiet = false;
+};
+
+} // namespace jaje

@@ -1,0 +1,96 @@
+#include "platform/ui/grid_model.h"
+
+#include "platform/values/failure.h"
+
+namespace jaje {
+namespace {
+
+std::optional<Value> parsed(const QString &text, Kind kind)
+{
+    if (kind == Kind::Text || text.trimmed().isEmpty())
+        return kind == Kind::Text ? Value(text) : Value::blank(kind);
+    if (kind == Kind::Date)
+        return dateFromText(text).isValid() ? std::optional<Value>(dateFromText(text)) : std::nullopt;
+    return Decimal::parse(text);
+}
+
+} // namespace
+
+void GridModel::show(Table rows, std::vector<GridColumn> columns)
+{
+    const auto readersOf = [&columns](const Table &table) {
+        std::vector<Expr::Reader> readers;
+        for (const GridColumn &column : columns) {
+            if (!table.fields().empty())
+                readers.push_back(column.source.over(table));
+        }
+        return readers;
+    };
+    readersOf(rows); // an unknown column throws here, while the model is still whole
+
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_readers = readersOf(m_rows);
+    m_columns = std::move(columns);
+    endResetModel();
+}
+
+bool GridModel::holdsText(int column) const
+{
+    return m_readers.empty() ? m_columns[column].mask.isEmpty() : m_readers[column].kind == Kind::Text;
+}
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.rowCount();
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const GridColumn &column = m_columns[index.column()];
+    const Expr::Reader &reader = m_readers[index.column()];
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment usual = reader.kind == Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
+        return int((column.alignment ? column.alignment : usual) | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    try {
+        return reader.at(index.row()).text(role == Qt::DisplayRole ? column.mask : Mask());
+    } catch (const Failure &failure) { // nothing may be thrown through Qt's painting
+        return failure.message();
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_columns[section].caption : QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
+{
+    const bool typed = index.isValid() && m_columns[index.column()].typed;
+    return QAbstractTableModel::flags(index) | (typed ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &typed, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const QString column = m_columns[index.column()].source.column();
+    std::optional<Value> value = parsed(typed.toString(), m_readers[index.column()].kind);
+    if (!value || (m_check && !m_check(index.row(), column, *value)) || index.row() >= m_rows.rowCount())
+        return false;
+    m_rows.set(index.row(), column, *value);
+    emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    return true;
+}
+
+} // namespace jaje

@@ -1,0 +1,72 @@
+#include "platform/ui/theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QTranslator>
+
+namespace jaje::theme {
+namespace {
+
+constexpr char styleSheet[] = R"(
+QLineEdit { border: 1px solid rgb(64, 128, 128); border-radius: 3px; background: white; padding: 2px 3px; }
+QLineEdit:focus { border-color: #1565C0; background: #FFFDE7; }
+QLineEdit:read-only, QLineEdit:disabled { border-color: #CFD8E3; background: #F7F9FC; }
+QComboBox QLineEdit, QAbstractSpinBox QLineEdit, QTableView QLineEdit { border: none; padding: 0; }
+QPushButton { border: 1px solid #B4C0CE; border-radius: 4px; background: white; padding: 5px 10px; min-width: 44px; }
+QPushButton:hover { background: #E8F0FA; }
+QPushButton:focus { border-color: #1565C0; background: #DCEAFB; outline: none; }
+QPushButton:pressed { background: #C9DDF5; }
+QPushButton:disabled { border-color: #DDE3EA; background: #F3F6FA; }
+QTableView { border: 1px solid #CFD8E3; gridline-color: #E3E8EF; }
+QTableView:focus { border-color: #1565C0; }
+QHeaderView { background: #E6EDF5; }
+QHeaderView::section { background: #E6EDF5; border: none; border-right: 1px solid #CFD8E3;
+                       border-bottom: 1px solid #CFD8E3; padding: 4px 2px; }
+QFrame[role="group"] { border: 1px solid #CFD8E3; border-radius: 5px; background: white; }
+QLabel[role="heading"] { color: #1F4E79; font-weight: bold; }
+QFrame[role="title"] { background: #1F4E79; }
+QFrame[role="title"] QLabel { color: white; font-weight: bold; }
+QFrame[role="title"] QToolButton { border: none; padding: 7px 13px; }
+QFrame[role="title"] QToolButton:hover { background: #3A6A96; }
+QLabel[role="notice"] { background: #1B2633; color: white; padding: 12px 20px; }
+)";
+
+} // namespace
+
+void apply()
+{
+    QApplication::setStyle("Fusion");
+    QPalette palette(Qt::white, background);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+        palette.setColor(QPalette::Disabled, role, QColor(0x8A, 0x96, 0xA3));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x15, 0x65, 0xC0));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(palette);
+    QApplication::setFont(font({}, 10));
+    qApp->setStyleSheet(styleSheet);
+
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    auto *korean = new QTranslator(qApp);
+    if (korean->load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(korean);
+}
+
+QFont font(const QString &family, int points, bool bold)
+{
+    QFont result(QFontDatabase::hasFamily(family) ? family : "NanumGothic", points);
+    result.setFamilies({result.family(), "Malgun Gothic"});
+    result.setBold(bold);
+    return result;
+}
+
+QIcon icon(const QString &name)
+{
+    return QIcon(":/icons/" + name + ".svg");
+}
+
+} // namespace jaje::theme

@@ -1,0 +1,87 @@
+#include "workstation/settings.h"
+
+#include "platform/files/files.h"
+#include "platform/secrets/key_store.h"
+
+#include <QSettings>
+
+#include <array>
+
+namespace jaje {
+
+Settings Settings::load(const QString &directory)
+{
+    const QString path = locate(directory, fileName);
+    const QSettings file(path, QSettings::IniFormat);
+    const auto read = [&](const char *key, QString &setting) {
+        // A value with a comma comes back as a list.
+        if (const QString value = file.value(key).toStringList().join(u',').trimmed(); !value.isEmpty())
+            setting = value;
+    };
+    const auto damaged = [&](const QString &what) {
+        return Failure(Fault::DamagedFile, "설정 파일이 잘못되었습니다: " + path, what);
+    };
+
+    Settings settings;
+    QString engine = "sqlite";
+    QString port;
+    read("database/engine", engine);
+    if (file.status() != QSettings::NoError)
+        throw damaged("읽기 " + path);
+    if (engine == "sqlserver") {
+        settings.engine = Engine::SqlServer;
+        settings.driver = "SQL Server";
+        port = "11432";
+    } else if (engine == "postgresql") {
+        settings.engine = Engine::PostgreSql;
+        settings.driver = "PostgreSQL Unicode";
+        port = "5432";
+    } else if (engine != "sqlite") {
+        throw damaged("engine = " + engine);
+    }
+    read("database/driver", settings.driver);
+    read("database/host", settings.host);
+    read("database/port", port);
+    read("database/user", settings.user);
+    read("database/sales", settings.salesDatabase);
+    read("database/shipping", settings.shippingDatabase);
+    read("database/materials", settings.materialsDatabase);
+    read("database/sister_sales", settings.sisterSalesDatabase);
+    read("database/sister_shipping", settings.sisterShippingDatabase);
+    read("support/phone", settings.supportPhone);
+    read("support/web", settings.supportWeb);
+    read("programs/spreadsheet", settings.spreadsheetProgram);
+    settings.port = port.toUShort();
+    if (settings.engine != Engine::Sqlite && settings.port == 0)
+        throw damaged("port = " + port);
+    return settings;
+}
+
+Address Settings::addressOf(Database database, const QString &directory, const QString &password) const
+{
+    const auto index = size_t(database);
+    if (engine == Engine::Sqlite)
+        return {engine, embeddedDatabase(directory, std::array{"sales", "shipping", "materials"}[index])};
+    return {engine, std::array{salesDatabase, shippingDatabase, materialsDatabase}[index],
+            driver, host, port, user, password};
+}
+
+QString Settings::passwordKey() const
+{
+    return user + u'@' + host + u',' + QString::number(port);
+}
+
+std::optional<QString> Settings::sqlPassword() const
+{
+    constexpr char variable[] = "JAJE_SQL_PASSWORD";
+    if (engine == Engine::Sqlite)
+        return std::nullopt;
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariable(variable) : keystore::read(passwordKey());
+}
+
+QString embeddedDatabase(const QString &directory, const QString &name)
+{
+    return locate(directory, "db/" + name + ".sqlite");
+}
+
+} // namespace jaje

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/sql/address.h"
+
+#include <optional>
+
+namespace jaje {
+
+enum class Database { Sales, Shipping, Materials };
+// In the order in which they are connected.
+constexpr Database allDatabases[] = {Database::Sales, Database::Shipping, Database::Materials};
+
+// jaje.ini in the start directory. The SQL password is never among them.
+struct Settings {
+    static constexpr const char *fileName = "jaje.ini";
+
+    Engine engine = Engine::Sqlite;
+    QString driver;
+    QString host = "localhost";
+    int port = 0;
+    QString user = "jaje";
+    QString salesDatabase = "lumo영업_태송";
+    QString shippingDatabase = "lumo출하_태송";
+    QString materialsDatabase = "자재관리_태송";
+    QString sisterSalesDatabase = "lumo영업_벼리산업";
+    QString sisterShippingDatabase = "lumo출하_벼리산업";
+    QString supportPhone;
+    QString supportWeb;
+    QString spreadsheetProgram = "localc";
+
+    // The defaults where the file or a key is missing; a Failure where it makes no sense.
+    static Settings load(const QString &directory);
+
+    Address addressOf(Database database, const QString &directory, const QString &password) const;
+    // The name under which the system's key store holds the SQL password.
+    QString passwordKey() const;
+    // From JAJE_SQL_PASSWORD, else from the key store; nothing if neither has it or none is needed.
+    std::optional<QString> sqlPassword() const;
+};
+
+// DIR/db/NAME.sqlite
+QString embeddedDatabase(const QString &directory, const QString &name);
+
+} // namespace jaje

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "workstation/workstation.h"
+
+namespace jaje {
+
+// Opens the three connections. The first that fails shows its message and ends the program.
+void sql_연결(Workstation &ws);
+// Checks the local tables and reads the code lists and the first-use date. Each failure has its own box.
+void db_open(Workstation &ws);
+
+} // namespace jaje
