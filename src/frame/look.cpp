@@ -15,9 +15,10 @@ struct Picture {
 
 // Where a button has two of the words, the later one's picture stays.
 constexpr Picture pictures[] = {
-    {"추가", "add", true},    {"검색", "search", true},   {"종료", "close", true},     {"결재", "approval", true},
-    {"등록", "add", true},    {"수정", "edit", true},     {"삭제", "delete", true},    {"엑셀", "sheet", true},
-    {"닫기", "close", true},  {"결제", "approval", true}, {"인쇄", "print", false},    {"저장", "save", true},
+    {"추가", "add", true},       {"검색", "search", true}, {"종료", "close", true},
+    {"결재", "approval", true},  {"등록", "add", true},    {"수정", "edit", true},
+    {"삭제", "delete", true},    {"엑셀", "sheet", true},  {"닫기", "close", true},
+    {"결제", "approval", true},  {"인쇄", "print", false}, {"저장", "save", true},
     {"설정", "settings", false}, {"조회", "search", true},
 };
 

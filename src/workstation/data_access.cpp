@@ -16,15 +16,17 @@ Connection &connectionFor(Workstation &ws, const QString &table)
     return table.contains("SONGJANG", Qt::CaseInsensitive) ? ws.nhnd2() : ws.nhnd();
 }
 
-Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata, const Sql &vwhere, Cursor &vcurname,
-                  char vwork, Place place)
+Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata, const Sql &vwhere,
+                  Cursor &vcurname, char vwork, Place place)
 {
     try {
         Connection &server = connectionFor(ws, vrdata);
         switch (vwork) {
         case 'R':
-            vcurname.rows = server.read(Select(vrdata).columns(vqdata.text(server.dialect())).where(vwhere), place);
-            vcurname.current = vcurname.rows.isEmpty() ? vcurname.rows.blankRecord() : vcurname.rows[0].record();
+            vcurname.rows =
+                server.read(Select(vrdata).columns(vqdata.text(server.dialect())).where(vwhere), place);
+            vcurname.current =
+                vcurname.rows.isEmpty() ? vcurname.rows.blankRecord() : vcurname.rows[0].record();
             return Status(vcurname.rows.rowCount());
         case 'P':
             return Status(server.insert(vrdata, vcurname.current, place));

@@ -27,8 +27,8 @@ private:
 
 // The one routine for the server's tables; the table's name picks the connection. It shows nothing.
 //   'R' reads the fields vqdata    'P' inserts    'K' updates    'D' deletes    'W', 'U' run vqdata
-Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata, const Sql &vwhere, Cursor &vcurname,
-                  char vwork, Place place = Place::here());
+Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata, const Sql &vwhere,
+                  Cursor &vcurname, char vwork, Place place = Place::here());
 
 Connection &connectionFor(Workstation &ws, const QString &table);
 

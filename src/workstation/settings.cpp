@@ -62,8 +62,10 @@ Address Settings::addressOf(Database database, const QString &directory, const Q
     const auto index = size_t(database);
     if (engine == Engine::Sqlite)
         return {engine, embeddedDatabase(directory, std::array{"sales", "shipping", "materials"}[index])};
-    return {engine, std::array{salesDatabase, shippingDatabase, materialsDatabase}[index],
-            driver, host, port, user, password};
+    return {engine,  std::array{salesDatabase, shippingDatabase, materialsDatabase}[index],
+            driver,  host,
+            port,    user,
+            password};
 }
 
 QString Settings::passwordKey() const
@@ -76,7 +78,8 @@ std::optional<QString> Settings::sqlPassword() const
     constexpr char variable[] = "JAJE_SQL_PASSWORD";
     if (engine == Engine::Sqlite)
         return std::nullopt;
-    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariable(variable) : keystore::read(passwordKey());
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariable(variable)
+                                               : keystore::read(passwordKey());
 }
 
 QString embeddedDatabase(const QString &directory, const QString &name)

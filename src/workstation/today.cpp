@@ -6,7 +6,8 @@ namespace jaje {
 
 QString dateBanner(QDate day)
 {
-    return day.toString("yyyy 年 MM 月 dd 日 ") + "[ " + QString("月火水木金土日").at(day.dayOfWeek() - 1) + " ]";
+    return day.toString("yyyy 年 MM 月 dd 日 ") + "[ " + QString("月火水木金土日").at(day.dayOfWeek() - 1) +
+           " ]";
 }
 
 void setWorkDate(Globals &ws, QDate day)

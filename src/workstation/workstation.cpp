@@ -32,8 +32,8 @@ bool Workstation::isTestInstallation() const
 {
     const QStringList searchPath{"",    "CLASS", "FORM", "PRG",  "BMPICO",    "DAT",
                                  "IDX", "PRINT", "TDBF", "Temp", "codeupdate"};
-    return std::ranges::any_of(searchPath,
-                               [this](const QString &folder) { return QFile::exists(path(folder + "/test.txt")); });
+    return std::ranges::any_of(
+        searchPath, [this](const QString &folder) { return QFile::exists(path(folder + "/test.txt")); });
 }
 
 void Workstation::connect(Database database, const QString &sqlPassword)

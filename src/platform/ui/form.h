@@ -69,7 +69,10 @@ struct Labelled {
 class Fields : public Item
 {
 public:
-    Fields(std::initializer_list<std::vector<Labelled>> lines) : Fields(std::vector<std::vector<Labelled>>(lines)) {}
+    Fields(std::initializer_list<std::vector<Labelled>> lines)
+        : Fields(std::vector<std::vector<Labelled>>(lines))
+    {
+    }
     explicit Fields(const std::vector<std::vector<Labelled>> &lines);
 };
 

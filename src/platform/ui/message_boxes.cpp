@@ -12,16 +12,18 @@ namespace {
 
 QWidget *windowInUse()
 {
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
 }
 
 int run(const Message &message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preselected)
 {
-    constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
-                                           QMessageBox::Warning, QMessageBox::Critical};
-    QMessageBox box(icons[int(message.sign)],
-                    message.title.isEmpty() ? QApplication::applicationName() : message.title,
-                    QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n'), buttons, windowInUse());
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                           QMessageBox::Question, QMessageBox::Warning,
+                                           QMessageBox::Critical};
+    QMessageBox box(
+        icons[int(message.sign)], message.title.isEmpty() ? QApplication::applicationName() : message.title,
+        QString(message.text).replace("\r\n", "\n").replace(u'\r', u'\n'), buttons, windowInUse());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preselected);
     return box.exec();

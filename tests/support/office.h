@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/print/printing.h"
+#include "platform/sheet/spreadsheet_program.h"
+#include "support/databases.h"
+#include "support/printers.h"
+#include "workstation/workstation.h"
+
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace jaje {
+
+// Records what the program says, and answers its questions: from the queue, then Yes.
+struct ScriptedMessages : Messages {
+    void show(const Message &message) override { shown.push_back(message); }
+    bool ask(const Message &question, Answer preselected) override;
+    void notice(const QString &text, Wait) override { shown.push_back({text}); }
+    // The texts since the last call.
+    QStringList take();
+
+    std::vector<Message> shown;
+    std::deque<Answer> answers;
+};
+
+struct RecordedPrinting : Printing {
+    void print(const PrintJob &job) override { printed.push_back(job); }
+    void preview(const PrintJob &job, QWidget *) override { previewed.push_back(job); }
+    void editLayout(const PrintJob &job, QWidget *) override { edited.push_back(job); }
+
+    std::vector<PrintJob> printed;
+    std::vector<PrintJob> previewed;
+    std::vector<PrintJob> edited;
+};
+
+struct RecordedSpreadsheet : SpreadsheetProgram {
+    std::unique_ptr<OpenWorkbook> open(const QString &workbook) override;
+
+    QStringList opened;
+    int quits = 0;
+};
+
+// A start directory as jaje-setup leaves it, on real databases, with the administrator logged in.
+class Office
+{
+    QTemporaryDir m_directory;
+    ThrowAwayDatabases m_databases;
+
+public:
+    static constexpr const char *adminId = "admin";
+    static constexpr const char *adminPassword = "q7!Zx;}'k";
+
+    explicit Office(Engine engine = Engine::Sqlite, int sampleSlips = -1);
+
+    QString directory() const { return m_directory.path(); }
+    Devices devices();
+    // A further running copy on the same books.
+    std::unique_ptr<Workstation> startWorkstation();
+    // Inserts into the table's own database, with the firm's codes where the table has them and the row not.
+    void store(const QString &table, const std::vector<Record> &rows);
+
+    QDateTime now{QDate(2026, 3, 16), QTime(9, 30)}; // a Monday
+    ScriptedMessages messages;
+    RecordedPrinting printing;
+    RecordedSpreadsheet spreadsheet;
+
+private:
+    std::unique_ptr<Workstation> m_first;
+
+public:
+    Workstation &ws;
+};
+
+} // namespace jaje
