@@ -1,0 +1,86 @@
+#include "slips/slip_register.h"
+
+#include "platform/sql/transaction.h"
+#include "workstation/company_scope.h"
+#include "workstation/data_access.h"
+
+namespace jaje {
+namespace {
+
+Sql slipsOf(const Globals &ws, QDate day)
+{
+    return onDay("K21_DATE", day) && 법인구분_swhere(ws);
+}
+
+Sql slipOf(const Globals &ws, QDate day, int number)
+{
+    return slipsOf(ws, day) && Sql("K21_SLIPNO = ?", {number});
+}
+
+// What the entry boxes do not fill, K21_SERIAL above all, is carried over from the day's first slip.
+Record templateRow(Workstation &ws, QDate day)
+{
+    const Sql lowest =
+        Select(slipTable).column({"lowest"}, "MIN(K21_SLIPNO)").where(slipsOf(ws, day)).statement();
+    const Table first = readRows(ws, slipTable, slipsOf(ws, day) && "K21_SLIPNO = (" + lowest + ")");
+    return first.isEmpty() ? first.blankRecord() : first[0].record();
+}
+
+void requireFound(int rowsChanged, int number)
+{
+    if (rowsChanged == 0)
+        throw Refusal(QString("전표번호 %1번은 이미 삭제된 전표입니다.").arg(number));
+}
+
+} // namespace
+
+int nextSlipNumber(Workstation &ws, QDate day, const Sql &scope)
+{
+    const Table found = ws.nhnd().read(Select(slipTable)
+                                           .column({"highest", Kind::Number}, "MAX(K21_SLIPNO)")
+                                           .where(onDay("K21_DATE", day) && scope));
+    return found[0]["highest"].integer() + 1;
+}
+
+Table readSlips(Workstation &ws, QDate day)
+{
+    return readRows(ws, slipTable, slipsOf(ws, day)).orderBy({"K21_SLIPNO"});
+}
+
+int registerSlip(Workstation &ws, QDate day, const Record &entered)
+{
+    Transaction transaction(ws.nhnd());
+    transaction.lock(slipTable);
+    const int number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
+    const Record slip = templateRow(ws, day).with(entered).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
+    insertRow(ws, slipTable, 법인_replace(ws, slip));
+    transaction.commit();
+    return number;
+}
+
+void correctSlip(Workstation &ws, QDate day, int number, const Record &entered)
+{
+    requireFound(updateRows(ws, slipTable, entered, slipOf(ws, day, number)), number);
+}
+
+void deleteSlip(Workstation &ws, QDate day, int number)
+{
+    requireFound(deleteRows(ws, slipTable, slipOf(ws, day, number)), number);
+}
+
+QString defaultItemCode(Workstation &ws, const QString &partnerCode)
+{
+    // One probe of the index for each way of writing the direction 1; under IN, servers scan the partner.
+    QString lowest;
+    for (const char *receipt : {"01", "1", " 1"}) {
+        const Sql receipts("K21_12CODE = ? AND K21_IO_TAG = ? AND K21_11CODE > ''", {partnerCode, receipt});
+        const Table found =
+            ws.nhnd().read(Select(slipTable).column({"code"}, "MIN(K21_11CODE)").where(receipts));
+        const QString code = found[0]["code"].text();
+        if (!code.isEmpty() && (lowest.isEmpty() || code < lowest))
+            lowest = code;
+    }
+    return lowest;
+}
+
+} // namespace jaje

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "workstation/workstation.h"
+
+// JEGO210: one row for each receipt or issue, numbered from 1 within its day and company.
+namespace jaje {
+
+constexpr char slipTable[] = "JEGO210";
+
+// The day's highest number among the slips of the scope, plus 1. Call it in a transaction that has locked
+// the table.
+int nextSlipNumber(Workstation &ws, QDate day, const Sql &scope);
+
+// The company's slips of the day, every column, in the order of their numbers.
+Table readSlips(Workstation &ws, QDate day);
+// Stores the entered columns as the day's next slip and returns its number.
+int registerSlip(Workstation &ws, QDate day, const Record &entered);
+// Both refuse when the slip has gone meanwhile.
+void correctSlip(Workstation &ws, QDate day, int number, const Record &entered);
+void deleteSlip(Workstation &ws, QDate day, int number);
+
+// The lowest item code that the partner has ever delivered, to any company; empty if there is none.
+QString defaultItemCode(Workstation &ws, const QString &partnerCode);
+
+} // namespace jaje
