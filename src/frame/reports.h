@@ -12,6 +12,7 @@ enum class Approval { Boxes, None };
 // firm's title, today's date, the report's approval boxes, and the variables given.
 void printReport(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent,
                  const Record &variables = {}, Approval approval = Approval::Boxes);
-void editReportLayout(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent);
+void editReportLayout(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent,
+                      const Record &variables = {});
 
 } // namespace jaje

@@ -21,6 +21,8 @@ protected:
     virtual QString reportName() const { return ws.finame; }
     // The rows that its export and its layout editor work on.
     virtual Table currentRows() const { return {}; }
+    // What its layouts print besides the rows and the shared heading.
+    virtual Record reportVariables() const { return {}; }
     // What the company selector calls after a choice.
     virtual void 작업하기() {}
 

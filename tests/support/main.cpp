@@ -1,3 +1,5 @@
+#include "platform/ui/theme.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -9,5 +11,6 @@ int main(int argc, char **argv)
     qputenv("LC_ALL", "C.UTF-8");
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
+    jaje::theme::apply();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/focus_rules.h"
 #include "platform/ui/theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
@@ -168,6 +169,18 @@ void Window::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), theme::accent);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), shade);
+}
+
+void closeAllWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->QDialog::done(QDialog::Rejected); // without the questions of an ordinary closing
+        else
+            window->close();
+    }
 }
 
 } // namespace jaje

@@ -58,4 +58,7 @@ private:
     std::optional<QPoint> m_place;
 };
 
+// Whatever waits for a window returns.
+void closeAllWindows();
+
 } // namespace jaje

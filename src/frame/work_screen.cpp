@@ -1,0 +1,88 @@
+#include "frame/work_screen.h"
+
+#include "frame/excel_export.h"
+#include "frame/reports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace jaje {
+
+WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent)
+    : Screen(workstation, name, title, TitleButtons::All, parent)
+{
+    setModal(true);
+    placeAt({ws.vleft, ws.vtop});
+}
+
+void WorkScreen::setVisible(bool visible)
+{
+    ws.form_name = visible ? objectName() : QString();
+    Screen::setVisible(visible);
+}
+
+QComboBox *WorkScreen::companySelector()
+{
+    auto *selector = new QComboBox(this);
+    selector->setObjectName("회사명1");
+    selector->setEditable(true);
+    selector->setInsertPolicy(QComboBox::NoInsert);
+    selector->addItem(ws.comp1);
+    // There is one company, so whatever is typed or picked means that one.
+    const Action chosen = [this, selector] {
+        selector->setCurrentText(ws.comp1);
+        작업하기();
+    };
+    on(selector, &QComboBox::activated, chosen);
+    onLeave(selector, chosen);
+    return selector;
+}
+
+QWidget *WorkScreen::operatorStrip()
+{
+    auto *strip = new QWidget(this);
+    auto *banner = new QLabel;
+    form::Row{"운용자 :", ws.cLogNumber, ws.cLogUser, banner}.attachTo(strip);
+    strip->layout()->setContentsMargins({});
+    banner->setText(ws.nowdate);
+    banner->setIndent(12);
+    for (QLabel *label : strip->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    return strip;
+}
+
+QCheckBox *WorkScreen::previewBox(const QString &name, const QString &caption)
+{
+    ws.미리보기 = 1;
+    QCheckBox *box = checkBox(name, caption, true);
+    connect(box, &QCheckBox::toggled, this, [this](bool ticked) { ws.미리보기 = ticked ? 1 : 0; });
+    return box;
+}
+
+QCheckBox *WorkScreen::layoutBox(const QString &name)
+{
+    return checkBox(name, "인쇄위치조정", false, [this] {
+        editReportLayout(ws, currentReportName(), currentRows(), this, reportVariables());
+    });
+}
+
+QPushButton *WorkScreen::approvalButton(const QString &name, int key)
+{
+    const Action editBoxes = [this] { ws.finame = reportName(); };
+    return button(name, "결재", editBoxes, key);
+}
+
+QPushButton *WorkScreen::exportButton(const QString &name, int key)
+{
+    const Action write = [this] {
+        ExcelFileName = make_excel(ws, objectName(), currentReportName(), currentRows());
+    };
+    QPushButton *control = button(name, "엑셀", write, key);
+    onRightClick(control, [this] { 엑셀파일열기(ws, ExcelFileName); });
+    return control;
+}
+
+} // namespace jaje

@@ -1,0 +1,58 @@
+#include "setup/installation.h"
+
+#include "platform/sql/transaction.h"
+#include "setup/first_rows.h"
+#include "setup/schema.h"
+#include "setup/server_tables.h"
+#include "setup/start_directory.h"
+
+namespace jaje {
+namespace {
+
+// The login screen takes no more.
+void requireTypable(const QString &text, const QString &what)
+{
+    constexpr int longest = 10;
+    if (text.trimmed().isEmpty() || text.trimmed().size() > longest)
+        throw Refusal("The administrator's " + what + " must have 1 to 10 characters.");
+}
+
+} // namespace
+
+QStringList install(const Installation &installation)
+{
+    requireTypable(installation.adminId, "ID");
+    requireTypable(installation.adminPassword, "password");
+    const QString &directory = installation.directory;
+    furnishStartDirectory(directory);
+
+    const Settings settings = Settings::load(directory);
+    const auto open = [&](Database database) {
+        return openOrCreate(settings.addressOf(database, directory, installation.sqlPassword));
+    };
+    const auto sales = open(Database::Sales);
+    const auto shipping = open(Database::Shipping);
+    const auto materials = open(Database::Materials);
+    const std::vector<TableDefinition> salesTables = readSchema("sales");
+    const std::vector<TableDefinition> materialsTables = readSchema("materials");
+
+    provideTables(*sales, salesTables);
+    if (settings.engine != Engine::SqlServer) {
+        provideSisterDatabase(*shipping, directory, settings.sisterSalesDatabase, "sister_sales");
+        provideSisterDatabase(*shipping, directory, settings.sisterShippingDatabase, "sister_shipping");
+    }
+
+    Transaction transaction(*materials);
+    provideTables(*materials, materialsTables);
+    provideFirstRows(*materials, installation.today);
+    protectPasswords(*materials);
+    setAdministrator(*materials, installation.adminId.trimmed(), installation.adminPassword);
+    transaction.commit();
+
+    QStringList notices;
+    notices += provideIndexes(*sales, salesTables);
+    notices += provideIndexes(*materials, materialsTables);
+    return notices;
+}
+
+} // namespace jaje

@@ -1,0 +1,87 @@
+#include "setup/start_directory.h"
+
+#include "platform/files/files.h"
+#include "platform/secrets/password_hash.h"
+#include "platform/values/cp949.h"
+#include "setup/schema.h"
+#include "workstation/local_tables.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace jaje {
+namespace {
+
+void makeFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw Failure(Fault::UnwritableFile, "폴더를 만들 수 없습니다: " + path, "만들기 " + path);
+}
+
+void provide(const QString &path, const QByteArray &content)
+{
+    if (!QFile::exists(path))
+        saveFile(path, content);
+}
+
+QByteArray settingsRecord()
+{
+    constexpr int sharedDrive = 36;
+    QByteArray record(40, ' ');
+    record[sharedDrive] = 'C';
+    return record;
+}
+
+void provideLocalTable(const QString &path, const TableDefinition &definition)
+{
+    std::vector<DbaseField> wanted;
+    for (const ColumnDefinition &column : definition.columns)
+        wanted.push_back({column.name, column.kind, column.width, column.places});
+    provide(path, DbaseTable(wanted).content());
+
+    DbaseFile(path).change([&](DbaseTable &table) {
+        const Table present = table.rows();
+        for (const DbaseField &field : wanted) {
+            if (!present.has(field.name))
+                table.addField(field);
+        }
+    });
+}
+
+void hashLocalPasswords(DbaseTable &staff)
+{
+    staff.widenField("password", passwordHashWidth);
+    const Table rows = staff.rows();
+    for (const TableRow row : rows) {
+        const Value password = row["password"];
+        if (!password.isBlank() && !isPasswordHash(password.text()))
+            staff.update(row[DbaseTable::recordNumber].integer(),
+                         {{"password", hashPassword(password.text())}});
+    }
+}
+
+} // namespace
+
+void furnishStartDirectory(const QString &directory)
+{
+    const auto path = [&](const QString &relative) { return locate(directory, relative); };
+    makeFolder(directory);
+    for (const char *folder :
+         {"db", "DAT", "TDBF", "MDBF", "IDX", "temp", "PRINT", "Excel", "TEXT", "BACKUP", "BMPICO", "lng"})
+        makeFolder(path(folder));
+
+    provide(path(Settings::fileName), readFile(":/schema/jaje.ini"));
+    provide(path("config.jaje"), settingsRecord());
+    provide(path("SampleApp.ini"), "[Main]\nVersionUpdateUrl=\nVersion=14.01\n");
+    provide(path("TEXT/JAJEMANU.TXT"),
+            cp949::encodeOrRefuse(QString(readFile(":/schema/JAJEMANU.TXT")).replace("\n", "\r\n")));
+    for (const QFileInfo &layout : QDir(":/layouts").entryInfoList())
+        provide(path("PRINT/" + layout.fileName()), readFile(layout.filePath()));
+
+    for (const TableDefinition &table : readSchema("local"))
+        provideLocalTable(path(table.name.table), table);
+    DbaseFile(path(local::staff)).change(hashLocalPasswords);
+}
+
+} // namespace jaje

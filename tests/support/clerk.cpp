@@ -1,0 +1,133 @@
+#include "support/clerk.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace jaje::clerk {
+namespace {
+
+void giveKeyboard(QWidget &window)
+{
+    if (QApplication::activeWindow() == &window)
+        return;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("the window never got the keyboard");
+    QApplication::processEvents();
+}
+
+QWidget &focused()
+{
+    // With no window manager, nobody hands the keyboard back when a dialog closes.
+    QApplication::processEvents();
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? *popup->focusWidget() : *popup;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        giveKeyboard(*modal);
+    if (QWidget *control = QApplication::focusWidget())
+        return *control;
+    if (QWidget *window = QApplication::activeWindow())
+        return *window;
+    throw std::runtime_error("nothing has the focus");
+}
+
+} // namespace
+
+void open(QWidget &window)
+{
+    window.show();
+    giveKeyboard(window);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&focused(), key, modifiers);
+    QApplication::processEvents();
+}
+
+void type(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&focused(), c.toLatin1());
+        } else {
+            QInputMethodEvent syllable;
+            syllable.setCommitString(c);
+            QApplication::sendEvent(&focused(), &syllable);
+        }
+    }
+}
+
+void fill(QWidget &window, const QString &boxName, const QString &text)
+{
+    giveKeyboard(window);
+    auto &box = find<QLineEdit>(window, boxName);
+    box.setFocus(Qt::MouseFocusReason);
+    box.selectAll();
+    if (text.isEmpty())
+        press(Qt::Key_Delete);
+    type(text);
+}
+
+void click(QWidget &window, const QString &caption)
+{
+    giveKeyboard(window);
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->text() == caption) {
+            button->click();
+            QApplication::processEvents();
+            return;
+        }
+    }
+    throw std::runtime_error("no button captioned " + caption.toStdString());
+}
+
+void inNextWindow(std::function<void(QWidget &)> steps)
+{
+    auto *poll = new QTimer(qApp);
+    const QPointer<QWidget> current = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, current, steps = std::move(steps)] {
+        const QPointer<QWidget> window = QApplication::activeModalWidget();
+        if (!window || window == current)
+            return;
+        poll->stop();
+        try {
+            giveKeyboard(*window);
+            steps(*window);
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (window && window->isVisible()) {
+            ADD_FAILURE() << "the window was left open: " << window->windowTitle().toStdString();
+            window->hide();
+        }
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+QString textOf(QWidget &window, const QString &boxName)
+{
+    return find<QLineEdit>(window, boxName).text();
+}
+
+QStringList shownRows(const QTableView &grid)
+{
+    const QAbstractItemModel &model = *grid.model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace jaje::clerk

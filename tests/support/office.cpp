@@ -1,0 +1,83 @@
+#include "support/office.h"
+
+#include "platform/ui/window.h"
+#include "setup/installation.h"
+#include "workstation/company_scope.h"
+#include "workstation/data_access.h"
+#include "workstation/start_tables.h"
+
+namespace jaje {
+namespace {
+
+struct CountedWorkbook : OpenWorkbook {
+    explicit CountedWorkbook(int &counter) : quits(counter) {}
+    void quit() override { ++quits; }
+    int &quits;
+};
+
+std::unique_ptr<Workstation> installAndStart(Office &office, int sampleSlips)
+{
+    install({.directory = office.directory(),
+             .adminId = Office::adminId,
+             .adminPassword = Office::adminPassword,
+             .sqlPassword = qEnvironmentVariable("JAJE_SQL_PASSWORD"),
+             .today = office.now.date(),
+             .sampleSlips = sampleSlips});
+    return office.startWorkstation();
+}
+
+} // namespace
+
+bool ScriptedMessages::ask(const Message &question, Answer)
+{
+    shown.push_back(question);
+    if (answers.empty())
+        return true;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer == Answer::Yes;
+}
+
+QStringList ScriptedMessages::take()
+{
+    QStringList texts;
+    for (const Message &message : std::exchange(shown, {}))
+        texts << message.text;
+    return texts;
+}
+
+std::unique_ptr<OpenWorkbook> RecordedSpreadsheet::open(const QString &workbook)
+{
+    opened << workbook;
+    return std::make_unique<CountedWorkbook>(quits);
+}
+
+Office::Office(Engine engine, int sampleSlips)
+    : m_databases(engine, m_directory.path()), m_first(installAndStart(*this, sampleSlips)), ws(*m_first)
+{
+}
+
+Devices Office::devices()
+{
+    return {[this] { return now; }, messages, printing, spreadsheet, [](const QString &) { return false; },
+            closeAllWindows};
+}
+
+std::unique_ptr<Workstation> Office::startWorkstation()
+{
+    auto started = std::make_unique<Workstation>(directory(), Settings::load(directory()), devices());
+    sql_연결(*started);
+    db_open(*started);
+    started->logIn(adminId, "관리자", "A");
+    return started;
+}
+
+void Office::store(const QString &table, const std::vector<Record> &rows)
+{
+    const bool isScoped = findColumn(connectionFor(ws, table).describe({table}), u"공장코드") != nullptr;
+    const Record scope = isScoped ? 법인_replace(ws, {}) : Record();
+    for (const Record &row : rows)
+        insertRow(ws, table, scope.with(row));
+}
+
+} // namespace jaje
