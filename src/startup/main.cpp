@@ -1,0 +1,38 @@
+#include "platform/print/system_printing.h"
+#include "platform/sheet/outside_spreadsheet.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/window.h"
+#include "startup/start_up.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+
+using namespace jaje;
+
+int main(int argc, char **argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(theme::icon("jaje"));
+    theme::apply();
+
+    const QString directory = QDir::currentPath();
+    MessageBoxes messages;
+    Settings settings;
+    try {
+        settings = Settings::load(directory);
+    } catch (const Failure &failure) { // the defaults might be other books than the firm's
+        messages.show({failure.message() + u'\n' + failure.statement(), "에러 발생", Sign::Stop});
+        return EXIT_FAILURE;
+    }
+
+    SystemPrinting printing(messages);
+    OutsideSpreadsheet spreadsheet(settings.spreadsheetProgram);
+    const auto launch = [](const QString &program) { return QProcess::startDetached(program, {}); };
+    Workstation ws(directory, settings,
+                   {[] { return QDateTime::currentDateTime(); }, messages, printing, spreadsheet, launch,
+                    closeAllWindows});
+    return runJaje(ws);
+}

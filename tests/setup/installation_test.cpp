@@ -1,0 +1,110 @@
+#include "platform/files/files.h"
+#include "platform/secrets/password_hash.h"
+#include "setup/installation.h"
+#include "support/office.h"
+#include "workstation/data_access.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace jaje {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList filesHolding(const QString &directory, const QByteArray &secret)
+{
+    QStringList files;
+    for (QDirIterator file(directory, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        if (readFile(file.next()).contains(secret))
+            files << file.filePath();
+    }
+    return files;
+}
+
+class Installing : public testing::TestWithParam<Engine>
+{
+protected:
+    QStringList installAgain(const QString &admin)
+    {
+        return install({.directory = office.directory(),
+                        .adminId = admin,
+                        .adminPassword = "new",
+                        .sqlPassword = qEnvironmentVariable("JAJE_SQL_PASSWORD"),
+                        .today = {2030, 1, 1}});
+    }
+
+    Office office{GetParam()};
+};
+ON_BOTH_ENGINES(Installing);
+
+TEST_P(Installing, LeavesADirectoryThatStartsSilentlyAndHoldsNoPassword)
+{
+    EXPECT_THAT(office.messages.take(), ElementsAre());
+    EXPECT_THAT(lines(office.ws.kind4), ElementsAre("01|매입", "02|소모"));
+    EXPECT_THAT(filesHolding(office.directory(), Office::adminPassword), ElementsAre());
+}
+
+TEST_P(Installing, RunAgainItKeepsWhatTheFirmHasChanged)
+{
+    const QString layout = office.ws.path("PRINT/머리글.layout");
+    saveFile(layout, "# ours");
+    updateRows(office.ws, "kind4", {{"거래처구분", "입고"}}, "코드4 = '01'");
+    updateRows(office.ws, "staff", {{"level", "C"}}, "1 = 1");
+
+    EXPECT_THAT(installAgain("ADMIN"), ElementsAre());
+    const auto ws = office.startWorkstation();
+    EXPECT_EQ(readFile(layout), "# ours");
+    EXPECT_THAT(lines(ws->kind4), ElementsAre("01|입고", "02|소모"));
+    EXPECT_THAT(lines(readRows(*ws, "fday")), ElementsAre("2026.03.16"));
+    EXPECT_THAT(lines(readRows(*ws, "staff", {}, "사원코드, level")), ElementsAre("admin|A"));
+    EXPECT_TRUE(passwordMatches("new", readRows(*ws, "staff")[0]["password"].text()));
+}
+
+TEST_P(Installing, BringsAnOlderInstallationUpWithoutLosingARow)
+{
+    for (const char *statement :
+         {"DROP TABLE staff",
+          "CREATE TABLE staff (사원코드 CHAR(10), PASSWORD CHAR(10), level CHAR(1), 부서 CHAR(8))",
+          "INSERT INTO staff VALUES ('kim01     ', 'tiger-77  ', 'B', '자재'), ('lee', NULL, NULL, NULL)",
+          "DROP TABLE kind1", "CREATE TABLE kind1 (코드1 CHAR(2), 대분류이름 CHAR(20))",
+          "INSERT INTO kind1 VALUES ('01', '철근'), ('01', '강재'), ('02', '유류')"})
+        office.ws.nhnd().execute(statement);
+
+    EXPECT_THAT(installAgain("boss"),
+                ElementsAre("kind1 has no key, because these rows occur more than once:\n  코드1=01"));
+    const auto ws = office.startWorkstation();
+    const Table staff = readRows(*ws, "staff").orderBy({"사원코드"});
+    EXPECT_THAT(lines(staff.select({"사원코드", "담당직원명", "level", "부서"})),
+                ElementsAre("boss|관리자|A|", "kim01||B|자재", "lee|||"));
+    EXPECT_TRUE(passwordMatches("tiger-77", staff[1]["password"].text()));
+    EXPECT_THAT(filesHolding(office.directory(), "tiger-77"), ElementsAre());
+    EXPECT_EQ(ws->kind1.rowCount(), 3);
+    EXPECT_THROW(insertRow(*ws, "staff", {{"사원코드", "LEE"}}), SqlFailure);
+}
+
+TEST(SetupProgram, TakesThePasswordFromStandardInputAndRefusesAnUntypableOne)
+{
+    const QTemporaryDir parent;
+    const auto run = [&](const QByteArray &input) {
+        QProcess setup;
+        setup.start(BINARY_DIR "/jaje-setup", {parent.filePath("새 사무실"), "--admin", "kim"});
+        setup.write(input);
+        setup.closeWriteChannel();
+        setup.waitForFinished();
+        return setup.exitCode();
+    };
+    EXPECT_EQ(run("elevenchars\n"), 1);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_FALSE(QFile::exists(parent.filePath("새 사무실")));
+    EXPECT_EQ(run("q7!Zx;}'k\n"), 0);
+    Connection materials({Engine::Sqlite, parent.filePath("새 사무실/db/materials.sqlite")});
+    EXPECT_TRUE(
+        passwordMatches("q7!Zx;}'k", materials.read(Select("staff").columns("password")).at(0, 0).text()));
+}
+
+} // namespace
+} // namespace jaje
