@@ -35,6 +35,8 @@ struct Globals {
     Table kind3;
     Table kind4;
     Table t_jego120;
+    QString chosenKind; // the code last picked from kind4 on a report screen
+    QString 거래구분;   // and its name
 
     // Work screens.
     QString v_font = "새굴림";

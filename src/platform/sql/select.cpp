@@ -34,6 +34,18 @@ Select &Select::sum(const QString &name, const Sql &figure, int places)
     return *this;
 }
 
+Select &Select::joining(const Select &inner, const Sql &condition)
+{
+    Select named = inner;
+    for (Item &item : named.m_items) {
+        m_items.push_back({item.name, item.kind, Sql(item.name), item.summedPlaces});
+        item.expression = item.expression + Sql(" AS " + item.name);
+    }
+    // A cross join, inner query first: SQLite takes that as the order in which to work.
+    m_from = "(" + named.statement() + ") joined CROSS JOIN " + m_from;
+    return where(condition);
+}
+
 Select &Select::where(const Sql &condition)
 {
     m_condition = m_condition && condition;

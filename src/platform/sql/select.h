@@ -27,6 +27,8 @@ public:
     Select &column(const Field &field, Sql expression);
     // The exact sum of a figure that has at most so many decimals; nothing where no row has one.
     Select &sum(const QString &name, const Sql &figure, int places);
+    // Joins the rows of another query, whose columns the result gains under their own names.
+    Select &joining(const Select &inner, const Sql &condition);
     Select &where(const Sql &condition); // adds to the conditions so far
     Select &groupBy(Sql keys);
 

@@ -3,6 +3,8 @@
 #include "platform/table/table.h"
 #include "platform/values/text.h"
 
+#include <QHash>
+
 namespace jaje {
 
 Condition operator&&(const Condition &a, const Condition &b)
@@ -109,6 +111,23 @@ Expr trimmed(const Source &text)
 Expr monthNumber(const Source &date)
 {
     return mapped(date, Kind::Number, [](const Value &v) { return v.date().month(); });
+}
+
+Expr lookedUp(const Source &key, const Table &other, const QString &keyColumn, const QString &column,
+              const std::optional<Expr> &otherwise)
+{
+    const Expr::Reader keys = col(keyColumn).over(other);
+    const Expr::Reader values = col(column).over(other);
+    QHash<QString, Value> found;
+    for (int row = other.rowCount() - 1; row >= 0; --row)
+        found.insert(keys.at(row).text(), values.at(row));
+    const Expr fallback = otherwise.value_or(Value::blank(values.kind));
+    return Expr([key, found, fallback, kind = values.kind](const Table &table) {
+        return Expr::Reader{kind, [found, sought = key.over(table), missing = fallback.over(table)](int row) {
+                                const auto entry = found.constFind(sought.at(row).text());
+                                return entry == found.cend() ? missing.at(row) : *entry;
+                            }};
+    });
 }
 
 Expr computed(Kind kind, const std::function<Value(const TableRow &)> &compute)

@@ -4,6 +4,7 @@
 #include "platform/values/value.h"
 
 #include <functional>
+#include <optional>
 
 namespace jaje {
 
@@ -85,6 +86,9 @@ Expr numeric(const Source &text); // see numericValue()
 Expr trimmed(const Source &text);
 Expr monthNumber(const Source &date);
 Expr mapped(const Source &source, Kind kind, const std::function<Value(const Value &)> &map);
+// A column of the other table's first row whose key column equals the key; by default blank where none does.
+Expr lookedUp(const Source &key, const Table &other, const QString &keyColumn, const QString &column,
+              const std::optional<Expr> &otherwise = {});
 // For what the operators cannot say. Slower: the function looks its columns up row by row.
 Expr computed(Kind kind, const std::function<Value(const TableRow &)> &compute);
 

@@ -93,6 +93,7 @@ public:
     std::optional<int> find(const Condition &condition) const;
     // Ascending; rows that tie keep their order.
     Table orderBy(const QStringList &columns) const;
+    Table orderByValue(const Expr &key) const;
     Table select(const Outputs &outputs) const;
     // The table with these columns replaced or added.
     Table with(const Outputs &outputs) const;

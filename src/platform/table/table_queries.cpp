@@ -110,6 +110,12 @@ Table Table::orderBy(const QStringList &columns) const
     return std::is_sorted(rows.begin(), rows.end()) ? *this : picked(rows);
 }
 
+Table Table::orderByValue(const Expr &key) const
+{
+    const Table keys = select({{"key", key}});
+    return picked(sortedRows(keys.orderOf({"key"})));
+}
+
 std::pair<Field, Cells> Table::evaluate(const Output &output) const
 {
     const Expr::Reader source = output.source.over(*this);
