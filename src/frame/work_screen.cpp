@@ -1,5 +1,6 @@
 #include "frame/work_screen.h"
 
+#include "frame/approval_dialog.h"
 #include "frame/excel_export.h"
 #include "frame/reports.h"
 
@@ -71,7 +72,10 @@ QCheckBox *WorkScreen::layoutBox(const QString &name)
 
 QPushButton *WorkScreen::approvalButton(const QString &name, int key)
 {
-    const Action editBoxes = [this] { ws.finame = reportName(); };
+    const Action editBoxes = [this] {
+        ws.finame = reportName();
+        결재난대화상자(ws, this).exec();
+    };
     return button(name, "결재", editBoxes, key);
 }
 

@@ -1,0 +1,44 @@
+#include "frame/local_grid.h"
+
+#include <algorithm>
+
+namespace jaje {
+
+LocalGrid::LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn> columns, const Entry &entry)
+    : Grid("grid1", std::move(columns)), m_file(localTable(ws, table))
+{
+    setMinimumSize(380, 260);
+    checkEditsWith([this, &ws, entry](int row, const QString &column, Value &typed) {
+        return ws.attempt([&] {
+            if (entry)
+                typed = entry(column, typed.text());
+            m_file.change([&](DbaseTable &stored) { stored.update(recordOf(row), {{column, typed}}); });
+        });
+    });
+}
+
+void LocalGrid::load(int row)
+{
+    setRows(m_file.read());
+    setCurrentRow(std::min(row, rows().rowCount() - 1));
+}
+
+void LocalGrid::addRow()
+{
+    int record = 0;
+    m_file.change([&](DbaseTable &stored) { record = stored.append({}); });
+    load();
+    setCurrentRow(rows().find(col(DbaseTable::recordNumber) == record));
+    choose();
+}
+
+void LocalGrid::deleteRow()
+{
+    if (!current())
+        return;
+    const int row = current()->index();
+    m_file.change([&](DbaseTable &stored) { stored.markDeleted(recordOf(row)); });
+    load(row);
+}
+
+} // namespace jaje

@@ -1,0 +1,25 @@
+#include "frame/approval.h"
+#include "frame/approval_dialog.h"
+#include "support/clerk.h"
+#include "support/office.h"
+
+namespace jaje {
+
+TEST(ApprovalDialog, StoresEachBoxAndLoadsOnFinishing)
+{
+    Office office;
+    office.ws.finame = "시험";
+    gul(office.ws);
+    결재난대화상자 dialog(office.ws, nullptr);
+    clerk::open(dialog);
+    clerk::fill(dialog, "man1", "과장");
+    clerk::fill(dialog, "no1", "8");
+    clerk::click(dialog, "완 료");
+    EXPECT_EQ(office.messages.take().size(), 1);
+    clerk::fill(dialog, "no1", "2");
+    clerk::click(dialog, "완 료");
+    EXPECT_EQ(office.ws.approval["결재22"].text(), "과장");
+    EXPECT_EQ(office.ws.approval["결재33"].text(), "담  당");
+}
+
+} // namespace jaje
