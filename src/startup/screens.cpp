@@ -1,7 +1,14 @@
 #include "startup/screens.h"
 
+#include "frame/approval_dialog.h"
+#include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
+#include "masters/small_classes_dialog.h"
+#include "startup/accounts_screen.h"
+#include "startup/guide_screen.h"
+#include "startup/staff_screens.h"
+
 namespace jaje {
 
 Catalogue allScreens(Workstation &ws)
@@ -10,6 +17,14 @@ Catalogue allScreens(Workstation &ws)
     screens.add<품목수불원장>("품목수불원장");
     screens.add<품목수불대장>("품목수불대장");
     screens.add<품목별수불>("품목별수불");
+    screens.add<nstaff>("nstaff");
+    screens.add<사용방법>("사용방법");
+    screens.add<사원암호>("사원암호");
+    screens.add<passch>("passch");
+    screens.add<nkind3>("nkind3");
+    screens.add<mixbrow1>("mixbrow1");
+    screens.add<결재난대화상자>("결재난대화상자");
+    screens.add<결재난대화상자0>("결재난대화상자0");
     return screens;
 }
 
