@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 Align alignmentOf(Kind kind)
@@ -145,4 +145,4 @@ void Document::checkNames() const
     }
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -3,7 +3,7 @@
 #include "platform/print/paginator.h"
 #include "platform/print/printing.h"
 
-namespace jaje {
+namespace jaje::printout {
 
 // Something to paint, placed from the corner of the paper.
 struct Mark {
@@ -47,4 +47,4 @@ private:
     std::vector<PagePlan> m_plans;
 };
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 using Function = Formula::Function;
@@ -154,6 +154,7 @@ Formula Formula::ofText(const QString &source)
                             match.captured(2));
     }
     formula.m_source = source;
+    formula.m_isText = true;
     formula.m_function = [pieces](const Scope &scope) {
         QString text;
         for (const auto &[function, mask] : pieces)
@@ -163,4 +164,4 @@ Formula Formula::ofText(const QString &source)
     return formula;
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace jaje {
+namespace jaje::printout {
 
 // The rows that a band stands for, and the one whose columns it shows.
 struct RowSpan {
@@ -33,6 +33,7 @@ public:
     static Formula ofText(const QString &source);
 
     bool isEmpty() const { return !m_function; }
+    bool isText() const { return m_isText; }
     const QString &source() const { return m_source; }
     const QStringList &names() const { return m_names; }
 
@@ -44,6 +45,7 @@ private:
     QString m_source;
     QStringList m_names;
     Function m_function;
+    bool m_isText = false;
 };
 
-} // namespace jaje
+} // namespace jaje::printout

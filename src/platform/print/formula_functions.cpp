@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 // The arguments of a call, each worked out only when it is asked for.
@@ -88,4 +88,4 @@ Formula::Function functionCall(const QString &name, const std::vector<Formula::F
     return [=](const Scope &scope) { return definition.compute({arguments, scope}); };
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace jaje {
+namespace jaje::printout {
 
 // The call of a function that layouts may use. An unknown one is a SyntaxError.
 Formula::Function functionCall(const QString &name, const std::vector<Formula::Function> &arguments);
 
-} // namespace jaje
+} // namespace jaje::printout

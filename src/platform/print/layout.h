@@ -9,7 +9,7 @@
 #include <vector>
 
 // A printed form as docs/layouts.md describes it. Lengths are millimetres, type sizes points.
-namespace jaje {
+namespace jaje::printout {
 
 enum class Shape { Text, Line, Box };
 enum class Align { ByKind, Left, Center, Right }; // by kind: figures right, dates centred, texts left
@@ -23,6 +23,8 @@ struct Style {
     double pen = 0; // the width of a line or border; 0 for none
     bool isShaded = false;
     QPointF nudge; // of a text within its frame
+
+    bool operator==(const Style &) const = default;
 };
 
 struct Item {
@@ -93,4 +95,4 @@ struct Layout {
 
 constexpr double thinPen = 0.15;
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 constexpr double anywhere = -2000;
@@ -256,4 +256,4 @@ QString includedFile(const QString &path, const QString &name)
     return locate(QFileInfo(path).path(), name + ".layout");
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -2,7 +2,7 @@
 
 #include "platform/print/layout.h"
 
-namespace jaje {
+namespace jaje::printout {
 
 // A missing file is a Failure that names it, and a damaged one a Failure that names the line too.
 Layout readLayout(const QString &path);
@@ -13,4 +13,4 @@ QStringList layoutLines(const QString &path);
 // The file that "include name" means in the layout at this path.
 QString includedFile(const QString &path, const QString &name);
 
-} // namespace jaje
+} // namespace jaje::printout

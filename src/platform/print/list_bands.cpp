@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 constexpr double strongPen = 0.35;
@@ -46,6 +46,7 @@ public:
                 if (column.sharedCaption.source() != sharedSoFar) {
                     shared = band.items.size();
                     band.items.push_back(caption(column.cell, column.sharedCaption));
+                    band.items.back().origin.option = "under";
                 }
                 band.items[shared].frame.setRight(head.frame.right());
             }
@@ -153,13 +154,13 @@ std::vector<Band> listBands(const Layout &layout)
     for (int index = 0; index < int(layout.groups.size()); ++index) {
         const Group &group = layout.groups[index];
         if (!group.heading.isEmpty())
-            bands.push_back(make.heading(index, group.heading, group.origin));
+            bands.push_back(make.heading(index, group.heading, group.origin.atOption("heading")));
         if (hasTotals && !group.totalCaption.isEmpty())
-            bands.push_back(make.totals(index, group.totalCaption, group.origin));
+            bands.push_back(make.totals(index, group.totalCaption, group.origin.atOption("total")));
     }
     if (hasTotals && !list.totalCaption.isEmpty())
-        bands.push_back(make.totals(-1, list.totalCaption, list.origin));
+        bands.push_back(make.totals(-1, list.totalCaption, list.origin.atOption("total")));
     return bands;
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -1,15 +1,15 @@
 #include "platform/print/page_painter.h"
 
-#include <QFontDatabase>
+#include "platform/ui/theme.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
-constexpr double millimetresPerInch = 25.4;
 constexpr double millimetresPerPoint = millimetresPerInch / 72;
 // Type is measured at one large size and scaled, so that it takes the same room on every device.
 constexpr int measuredSize = 100;
@@ -21,10 +21,8 @@ const QColor shade(234, 234, 234);
 
 QFont fontOf(const Style &style)
 {
-    static const QString usual = QFontDatabase::hasFamily("새굴림") ? "새굴림" : "NanumGothic";
-    QFont font(QFontDatabase::hasFamily(style.family) ? style.family : usual);
+    QFont font = theme::font(style.family.isEmpty() ? "새굴림" : style.family, measuredSize, style.isBold);
     font.setPixelSize(measuredSize);
-    font.setBold(style.isBold);
     font.setUnderline(style.isUnderlined);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -109,4 +107,4 @@ void paintDocument(const Document &document, QPagedPaintDevice &device)
     require(painter.end());
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -5,7 +5,9 @@
 class QPagedPaintDevice;
 class QPainter;
 
-namespace jaje {
+namespace jaje::printout {
+
+constexpr double millimetresPerInch = 25.4;
 
 // Paints with the corner of the paper at the painter's origin.
 void paintPage(QPainter &painter, const Page &page, double dotsPerMillimetre);
@@ -13,4 +15,4 @@ void paintPage(QPainter &painter, const Page &page, double dotsPerMillimetre);
 // Sets up the paper and paints every page; throws a Failure when the device does not take them.
 void paintDocument(const Document &document, QPagedPaintDevice &device);
 
-} // namespace jaje
+} // namespace jaje::printout

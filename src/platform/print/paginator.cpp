@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 constexpr double tolerance = 0.001;
@@ -176,4 +176,4 @@ std::vector<PagePlan> paginate(const Layout &layout, int rowCount, const ScopeOf
     return Paginator(layout, rowCount, scopeOf).run();
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -2,7 +2,7 @@
 
 #include "platform/print/layout.h"
 
-namespace jaje {
+namespace jaje::printout {
 
 struct PlacedBand {
     int band = 0; // its place in Layout::bands
@@ -19,4 +19,4 @@ using ScopeOfPage = std::function<Scope(int page)>;
 // There is always a page. Footers are placed whatever their condition, which may ask for the last page.
 std::vector<PagePlan> paginate(const Layout &layout, int rowCount, const ScopeOfPage &scopeOf);
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -10,7 +10,7 @@ namespace jaje {
 
 void writePdf(const PrintJob &job, const QString &path)
 {
-    const Document document(job);
+    const printout::Document document(job);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace jaje {
+namespace jaje::printout {
 namespace {
 
 constexpr double longestLength = 2000;
@@ -65,6 +65,11 @@ Statement::Statement(const QString &line)
             m_indent += line[at];
         }
     }
+}
+
+QString Statement::option(const QString &name) const
+{
+    return Words(*this).option(name).value_or(QString());
 }
 
 void Statement::setOption(const QString &name, const QString &value)
@@ -152,4 +157,4 @@ void Words::finish() const
         throw SyntaxError{"알 수 없는 낱말입니다: " + m_left.first()};
 }
 
-} // namespace jaje
+} // namespace jaje::printout

@@ -6,13 +6,15 @@
 
 #include <optional>
 
-namespace jaje {
+namespace jaje::printout {
 
 // Where something stands in a layout file.
 struct Origin {
     QString file;
-    int line = 0; // from 1
+    int line = 0;   // from 1
+    QString option; // for a caption that is only an option of its line
 
+    Origin atOption(const QString &name) const { return {file, line, name}; }
     Failure damaged(const QString &reason, Place place = Place::here()) const;
     bool operator==(const Origin &) const = default;
 };
@@ -32,6 +34,7 @@ public:
     // The keyword is word 0; a line that is blank or only a comment has none.
     const QStringList &words() const { return m_words; }
     void setWord(int index, const QString &word) { m_words[index] = word; }
+    QString option(const QString &name) const;
     // The empty value takes the option away.
     void setOption(const QString &name, const QString &value);
     // Flags are looked for from this word on, so that an argument is never taken for one.
@@ -66,4 +69,4 @@ private:
     QStringList m_left;
 };
 
-} // namespace jaje
+} // namespace jaje::printout

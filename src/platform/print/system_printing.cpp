@@ -1,0 +1,43 @@
+#include "platform/print/system_printing.h"
+
+#include "platform/print/layout_editor.h"
+#include "platform/print/page_painter.h"
+#include "platform/print/preview_window.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace jaje {
+namespace {
+
+using namespace printout;
+
+void printOnDefaultPrinter(const Document &document)
+{
+    const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+    if (chosen.isNull())
+        throw Refusal("기본 프린터가 없습니다. 프린터를 설치하고 기본 프린터로 지정하십시오.", "인쇄");
+    QPrinter printer(chosen, QPrinter::HighResolution);
+    printer.setDocName(document.name());
+    printer.setFullPage(true); // layouts measure from the edge of the paper
+    paintDocument(document, printer);
+}
+
+} // namespace
+
+void SystemPrinting::print(const PrintJob &job)
+{
+    printOnDefaultPrinter(Document(job));
+}
+
+void SystemPrinting::preview(const PrintJob &job, QWidget *parent)
+{
+    PreviewWindow(Document(job), printOnDefaultPrinter, m_messages, parent).exec();
+}
+
+void SystemPrinting::editLayout(const PrintJob &job, QWidget *parent)
+{
+    LayoutEditor(LayoutDraft(job), m_messages, parent).exec();
+}
+
+} // namespace jaje
