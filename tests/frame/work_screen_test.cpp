@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
+
 namespace jaje {
 namespace {
 
