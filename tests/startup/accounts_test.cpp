@@ -3,6 +3,8 @@
 #include "support/clerk.h"
 #include "support/office.h"
 
+#include <QApplication>
+
 namespace jaje {
 namespace {
 
