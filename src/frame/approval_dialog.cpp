@@ -40,6 +40,7 @@ void 결재난대화상자::start()
         const Value &stored = row[box->objectName()];
         box->setValue(box->objectName() == "no1" ? QString::number(stored.integer()) : stored.text());
     }
+    m_boxes.front()->setFocus(); // not the button, which Enter would press at once
 }
 
 QWidget *결재난대화상자::columnBox(const QString &column)
