@@ -30,7 +30,8 @@ QPushButton *groupButton(const QString &name, const QString &caption)
 
 PasswordGroup::PasswordGroup(Workstation &workstation)
     : ws(workstation), m_users(new QComboBox), m_old(passwordBox("기존암호")),
-      m_fresh(passwordBox("신규암호")), m_again(passwordBox("암호확인")), m_change(groupButton("암호변경", "암호변경"))
+      m_fresh(passwordBox("신규암호")), m_again(passwordBox("암호확인")),
+      m_change(groupButton("암호변경", "암호변경"))
 {
     using namespace form;
     QPushButton *quit = groupButton("종  료", "종  료");
