@@ -36,6 +36,8 @@ public:
         setContent(form::Column{form::stretched(m_grid)});
     }
 
+    void placeUnder(const QWidget &box) { placeAt(box.mapToGlobal(QPoint(0, box.height()))); }
+
     std::optional<Record> current() const
     {
         const std::optional<TableRow> row = m_grid->current();
@@ -99,9 +101,11 @@ private:
 } // namespace
 
 std::optional<Record> pickRow(Workstation &ws, QWidget *parent, const PickListDefinition &list,
-                              const Found &found)
+                              const Found &found, const QWidget *box)
 {
     PickList window(ws, parent, list, found);
+    if (box)
+        window.placeUnder(*box);
     window.exec();
     return window.current();
 }
