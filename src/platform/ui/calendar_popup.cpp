@@ -31,6 +31,16 @@ void giveArrows(QCalendarWidget *calendar)
     }
 }
 
+// Its own size hint leaves the last week cut off once the look is applied.
+void giveRoom(QCalendarWidget *calendar)
+{
+    const QFontMetrics metrics(calendar->font());
+    const auto *bar = calendar->findChild<QWidget *>("qt_calendar_navigationbar");
+    const int weeks = 6;
+    calendar->setMinimumSize(7 * (metrics.horizontalAdvance("00") + 18),
+                             (bar ? bar->sizeHint().height() : 0) + (weeks + 1) * (metrics.height() + 6));
+}
+
 } // namespace
 
 CalendarPopup::CalendarPopup(QWidget *box, QDate shown, Write write, std::function<void()> restore)
@@ -40,7 +50,7 @@ CalendarPopup::CalendarPopup(QWidget *box, QDate shown, Write write, std::functi
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("role", "calendar");
     auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(1, 1, 1, 1);
+    frame->setContentsMargins(0, 0, 0, 0); // the look draws the border
     frame->addWidget(m_calendar);
     m_calendar->setObjectName("oleMonthView");
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -59,7 +69,8 @@ CalendarPopup::CalendarPopup(QWidget *box, QDate shown, Write write, std::functi
             close();
         });
 
-    ensurePolished(); // the look changes the calendar's size
+    ensurePolished();
+    giveRoom(m_calendar);
     layout()->activate();
     adjustSize();
     const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());

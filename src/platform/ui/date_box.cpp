@@ -227,7 +227,10 @@ void PartsBox::selectSpan(const PartSpan &span)
 void PartsBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    selectPart(m_options.entered); // the text would put the caret on its first blank
+    const Qt::FocusReason reason = event->reason();
+    // Entered by key, the text puts the caret on its first blank.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        selectPart(m_options.entered);
 }
 
 // A click anywhere selects the first part again, as entering does.

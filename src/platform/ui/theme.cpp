@@ -36,7 +36,8 @@ QCalendarWidget QToolButton { color: white; background: transparent; border: non
                               padding: 3px 6px; font-weight: bold; }
 QCalendarWidget QToolButton:hover { background: #3A6A96; }
 QCalendarWidget QToolButton::menu-indicator { image: none; width: 0; }
-QCalendarWidget QAbstractItemView { selection-background-color: #1565C0; selection-color: white; outline: none; }
+QCalendarWidget QAbstractItemView { border: none; selection-background-color: #1565C0; selection-color: white;
+                                    outline: none; }
 QLineEdit QToolButton#calendarButton { border: none; border-left: 1px solid #CFD8E3; border-radius: 0;
                                        background: transparent; }
 QLineEdit QToolButton#calendarButton:hover { background: #E8F0FA; }

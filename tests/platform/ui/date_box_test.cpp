@@ -1,6 +1,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/calendar_popup.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/focus_rules.h"
 #include "platform/ui/window.h"
 #include "support/clerk.h"
 
@@ -106,6 +107,11 @@ struct KeyCase {
     const char *focus = "일자";
     DateBoxOptions options = {};
 };
+
+void PrintTo(const KeyCase &test, std::ostream *out)
+{
+    *out << test.what;
+}
 
 const KeyCase keyCases[] = {
     {"entering selects the day", {2026, 1, 31}, "", "2026.01.31", "8+2"},
@@ -217,6 +223,19 @@ TEST(DateBox, HoldsWhatWasTypedOnceItIsADate)
     EXPECT_EQ(form.box->value(), QDate(2025, 3, 17));
     form.box->setFocus();
     work("Delete");
+    EXPECT_TRUE(form.box->value().isNull());
+}
+
+TEST(DateBox, IsFilledAsAnyBoxIs)
+{
+    DateForm form;
+    QString seen;
+    whenEntered(form.box, [&] { seen = form.box->selectedText(); });
+    clerk::open(form);
+    clerk::fill(form, "일자", "2025.03.01");
+    EXPECT_EQ(seen, "29"); // the box's own steps for entering came first
+    EXPECT_EQ(form.box->value(), QDate(2025, 3, 1));
+    clerk::fill(form, "일자", "");
     EXPECT_TRUE(form.box->value().isNull());
 }
 
@@ -358,6 +377,11 @@ struct TimeCase {
     const char *shown;
     const char *selection;
 };
+
+void PrintTo(const TimeCase &test, std::ostream *out)
+{
+    *out << test.what;
+}
 
 // From 2026.12.31 23:30:59.
 const TimeCase dateTimeCases[] = {
