@@ -17,10 +17,9 @@ CodeListDialog::CodeListDialog(Workstation &workstation, CodeListDefinition defi
                                     {m_definition.nameHeading, list.name, {}, inPlace}};
     std::vector<Item> content;
     if (inPlace) {
-        m_list = m_inPlace = new LocalGrid(ws, list.table, std::move(columns),
-                                           [this](const QString &column, const QString &typed) {
-                                               return entry(column, typed);
-                                           });
+        m_list = m_inPlace = new LocalGrid(
+            ws, list.table, std::move(columns),
+            [this](const QString &column, const QString &typed) { return entry(column, typed); });
         content.push_back(stretched(m_list));
     } else {
         m_list = new Grid("grid1", std::move(columns));
@@ -47,6 +46,7 @@ void CodeListDialog::start()
     }
     reread();
     m_code->setValue(nextCode(m_list->rows(), m_definition.list.code));
+    m_name->setFocus(); // the code is proposed; the name is what the clerk has come to type
 }
 
 void CodeListDialog::reread()

@@ -41,7 +41,8 @@ QString nextCode(const Table &codes, const QString &column)
     return zeroPadded(numericValue(highest).toInteger() + 1, int(highest.size()));
 }
 
-QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code, const QString &name)
+QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code,
+                const QString &name)
 {
     Transaction transaction(connectionFor(ws, list.table));
     transaction.lock(list.table);

@@ -20,7 +20,8 @@ Table readCodes(Workstation &ws, const CodeList &list);
 QString nextCode(const Table &codes, const QString &column);
 // Stores the code, or where there is none the next one as the table stands, and returns it. A code that the
 // table holds already is refused.
-QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code, const QString &name);
+QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code,
+                const QString &name);
 // Refuses a code that is no longer there.
 void deleteCode(Workstation &ws, const CodeList &list, const QString &code);
 

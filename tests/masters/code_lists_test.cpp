@@ -12,7 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 const CodeList majorClasses{.table = "kind1", .code = "코드1", .name = "대분류이름"};
-const CodeList partnerKinds{.table = "kind4", .code = "코드4", .name = "거래처구분", .shared = &Globals::kind4};
+const CodeList partnerKinds{
+    .table = "kind4", .code = "코드4", .name = "거래처구분", .shared = &Globals::kind4};
 
 Table codes(const QStringList &texts)
 {
@@ -25,14 +26,10 @@ Table codes(const QStringList &texts)
 TEST(NextCode, IsTheHighestPlusOneInAsManyDigits)
 {
     const std::vector<std::pair<QStringList, QString>> cases{
-        {{}, "01"},
-        {{"01", "02", "05"}, "06"}, // gaps stay
-        {{"07"}, "08"},
-        {{"10", "09"}, "11"}, // the highest, not the last
-        {{"09"}, "10"},
-        {{"99"}, "00"},
-        {{"7"}, "8"},
-        {{"0099"}, "0100"},
+        {{}, "01"},     {{"01", "02", "05"}, "06"}, // gaps stay
+        {{"07"}, "08"}, {{"10", "09"}, "11"},       // the highest, not the last
+        {{"09"}, "10"}, {{"99"}, "00"},
+        {{"7"}, "8"},   {{"0099"}, "0100"},
         {{"가"}, "1"}, // a name for a code counts as 0
     };
     for (const auto &[listed, expected] : cases)
