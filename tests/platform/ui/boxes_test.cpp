@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 
+#include <gtest/gtest.h>
+
 namespace jaje {
 namespace {
 
