@@ -114,3 +114,20 @@ TEST_F(StaffPasswords, ADeletedRowGivesWayToTheNextOrTheLast)
 }
 
 } // namespace jaje
+
+namespace jaje {
+
+TEST(Passch, ClosesOnlyThroughItsButton)
+{
+    Office office;
+    passch dialog(office.ws, nullptr);
+    clerk::open(dialog);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "사용자선택");
+    clerk::press(Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    clerk::click(dialog, "종  료");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(office.messages.take(), QStringList{" 암호변경을 종료합니다.   "});
+}
+
+} // namespace jaje
