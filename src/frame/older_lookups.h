@@ -2,18 +2,17 @@
 
 #include "workstation/workstation.h"
 
-class QLineEdit;
 class QWidget;
 
-// The older pick lists. Each opens under the box that it serves and lists the rows that hold its text.
+// The lookups of older screens. Each list stands below the control that it serves.
 namespace jaje {
 
-// A value of one column of the table; blank when none is picked.
-QString serch(Workstation &ws, QWidget *box, const QString &text, const Table &table, const QString &column);
-// A partner of jego120 by part of its name, every column. Where no name holds the text it says so and
-// empties the box.
-Record ger_serch(Workstation &ws, QLineEdit *nameBox, const QString &text);
-// An item of the company by part of its name, every column.
-Record pum_serch(Workstation &ws, QWidget *box, const QString &text);
+// A value of one column of a server table: all of them, or those holding the text. Blank when none.
+QString serch(Workstation &ws, QWidget *control, const QString &text, const QString &column,
+              const QString &table);
+// Every column of the partner chosen from those whose name holds the text; blank, after saying so, when none.
+Record ger_serch(Workstation &ws, QWidget *control, const QString &text);
+// Every column of the firm's item chosen from those whose name holds the text, and its 회사구분.
+Record pum_serch(Workstation &ws, QWidget *control, const QString &text);
 
 } // namespace jaje

@@ -32,11 +32,6 @@ Found searchCodes(const Table &rows, const CodeList &list, const QString &text)
     return Found::onFirst(rows.where(contains(list.name, sought)).orderBy({list.name, list.code}));
 }
 
-Found rowsContaining(const Table &rows, const QString &column, const QString &text)
-{
-    return Found::onFirst(rows.where(contains(column, text)).orderBy({column}));
-}
-
 Table customersNamed(const Table &pdrt110, const QString &text)
 {
     return pdrt110.where(contains("d11_cname", text))

@@ -24,9 +24,6 @@ struct CodeList {
 // Digits are the beginning of a code, anything else part of a name; blanks around the text don't count.
 Found searchCodes(const Table &rows, const CodeList &list, const QString &text);
 
-// The rows whose column holds the text, in the order of that column; an empty text takes all.
-Found rowsContaining(const Table &rows, const QString &column, const QString &text);
-
 // 거래처코드, 거래처명칭 and 운반거리 of the sales customers whose name holds the text, by name.
 Table customersNamed(const Table &pdrt110, const QString &text);
 
