@@ -3,6 +3,7 @@
 #include "platform/print/system_printing.h"
 #include "support/clerk.h"
 
+#include <QComboBox>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTest>
@@ -181,6 +182,33 @@ TEST_F(PrintWindows, ALayoutCanBeEditedWithoutItsRows)
         saveAndClose(window);
     });
     EXPECT_EQ(savedLayout(), "band detail 20\nfield 5 0 30 6 품목");
+}
+
+} // namespace
+} // namespace jaje
+
+namespace jaje {
+namespace {
+
+TEST_F(PrintWindows, AChosenTypefaceIsSavedAndPrinted)
+{
+    useLayout("band detail 20\nfield 0 0 60 8 품목");
+    QString family;
+    edit([&family](QWidget &window) {
+        drag(window, "모래");
+        auto &families = find<QComboBox>(window, "글꼴");
+        families.setFocus();
+        for (int step = 0; step < families.count() && families.currentText() != "NanumMyeongjo"; ++step)
+            press(Qt::Key_Down);
+        family = families.currentText();
+        press(Qt::Key_Tab);
+        saveAndClose(window);
+    });
+    ASSERT_EQ(family, "NanumMyeongjo");
+    EXPECT_EQ(savedLayout(), "band detail 20\nfield 0 0 60 8 품목 font=\"NanumMyeongjo\"");
+    writePdf(job, folder.filePath("out.pdf"));
+    EXPECT_THAT(outputOf("pdffonts", {folder.filePath("out.pdf")}).toStdString(),
+                testing::HasSubstr("NanumMyeongjo"));
 }
 
 } // namespace
