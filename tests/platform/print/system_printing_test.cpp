@@ -1,5 +1,6 @@
 #include "platform/print/desk.h"
 #include "platform/print/page_view.h"
+#include "platform/print/preview_window.h"
 #include "platform/print/system_printing.h"
 #include "support/clerk.h"
 
@@ -209,6 +210,27 @@ TEST_F(PrintWindows, AChosenTypefaceIsSavedAndPrinted)
     writePdf(job, folder.filePath("out.pdf"));
     EXPECT_THAT(outputOf("pdffonts", {folder.filePath("out.pdf")}).toStdString(),
                 testing::HasSubstr("NanumMyeongjo"));
+}
+
+} // namespace
+} // namespace jaje
+
+namespace jaje {
+namespace {
+
+TEST_F(PrintWindows, ThePreviewPrintsWhatItShowsAndCloses)
+{
+    useLayout("column 금액 30 금액");
+    useRows(100);
+    std::vector<int> printed;
+    printout::PreviewWindow window(
+        printout::Document(job),
+        [&](const printout::Document &document) { printed.push_back(document.pageCount()); }, *this, nullptr);
+    open(window);
+    press(Qt::Key_End);
+    press(Qt::Key_F4);
+    EXPECT_EQ(printed, std::vector{3});
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace
