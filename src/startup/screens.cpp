@@ -4,6 +4,8 @@
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
+#include "masters/item_master_screen.h"
+#include "masters/partner_master_screen.h"
 #include "masters/small_classes_dialog.h"
 #include "startup/accounts_screen.h"
 #include "startup/guide_screen.h"
@@ -22,6 +24,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<사원암호>("사원암호");
     screens.add<passch>("passch");
     screens.add<nkind3>("nkind3");
+    screens.add<품목코드입력>("품목코드입력");
+    screens.add<거래처코드입력>("거래처코드입력");
     screens.add<mixbrow1>("mixbrow1");
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "frame/work_screen.h"
+#include "masters/carry_forward.h"
+#include "platform/ui/grid.h"
+
+#include <array>
+
+namespace jaje {
+
+class NumberBox;
+class OptionGroup;
+class TextBox;
+
+// What the item and partner masters share: the work date, a list whose current row fills the boxes, its
+// order, and the month figures of one row, which stay until they are worked out again.
+class MasterScreen : public WorkScreen
+{
+public:
+    struct Figures {
+        std::array<QString, 6> captions; // brought forward … closing
+        QString receipts;                // the captions of the two month rows
+        QString issues;
+        Mask mask;
+        Mask monthMask;
+        MonthColumns columns;
+    };
+
+protected:
+
+    MasterScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent,
+                 std::vector<GridColumn> columns, QStringList orders, Figures figures);
+
+    // The rows that the list shows, read afresh.
+    virtual Table readList() = 0;
+    // Puts the row into the boxes.
+    virtual void fill(const TableRow &row) = 0;
+    // The row whose month figures 계산 shows.
+    virtual Record figuresOf(const TableRow &row) const { return row.record(); }
+
+    // Reads the list, makes current the row that `current` picks from it (else the first), and fills the
+    // boxes from it unless told not to.
+    enum class Fill { Boxes, Nothing };
+    void reread(const std::function<std::optional<int>(const Table &)> &current, Fill fill = Fill::Boxes);
+    // 계산: the figures of the current row for the month of the work date.
+    void calculate();
+    // On a view-only workstation this refuses; otherwise it opens the code list and chooses the current row.
+    void openCodeList(const QString &screen);
+
+    form::Item workDate();
+    form::Item figures();
+    // Which of the orders is chosen, from 1.
+    int order() const;
+
+    Grid *m_list;
+    OptionGroup *m_order;
+
+private:
+    TextBox *m_workDate;
+    Figures m_figures;
+    std::array<NumberBox *, 6> m_totals;
+    std::array<NumberBox *, 12> m_monthlyReceipts;
+    std::array<NumberBox *, 12> m_monthlyIssues;
+};
+
+// For reread(): the first row, and the row whose text in the column is this one.
+std::optional<int> firstRow(const Table &rows);
+std::function<std::optional<int>(const Table &)> rowWith(const QString &column, const QString &text);
+
+} // namespace jaje
