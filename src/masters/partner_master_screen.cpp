@@ -165,7 +165,9 @@ void 거래처코드입력::chooseKinds()
 
 void 거래처코드입력::print()
 {
-    printReport(ws, reportName(), m_partners, this, {}, Approval::None);
+    // The layout has a name of its own; exports keep the screen's report name.
+    printReport(ws, "거래코드", m_partners, this, {}, Approval::None);
+    ws.finame = reportName();
 }
 
 } // namespace jaje
