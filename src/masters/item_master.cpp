@@ -79,18 +79,18 @@ int deleteItem(Workstation &ws, const QString &code1, const QString &code2, cons
 
 Table printedItems(const Globals &ws, const Table &items)
 {
-    const Table known = items.where(inList(ws.kind1, "코드1", "k1_code1") && inList(ws.kind2, "코드2", "k1_code2"));
-    return known.groupBy(codeColumns,
-                         {{"k1_code1", "k1_code1"},
-                          {"대분류이름", lookedUp("k1_code1", ws.kind1, "코드1", "대분류이름")},
-                          {"k1_code2", "k1_code2"},
-                          {"중분류이름", lookedUp("k1_code2", ws.kind2, "코드2", "중분류이름")},
-                          {"k1_code3", "k1_code3"},
-                          "k1_inven",
-                          "k1_size",
-                          "k1_unit",
-                          "k1_pri",
-                          "k1_remk"});
+    const Table known =
+        items.where(inList(ws.kind1, "코드1", "k1_code1") && inList(ws.kind2, "코드2", "k1_code2"));
+    return known.groupBy(codeColumns, {{"k1_code1", "k1_code1"},
+                                       {"대분류이름", lookedUp("k1_code1", ws.kind1, "코드1", "대분류이름")},
+                                       {"k1_code2", "k1_code2"},
+                                       {"중분류이름", lookedUp("k1_code2", ws.kind2, "코드2", "중분류이름")},
+                                       {"k1_code3", "k1_code3"},
+                                       "k1_inven",
+                                       "k1_size",
+                                       "k1_unit",
+                                       "k1_pri",
+                                       "k1_remk"});
 }
 
 } // namespace jaje

@@ -6,7 +6,7 @@
 #include "platform/ui/choices.h"
 #include "workstation/today.h"
 
-#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 namespace jaje {
@@ -42,7 +42,8 @@ Condition hasCodes(const QString &code1, const QString &code2, const QString &co
     return col("코드1") == code1 && col("코드2") == code2 && col("코드3") == code3;
 }
 
-QString nameOf(const Table &classes, const QString &codeColumn, const QString &nameColumn, const QString &code)
+QString nameOf(const Table &classes, const QString &codeColumn, const QString &nameColumn,
+               const QString &code)
 {
     const auto found = classes.has(codeColumn) ? classes.find(col(codeColumn) == code) : std::nullopt;
     return found ? classes[*found][nameColumn].text() : QString();
@@ -66,7 +67,8 @@ TextBox *classNameBox(const QString &name)
       m_name(new TextBox("품목이름", {.columns = 24, .maxLength = 40, .script = Script::Korean})),
       m_size(new TextBox("규격", {.columns = 16, .maxLength = 30, .script = Script::Korean})),
       m_unit(new TextBox("단위", {.columns = 6, .maxLength = 10, .script = Script::Korean})),
-      m_price(new NumberBox("단가", "999,999,999.99")), m_quantity(new NumberBox("초기수량", "9,999,999,999.99")),
+      m_price(new NumberBox("단가", "999,999,999.99")),
+      m_quantity(new NumberBox("초기수량", "9,999,999,999.99")),
       m_remark(new TextBox("비고사항", {.columns = 24, .maxLength = 60, .script = Script::Korean}))
 {
     using namespace form;
@@ -75,27 +77,21 @@ TextBox *classNameBox(const QString &name)
     on(m_major, &QComboBox::activated, [this] { m_majorName->setValue(m_major->name()); });
     on(m_middle, &QComboBox::activated, [this] { m_middleName->setValue(m_middle->name()); });
     on(m_order, &OptionGroup::clicked, [this] { reread(firstRow); });
-    QComboBox *selector = companySelector();
-    selector->hide();
-
-    const Item entry = Fields{
-        {{"대분류코드", Row{m_major, m_majorName}}, {"중분류코드", Row{m_middle, m_middleName}}, {"품목코드", m_serial}},
-        {{"품목이름", m_name}, {"규   격", m_size}, {"단  위", m_unit}},
-        {{"단 가", m_price}, {"초기수량", m_quantity}, {"비고사항", m_remark}}};
-    setContent(Column{
-        Row{workDate(), space, operatorStrip()},
-        Group("", Column{entry, Row{m_order, space}}),
-        stretched(m_list),
-        Group("", figures()),
-        Row{selector, previewBox("Check1", "인쇄미리보기"), space,
-            button("등록", "등록", [this] { register_(); }, Qt::Key_F2),
-            button("수정", "수정", [this] { change(); }, Qt::Key_F3),
-            button("삭제", "삭제", [this] { remove(); }),
-            button("계산", "계산", [this] { calculate(); }, Qt::Key_F4),
-            button("대분류", "대분류", [this] { openCodeList("nkind1"); }, Qt::Key_F7),
-            button("중분류", "중분류", [this] { openCodeList("nkind2"); }, Qt::Key_F8),
-            button("인쇄", "인쇄", [this] { print(); }, Qt::Key_F9), exportButton("엑셀"),
-            closeButton("종료", "종료")}});
+    const Item entry = Fields{{{"대분류코드", Row{m_major, m_majorName}},
+                               {"중분류코드", Row{m_middle, m_middleName}},
+                               {"품목코드", m_serial}},
+                              {{"품목이름", m_name}, {"규   격", m_size}, {"단  위", m_unit}},
+                              {{"단 가", m_price}, {"초기수량", m_quantity}, {"비고사항", m_remark}}};
+    arrange(entry,
+            {.add = [this] { register_(); },
+             .change = [this] { change(); },
+             .remove = [this] { remove(); },
+             .codeLists = {button(
+                               "대분류", "대분류", [this] { openCodeList("nkind1"); }, Qt::Key_F7),
+                           button(
+                               "중분류", "중분류", [this] { openCodeList("nkind2"); }, Qt::Key_F8)},
+             .print = [this] { print(); }},
+            companySelector());
 }
 
 void 품목코드입력::start()
@@ -132,9 +128,9 @@ void 품목코드입력::fill(const TableRow &row)
 
 Record 품목코드입력::figuresOf(const TableRow &row) const
 {
-    const auto found = m_items.find(col("k1_code1") == row["코드1"].text() &&
-                                    col("k1_code2") == row["코드2"].text() &&
-                                    col("k1_code3") == row["코드3"].text());
+    const auto found =
+        m_items.find(col("k1_code1") == row["코드1"].text() && col("k1_code2") == row["코드2"].text() &&
+                     col("k1_code3") == row["코드3"].text());
     return found ? m_items[*found].record() : Record();
 }
 
@@ -179,7 +175,8 @@ void 품목코드입력::remove()
     const QString code1 = code("코드1");
     const QString code2 = code("코드2");
     const QString code3 = code("코드3");
-    if (!confirm("현재 선택된 코드:" + code1 + "/" + code2 + "/" + code3 + "\n데이타를 삭제 합니까?", "삭제모드"))
+    if (!confirm("현재 선택된 코드:" + code1 + "/" + code2 + "/" + code3 + "\n데이타를 삭제 합니까?",
+                 "삭제모드"))
         return;
     deleteItem(ws, code1, code2, code3);
     reread(firstRow, Fill::Nothing);

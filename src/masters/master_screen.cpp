@@ -4,8 +4,10 @@
 #include "platform/ui/choices.h"
 #include "workstation/today.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace jaje {
 
@@ -71,9 +73,27 @@ void MasterScreen::openCodeList(const QString &screen)
     m_list->choose();
 }
 
-Item MasterScreen::workDate()
+void MasterScreen::arrange(const Item &entry, const Actions &actions, QWidget *hidden)
 {
-    return field("작업일자", m_workDate);
+    constexpr int comfortableHeight = 700;
+    std::vector<Item> buttons{previewBox("Check1", "인쇄미리보기"),
+                              space,
+                              button("등록", "등록", actions.add, Qt::Key_F2),
+                              button("수정", "수정", actions.change, Qt::Key_F3),
+                              button("삭제", "삭제", actions.remove),
+                              button(
+                                  "계산", "계산", [this] { calculate(); }, Qt::Key_F4)};
+    buttons.insert(buttons.end(), actions.codeLists.begin(), actions.codeLists.end());
+    buttons.insert(buttons.end(), {button("인쇄", "인쇄", actions.print, Qt::Key_F9), exportButton("엑셀"),
+                                   closeButton("종료", "종료")});
+    if (hidden) {
+        hidden->hide();
+        buttons.insert(buttons.begin(), hidden);
+    }
+    setContent(Column{Row{field("작업일자", m_workDate), space, operatorStrip()},
+                      Group("", Column{entry, Row{m_order, space}}), stretched(m_list), Group("", figures()),
+                      Row(buttons)});
+    resize(sizeHint().width(), comfortableHeight);
 }
 
 Item MasterScreen::figures()

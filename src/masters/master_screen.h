@@ -27,7 +27,6 @@ public:
     };
 
 protected:
-
     MasterScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent,
                  std::vector<GridColumn> columns, QStringList orders, Figures figures);
 
@@ -47,8 +46,16 @@ protected:
     // On a view-only workstation this refuses; otherwise it opens the code list and chooses the current row.
     void openCodeList(const QString &screen);
 
-    form::Item workDate();
-    form::Item figures();
+    struct Actions {
+        Action add;
+        Action change;
+        Action remove;
+        std::vector<QWidget *> codeLists; // buttons between 계산 and 인쇄
+        Action print;
+    };
+    // Lays the screen out: the work date, the entry area with the order option, the list, the month
+    // figures, and the buttons with their keys.
+    void arrange(const form::Item &entry, const Actions &actions, QWidget *hidden = nullptr);
     // Which of the orders is chosen, from 1.
     int order() const;
 
@@ -56,6 +63,8 @@ protected:
     OptionGroup *m_order;
 
 private:
+    form::Item figures();
+
     TextBox *m_workDate;
     Figures m_figures;
     std::array<NumberBox *, 6> m_totals;

@@ -6,7 +6,6 @@
 #include "platform/ui/choices.h"
 #include "workstation/today.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace jaje {
@@ -16,10 +15,18 @@ constexpr bool typed = true;
 
 std::vector<GridColumn> listColumns()
 {
-    return {{"코드", "k2_code"},          {"거래처명", "k2_company"}, {"구분", "k2_gubun", {}, typed},
-            {"대표자", "k2_name"},        {"사업자번호", "k2_cno"},   {"주  소", "k2_caddr"},
-            {"업 태", "k2_uptae"},        {"종 목", "k2_jong"},       {"전화번호", "k2_ctel"},
-            {"팩시번호", "k2_cfax", {}, typed}, {"핸드폰", "k2_hp", {}, typed}, {"이메일", "k2_bb", {}, typed}};
+    return {{"코드", "k2_code"},
+            {"거래처명", "k2_company"},
+            {"구분", "k2_gubun", {}, typed},
+            {"대표자", "k2_name"},
+            {"사업자번호", "k2_cno"},
+            {"주  소", "k2_caddr"},
+            {"업 태", "k2_uptae"},
+            {"종 목", "k2_jong"},
+            {"전화번호", "k2_ctel"},
+            {"팩시번호", "k2_cfax", {}, typed},
+            {"핸드폰", "k2_hp", {}, typed},
+            {"이메일", "k2_bb", {}, typed}};
 }
 
 MasterScreen::Figures amountFigures()
@@ -56,8 +63,9 @@ std::optional<int> lastByCode(const Table &rows)
                    {"거래처코드순 정렬", "거래처명순 정렬"}, amountFigures()),
       m_code(new TextBox("거래처코드", {.columns = 5, .readOnly = true, .grows = false})),
       m_kinds(new CodeChoice("거래종류")), m_kind(textBox("거래처구분", 10, 20, Script::Korean)),
-      m_company(textBox("거래처명", 24, 40, Script::Korean)), m_address(textBox("주소", 40, 80, Script::Korean)),
-      m_uptae(textBox("업태", 14, 20, Script::Korean)), m_jong(textBox("종목", 14, 20, Script::Korean)),
+      m_company(textBox("거래처명", 24, 40, Script::Korean)),
+      m_address(textBox("주소", 40, 80, Script::Korean)), m_uptae(textBox("업태", 14, 20, Script::Korean)),
+      m_jong(textBox("종목", 14, 20, Script::Korean)),
       m_telephone(textBox("전화번호", 14, 20, Script::Latin)), m_fax(textBox("FAX번호", 14, 20)),
       m_mobile(textBox("핸드폰", 14, 20)), m_email(textBox("E_MAIL", 20, 50)),
       m_remark(textBox("비고사항", 24, 60, Script::Korean)),
@@ -71,23 +79,18 @@ std::optional<int> lastByCode(const Table &rows)
     on(m_kinds, &QComboBox::activated, [this] { m_kind->setValue(m_kinds->name()); });
     on(m_order, &OptionGroup::clicked, [this] { reread(firstRow); });
 
-    const Item entry = Fields{{{"거래처코드", m_code}, {"거래종류", Row{m_kinds, m_kind}}, {"거래처명", m_company}},
-                              {{"대표자명", m_representative}, {"사업자번호", m_businessNumber}, {"주   소", m_address}},
-                              {{"업   태", m_uptae}, {"종  목", m_jong}, {"전화번호", m_telephone}},
-                              {{"FAX번호", m_fax}, {"핸 드 폰", m_mobile}, {"E_MAIL", m_email}},
-                              {{"비고사항", m_remark}, {"초기금액", m_opening}, {"", space}}};
-    setContent(Column{Row{workDate(), space, operatorStrip()},
-                      Group("", Column{entry, Row{m_order, space}}),
-                      stretched(m_list),
-                      Group("", figures()),
-                      Row{previewBox("Check1", "인쇄미리보기"), space,
-                          button("등록", "등록", [this] { register_(); }, Qt::Key_F2),
-                          button("수정", "수정", [this] { change(); }, Qt::Key_F3),
-                          button("삭제", "삭제", [this] { remove(); }),
-                          button("계산", "계산", [this] { calculate(); }, Qt::Key_F4),
-                          button("대분류", "대분류", [this] { chooseKinds(); }, Qt::Key_F7),
-                          button("인쇄", "인쇄", [this] { print(); }, Qt::Key_F9), exportButton("엑셀"),
-                          closeButton("종료", "종료")}});
+    const Item entry =
+        Fields{{{"거래처코드", m_code}, {"거래처명", m_company}, {"거래종류", Row{m_kinds, m_kind}}},
+               {{"대표자명", m_representative}, {"사업자번호", m_businessNumber}, {"주   소", m_address}},
+               {{"업   태", m_uptae}, {"종  목", m_jong}, {"전화번호", m_telephone}},
+               {{"FAX번호", m_fax}, {"핸 드 폰", m_mobile}, {"E_MAIL", m_email}},
+               {{"비고사항", m_remark}, {"초기금액", m_opening}, {"", space}}};
+    arrange(entry, {.add = [this] { register_(); },
+                    .change = [this] { change(); },
+                    .remove = [this] { remove(); },
+                    .codeLists = {button(
+                        "대분류", "대분류", [this] { chooseKinds(); }, Qt::Key_F7)},
+                    .print = [this] { print(); }});
 }
 
 void 거래처코드입력::start()
@@ -126,12 +129,18 @@ void 거래처코드입력::fill(const TableRow &row)
 
 Record 거래처코드입력::entered() const
 {
-    return {{"k2_gubun", m_kind->trimmed()},          {"k2_company", m_company->trimmed()},
-            {"k2_caddr", m_address->trimmed()},       {"k2_uptae", m_uptae->trimmed()},
-            {"k2_jong", m_jong->trimmed()},           {"k2_ctel", m_telephone->trimmed()},
-            {"k2_cfax", m_fax->trimmed()},            {"k2_hp", m_mobile->trimmed()},
-            {"k2_bb", m_email->trimmed()},            {"k2_remk", m_remark->trimmed()},
-            {"k2_name", m_representative->trimmed()}, {"k2_cno", m_businessNumber->trimmed()}};
+    return {{"k2_gubun", m_kind->trimmed()},
+            {"k2_company", m_company->trimmed()},
+            {"k2_caddr", m_address->trimmed()},
+            {"k2_uptae", m_uptae->trimmed()},
+            {"k2_jong", m_jong->trimmed()},
+            {"k2_ctel", m_telephone->trimmed()},
+            {"k2_cfax", m_fax->trimmed()},
+            {"k2_hp", m_mobile->trimmed()},
+            {"k2_bb", m_email->trimmed()},
+            {"k2_remk", m_remark->trimmed()},
+            {"k2_name", m_representative->trimmed()},
+            {"k2_cno", m_businessNumber->trimmed()}};
 }
 
 void 거래처코드입력::register_()

@@ -14,8 +14,8 @@ struct Case {
 
 TEST(CarryForward, SumsTheMonthsBeforeTheWorkMonth)
 {
-    const Record row{{"opening", 100}, {"IN01", 10}, {"OUT01", 5},  {"IN02", 20},
-                     {"OUT02", 0},     {"IN03", 0},  {"OUT03", 7},  {"IN12", 4}};
+    const Record row{{"opening", 100}, {"IN01", 10}, {"OUT01", 5}, {"IN02", 20},
+                     {"OUT02", 0},     {"IN03", 0},  {"OUT03", 7}, {"IN12", 4}};
     for (const Case &c : {Case{3, {125, 20, 0, 0, 7, 118}}, Case{1, {100, 0, 0, 10, 5, 105}},
                           Case{2, {105, 10, 5, 20, 0, 125}}, Case{12, {118, 0, 0, 4, 0, 122}}}) {
         const CarryForward result = carryForward(row, months, c.month);

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <gmock/gmock.h>
 
 namespace jaje {
 namespace {
@@ -18,8 +19,10 @@ class ItemScreen : public testing::Test
 protected:
     bool storeClasses()
     {
-        office.store("kind1", {{{"코드1", "01"}, {"대분류이름", "골재"}}, {{"코드1", "02"}, {"대분류이름", "시멘트"}}});
-        office.store("kind2", {{{"코드2", "01"}, {"중분류이름", "국산"}}, {{"코드2", "02"}, {"중분류이름", "수입"}}});
+        office.store("kind1", {{{"코드1", "01"}, {"대분류이름", "골재"}},
+                               {{"코드1", "02"}, {"대분류이름", "시멘트"}}});
+        office.store("kind2",
+                     {{{"코드2", "01"}, {"중분류이름", "국산"}}, {{"코드2", "02"}, {"중분류이름", "수입"}}});
         ws.kind1 = readRows(ws, "kind1").orderBy({"코드1"});
         ws.kind2 = readRows(ws, "kind2").orderBy({"코드2"});
         return true;
@@ -84,16 +87,24 @@ TEST_F(ItemScreen, RegistersChangesAndDeletesByKeyboard)
 
 TEST_F(ItemScreen, ShowsTheStockOfTheWorkMonth)
 {
-    office.store(itemTable, {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_qty00", 100},
-                              {"K1_I_QTY01", 10}, {"K1_O_QTY01", 5}, {"K1_I_QTY02", 20}, {"K1_O_QTY03", 7}},
-                             {{"k1_code1", "01"}, {"k1_code2", "02"}, {"k1_code3", "0002"}, {"k1_qty00", 3}}});
+    office.store(itemTable,
+                 {{{"k1_code1", "01"},
+                   {"k1_code2", "01"},
+                   {"k1_code3", "0001"},
+                   {"k1_qty00", 100},
+                   {"K1_I_QTY01", 10},
+                   {"K1_O_QTY01", 5},
+                   {"K1_I_QTY02", 20},
+                   {"K1_O_QTY03", 7}},
+                  {{"k1_code1", "01"}, {"k1_code2", "02"}, {"k1_code3", "0002"}, {"k1_qty00", 3}}});
     clerk::open(screen);
     clerk::fill(screen, "작업일자", "2026.03.02");
     clerk::press(Qt::Key_F4);
     const auto shown = [this] {
         QStringList texts;
-        for (const char *box : {"전월이월수량", "전월누계입고", "전월누계출고", "당월누계입고", "당월누계출고",
-                                "금월재고수량", "월별입고량2월", "월별출고량3월", "월별출고량12월"})
+        for (const char *box :
+             {"전월이월수량", "전월누계입고", "전월누계출고", "당월누계입고", "당월누계출고", "금월재고수량",
+              "월별입고량2월", "월별출고량3월", "월별출고량12월"})
             texts << clerk::textOf(screen, box);
         return texts.join(' ');
     };
@@ -110,11 +121,20 @@ TEST_F(ItemScreen, ShowsTheStockOfTheWorkMonth)
 
 TEST_F(ItemScreen, PrintsAndExportsTheList)
 {
-    office.store(itemTable, {{{"k1_code1", "02"}, {"k1_code2", "01"}, {"k1_code3", "0003"}, {"k1_inven", "보통"},
-                              {"k1_unit", "톤"}, {"k1_pri", 92000}},
-                             {{"k1_code1", "01"}, {"k1_code2", "07"}, {"k1_code3", "0002"}, {"k1_inven", "빠짐"}},
-                             {{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"},
-                              {"k1_size", "25mm"}, {"k1_pri", 15000.5_d}}});
+    office.store(itemTable,
+                 {{{"k1_code1", "02"},
+                   {"k1_code2", "01"},
+                   {"k1_code3", "0003"},
+                   {"k1_inven", "보통"},
+                   {"k1_unit", "톤"},
+                   {"k1_pri", 92000}},
+                  {{"k1_code1", "01"}, {"k1_code2", "07"}, {"k1_code3", "0002"}, {"k1_inven", "빠짐"}},
+                  {{"k1_code1", "01"},
+                   {"k1_code2", "01"},
+                   {"k1_code3", "0001"},
+                   {"k1_inven", "모래"},
+                   {"k1_size", "25mm"},
+                   {"k1_pri", 15000.5_d}}});
     clerk::open(screen);
     clerk::press(Qt::Key_F9);
     ASSERT_EQ(office.printing.previewed.size(), 1U);

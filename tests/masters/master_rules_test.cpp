@@ -3,6 +3,8 @@
 #include "support/office.h"
 #include "workstation/data_access.h"
 
+#include <gmock/gmock.h>
+
 namespace jaje {
 namespace {
 
@@ -71,9 +73,10 @@ TEST_P(MasterRules, ChangesKeepWhatTheBoxesDoNotHold)
 {
     Office office(GetParam());
     Workstation &ws = office.ws;
-    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "갑"}, {"k2_i_amt00", 100},
-                                 {"K2_I_AMT03", 5}, {"k2_gb", "Y"}},
-                                {{"k2_code", "0002"}, {"k2_company", "을"}}});
+    office.store(
+        partnerTable,
+        {{{"k2_code", "0001"}, {"k2_company", "갑"}, {"k2_i_amt00", 100}, {"K2_I_AMT03", 5}, {"k2_gb", "Y"}},
+         {{"k2_code", "0002"}, {"k2_company", "을"}}});
     EXPECT_EQ(changePartner(ws, "0001", {{"k2_company", "갑 상사"}, {"K2_MISU00", 30}}), 1);
     EXPECT_EQ(changePartner(ws, "0077", {{"k2_company", "없음"}}), 0);
     const Table partners = readPartners(ws);
@@ -90,21 +93,29 @@ TEST_P(MasterRules, ItemsOfAnotherCompanyAreNeitherCountedNorTouched)
     Office office(GetParam());
     Workstation &ws = office.ws;
     const Record other{{"법인코드", "201"}, {"공장코드", "001"}};
-    office.store(itemTable, {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"},
-                              {"K1_I_QTY03", 12}},
-                             {{"k1_code1", "02"}, {"k1_code2", "05"}, {"k1_code3", "0002"}, {"k1_inven", "자갈"}},
-                             other.with({{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"},
-                                         {"k1_inven", "남의 모래"}}),
-                             other.with({{"k1_code1", "01"}, {"k1_code2", "03"}, {"k1_code3", "0500"}})});
+    office.store(
+        itemTable,
+        {{{"k1_code1", "01"},
+          {"k1_code2", "01"},
+          {"k1_code3", "0001"},
+          {"k1_inven", "모래"},
+          {"K1_I_QTY03", 12}},
+         {{"k1_code1", "02"}, {"k1_code2", "05"}, {"k1_code3", "0002"}, {"k1_inven", "자갈"}},
+         other.with(
+             {{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "남의 모래"}}),
+         other.with({{"k1_code1", "01"}, {"k1_code2", "03"}, {"k1_code3", "0500"}})});
 
     const QString serial =
         registerItem(ws, readFirmItems(ws), {{"k1_code1", "01"}, {"k1_code2", "03"}, {"k1_inven", "시멘트"}});
     EXPECT_EQ(serial, "0003");
-    EXPECT_EQ(changeItem(ws, {{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"},
-                              {"k1_inven", "세척사"}, {"k1_pri", 12.5_d}}),
+    EXPECT_EQ(changeItem(ws, {{"k1_code1", "01"},
+                              {"k1_code2", "01"},
+                              {"k1_code3", "0001"},
+                              {"k1_inven", "세척사"},
+                              {"k1_pri", 12.5_d}}),
               1);
-    EXPECT_EQ(changeItem(ws, {{"k1_code1", "09"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "x"}}),
-              0);
+    EXPECT_EQ(
+        changeItem(ws, {{"k1_code1", "09"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "x"}}), 0);
     EXPECT_EQ(deleteItem(ws, "02", "05", "0002"), 1);
 
     const Table firms = itemList(ws, readFirmItems(ws), ItemOrder::Codes);
@@ -127,8 +138,14 @@ TEST(PrintedItems, LeaveOutItemsWhoseClassIsNotListed)
     ws.kind1.appendValues({"02", "시멘트"});
     ws.kind2 = Table({{"코드2"}, {"중분류이름"}});
     ws.kind2.appendValues({"01", "국산"});
-    Table items({{"k1_code1"}, {"k1_code2"}, {"k1_code3"}, {"k1_inven"}, {"k1_size"}, {"k1_unit"},
-                 {"k1_pri", Kind::Number}, {"k1_remk"}});
+    Table items({{"k1_code1"},
+                 {"k1_code2"},
+                 {"k1_code3"},
+                 {"k1_inven"},
+                 {"k1_size"},
+                 {"k1_unit"},
+                 {"k1_pri", Kind::Number},
+                 {"k1_remk"}});
     items.appendValues({"02", "01", "0003", "보통", "", "톤", 90, ""});
     items.appendValues({"01", "07", "0002", "빠짐", "", "", 0, ""});
     items.appendValues({"01", "01", "0001", "모래", "25mm", "㎥", 15, "세척"});

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <gmock/gmock.h>
 
 namespace jaje {
 namespace {
@@ -32,8 +33,12 @@ protected:
 
 TEST_F(PartnerScreen, RegistersChangesAndDeletesByKeyboard)
 {
-    office.store(partnerTable, {{{"k2_code", "0007"}, {"k2_company", "하나골재"}, {"k2_gubun", "매입"},
-                                 {"k2_i_amt00", 100}, {"K2_MISU00", 40}, {"k2_gb", "Y"}}});
+    office.store(partnerTable, {{{"k2_code", "0007"},
+                                 {"k2_company", "하나골재"},
+                                 {"k2_gubun", "매입"},
+                                 {"k2_i_amt00", 100},
+                                 {"K2_MISU00", 40},
+                                 {"k2_gb", "Y"}}});
     clerk::open(screen);
     EXPECT_EQ(codeShown(), "0007");
     EXPECT_EQ(clerk::textOf(screen, "초기금액"), "40");
@@ -46,7 +51,8 @@ TEST_F(PartnerScreen, RegistersChangesAndDeletesByKeyboard)
     clerk::fill(screen, "거래처명", "가람 \"건설\" 50%");
     clerk::fill(screen, "초기금액", "999");
     clerk::press(Qt::Key_F2);
-    EXPECT_THAT(listed(), testing::ElementsAre("0007|하나골재|매입|||||||||", "0008|가람 \"건설\" 50%|소모|||||||||"));
+    EXPECT_THAT(listed(),
+                testing::ElementsAre("0007|하나골재|매입|||||||||", "0008|가람 \"건설\" 50%|소모|||||||||"));
     EXPECT_EQ(codeShown(), "0008");
     EXPECT_EQ(clerk::textOf(screen, "초기금액"), "0");
 
@@ -69,7 +75,8 @@ TEST_F(PartnerScreen, RegistersChangesAndDeletesByKeyboard)
     office.store(partnerTable, {{{"k2_code", "9999"}, {"k2_company", "끝"}}});
     clerk::fill(screen, "거래처명", "넘치는 거래처");
     clerk::press(Qt::Key_F2);
-    EXPECT_THAT(office.messages.take(), testing::ElementsAre("코드가 9999까지 모두 쓰여 더 등록할 수 없습니다."));
+    EXPECT_THAT(office.messages.take(),
+                testing::ElementsAre("코드가 9999까지 모두 쓰여 더 등록할 수 없습니다."));
     EXPECT_EQ(clerk::textOf(screen, "거래처명"), "넘치는 거래처");
     EXPECT_EQ(readPartners(ws).rowCount(), 3);
     deletePartner(ws, "9999");
@@ -78,17 +85,21 @@ TEST_F(PartnerScreen, RegistersChangesAndDeletesByKeyboard)
     clerk::click(screen, "삭제");
     EXPECT_EQ(readPartners(ws).rowCount(), 2);
     clerk::click(screen, "삭제");
-    EXPECT_THAT(office.messages.take(),
-                testing::ElementsAre("현재 선택된 코드:0008\n데이타를 삭제 합니까?",
-                                     "현재 선택된 코드:0008\n데이타를 삭제 합니까?"));
+    EXPECT_THAT(office.messages.take(), testing::ElementsAre("현재 선택된 코드:0008\n데이타를 삭제 합니까?",
+                                                             "현재 선택된 코드:0008\n데이타를 삭제 합니까?"));
     EXPECT_THAT(listedNames(), testing::ElementsAre("0007|하나골재"));
     EXPECT_EQ(codeShown(), "0007");
 }
 
 TEST_F(PartnerScreen, ShowsTheAmountsOfTheWorkMonth)
 {
-    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_i_amt00", 100}, {"K2_I_AMT01", 50}, {"K2_O_AMT01", 20},
-                                 {"K2_I_AMT02", 30}, {"K2_O_AMT02", 10}, {"K2_I_AMT03", 5}}});
+    office.store(partnerTable, {{{"k2_code", "0001"},
+                                 {"k2_i_amt00", 100},
+                                 {"K2_I_AMT01", 50},
+                                 {"K2_O_AMT01", 20},
+                                 {"K2_I_AMT02", 30},
+                                 {"K2_O_AMT02", 10},
+                                 {"K2_I_AMT03", 5}}});
     clerk::open(screen);
     clerk::press(Qt::Key_F4);
     QStringList shown;
@@ -100,8 +111,9 @@ TEST_F(PartnerScreen, ShowsTheAmountsOfTheWorkMonth)
 
 TEST_F(PartnerScreen, PrintsEveryPartnerAndExportsEveryColumn)
 {
-    office.store(partnerTable, {{{"k2_code", "0002"}, {"k2_company", "둘째상사"}, {"k2_ctel", "031-123-4567"}},
-                                {{"k2_code", "0001"}, {"k2_company", "첫째골재"}, {"k2_caddr", "경기도 화성시"}}});
+    office.store(partnerTable,
+                 {{{"k2_code", "0002"}, {"k2_company", "둘째상사"}, {"k2_ctel", "031-123-4567"}},
+                  {{"k2_code", "0001"}, {"k2_company", "첫째골재"}, {"k2_caddr", "경기도 화성시"}}});
     clerk::open(screen);
     clerk::press(Qt::Key_F9);
     ASSERT_EQ(office.printing.previewed.size(), 1U);
