@@ -1,9 +1,8 @@
 #include "masters/item_master.h"
 #include "masters/item_master_screen.h"
-#include "platform/print/pdf.h"
+#include "printed_text.h"
 #include "support/clerk.h"
 #include "support/office.h"
-#include "support/outside.h"
 #include "workstation/data_access.h"
 
 #include <QComboBox>
@@ -138,16 +137,13 @@ TEST_F(ItemScreen, PrintsAndExportsTheList)
     clerk::open(screen);
     clerk::press(Qt::Key_F9);
     ASSERT_EQ(office.printing.previewed.size(), 1U);
-    const QString pdf = office.directory() + "/품목코드.pdf";
-    writePdf(office.printing.previewed[0], pdf);
-    // This reader takes some fonts' blanks for the character 1.
-    const QString text = outputOf("pdftotext", {"-layout", pdf, "-"}).replace(QChar(1), u' ').simplified();
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("품 목 코 드 표"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("대분류 01 골재"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("01 국산 0001 모래 25mm 15,000.50"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("대분류 02 시멘트"));
-    EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr("빠짐")));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("품목 수 : 2"));
+    const std::string text = printedText(office.printing.previewed[0], office.directory() + "/품목코드.pdf");
+    EXPECT_THAT(text, testing::HasSubstr("품 목 코 드 표"));
+    EXPECT_THAT(text, testing::HasSubstr("대분류 01 골재"));
+    EXPECT_THAT(text, testing::HasSubstr("01 국산 0001 모래 25mm 15,000.50"));
+    EXPECT_THAT(text, testing::HasSubstr("대분류 02 시멘트"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("빠짐")));
+    EXPECT_THAT(text, testing::HasSubstr("품목 수 : 2"));
 
     clerk::find<QAbstractButton>(screen, "Check1").click();
     clerk::press(Qt::Key_F9);

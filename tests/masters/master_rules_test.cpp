@@ -1,9 +1,12 @@
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
+#include "platform/sql/transaction.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace jaje {
 namespace {
@@ -58,6 +61,30 @@ TEST_P(MasterRules, TwoWorkstationsThatReadTheSameListTakeDifferentNumbers)
     const Table itemsThere = readFirmItems(*other);
     EXPECT_EQ(registerItem(office.ws, itemsHere, {{"k1_code1", "01"}, {"k1_code2", "01"}}), "0001");
     EXPECT_EQ(registerItem(*other, itemsThere, {{"k1_code1", "01"}, {"k1_code2", "01"}}), "0002");
+}
+
+TEST_P(MasterRules, ASecondClerkWaitsForTheFirstEvenOnAnEmptyTable)
+{
+    Office office(GetParam());
+    QString taken;
+    {
+        Transaction first(office.ws.nhnd());
+        first.lock(partnerTable);
+        std::thread second([&] {
+            try {
+                const auto ws = office.startWorkstation();
+                taken = registerPartner(*ws, {}, {{"k2_company", "나"}});
+            } catch (const std::exception &error) {
+                taken = error.what();
+            }
+        });
+        // Long enough for the second to be waiting; were it not, it would still pass.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        insertRow(office.ws, partnerTable, {{"k2_code", "0001"}, {"k2_company", "가"}});
+        first.commit();
+        second.join();
+    }
+    EXPECT_EQ(taken, "0002");
 }
 
 TEST_P(MasterRules, AWriteThatIsRefusedTakesNoNumber)

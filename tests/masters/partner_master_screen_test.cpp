@@ -1,9 +1,8 @@
 #include "masters/partner_master.h"
 #include "masters/partner_master_screen.h"
-#include "platform/print/pdf.h"
+#include "printed_text.h"
 #include "support/clerk.h"
 #include "support/office.h"
-#include "support/outside.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -117,13 +116,11 @@ TEST_F(PartnerScreen, PrintsEveryPartnerAndExportsEveryColumn)
     clerk::open(screen);
     clerk::press(Qt::Key_F9);
     ASSERT_EQ(office.printing.previewed.size(), 1U);
-    const QString pdf = office.directory() + "/거래코드.pdf";
-    writePdf(office.printing.previewed[0], pdf);
-    const QString text = outputOf("pdftotext", {"-layout", pdf, "-"}).replace(QChar(1), u' ').simplified();
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("거 래 처 코 드 표"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("0001 첫째골재 경기도 화성시"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("0002 둘째상사 031-123-4567"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("거래처 수 : 2"));
+    const std::string text = printedText(office.printing.previewed[0], office.directory() + "/거래코드.pdf");
+    EXPECT_THAT(text, testing::HasSubstr("거 래 처 코 드 표"));
+    EXPECT_THAT(text, testing::HasSubstr("0001 첫째골재 경기도 화성시"));
+    EXPECT_THAT(text, testing::HasSubstr("0002 둘째상사 031-123-4567"));
+    EXPECT_THAT(text, testing::HasSubstr("거래처 수 : 2"));
 
     clerk::click(screen, "엑셀");
     EXPECT_THAT(office.messages.take(),

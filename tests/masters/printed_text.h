@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/print/pdf.h"
+#include "support/outside.h"
+
+namespace jaje {
+
+// The text of the job's pages as another reader finds it, with single blanks.
+inline std::string printedText(const PrintJob &job, const QString &pdf)
+{
+    writePdf(job, pdf);
+    // This reader takes some fonts' blanks for the character 1.
+    return outputOf("pdftotext", {"-layout", pdf, "-"}).replace(QChar(1), u' ').simplified().toStdString();
+}
+
+} // namespace jaje
