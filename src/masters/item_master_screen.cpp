@@ -1,6 +1,7 @@
 #include "masters/item_master_screen.h"
 
 #include "frame/reports.h"
+#include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
@@ -87,9 +88,9 @@ TextBox *classNameBox(const QString &name)
              .change = [this] { change(); },
              .remove = [this] { remove(); },
              .codeLists = {button(
-                               "대분류", "대분류", [this] { openCodeList("nkind1"); }, Qt::Key_F7),
+                               "대분류", "대분류", [this] { openCodeList<nkind1>(); }, Qt::Key_F7),
                            button(
-                               "중분류", "중분류", [this] { openCodeList("nkind2"); }, Qt::Key_F8)},
+                               "중분류", "중분류", [this] { openCodeList<nkind2>(); }, Qt::Key_F8)},
              .print = [this] { print(); }},
             companySelector());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
+#include "platform/ui/date_box.h"
 #include "workstation/today.h"
 
 #include <QCheckBox>
@@ -18,22 +19,15 @@ MasterScreen::MasterScreen(Workstation &workstation, const QString &name, const 
                            Figures figures)
     : WorkScreen(workstation, name, title, parent), m_list(new Grid("Grid1", std::move(columns))),
       m_order(new OptionGroup("sortopt", orders)),
-      m_workDate(new TextBox("작업일자", {.columns = 10, .maxLength = 10, .grows = false})),
-      m_figures(std::move(figures))
+      m_workDate(new DateBox("작업일자", ws.clock, {.allowsBlank = false})), m_figures(std::move(figures))
 {
     on(m_list, &Grid::chosen, [this] {
         if (const auto row = m_list->current())
             fill(*row);
     });
     setWorkDate(ws, ws.today());
-    m_workDate->setValue(ws.yydate);
-    onLeave(m_workDate, [this] {
-        const QDate day = dateFromText(m_workDate->trimmed());
-        if (!day.isValid())
-            throw Refusal("작업일자를 2026.03.16처럼 입력하세요.", "확인");
-        setWorkDate(ws, day);
-        m_workDate->setValue(ws.yydate);
-    });
+    m_workDate->setValue(ws.c_date);
+    onLeave(m_workDate, [this] { setWorkDate(ws, m_workDate->value()); });
     for (auto &box : m_totals)
         box = new NumberBox({}, m_figures.mask, true);
     for (int month = 0; month < 12; ++month) {
@@ -63,13 +57,6 @@ void MasterScreen::calculate()
         m_monthlyReceipts[month]->setValue(result.monthlyReceipts[month]);
         m_monthlyIssues[month]->setValue(result.monthlyIssues[month]);
     }
-    m_list->choose();
-}
-
-void MasterScreen::openCodeList(const QString &screen)
-{
-    ws.requireFullWorkstation();
-    ws.openScreen(screen, this);
     m_list->choose();
 }
 

@@ -8,6 +8,7 @@
 
 namespace jaje {
 
+class DateBox;
 class NumberBox;
 class OptionGroup;
 class TextBox;
@@ -44,7 +45,13 @@ protected:
     // 계산: the figures of the current row for the month of the work date.
     void calculate();
     // On a view-only workstation this refuses; otherwise it opens the code list and chooses the current row.
-    void openCodeList(const QString &screen);
+    template <std::derived_from<Screen> CodeList>
+    void openCodeList()
+    {
+        ws.requireFullWorkstation();
+        CodeList(ws, this).exec();
+        m_list->choose();
+    }
 
     struct Actions {
         Action add;
@@ -65,7 +72,7 @@ protected:
 private:
     form::Item figures();
 
-    TextBox *m_workDate;
+    DateBox *m_workDate;
     Figures m_figures;
     std::array<NumberBox *, 6> m_totals;
     std::array<NumberBox *, 12> m_monthlyReceipts;

@@ -1,6 +1,7 @@
 #include "masters/partner_master_screen.h"
 
 #include "frame/reports.h"
+#include "masters/code_list_dialogs.h"
 #include "masters/partner_master.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
@@ -168,7 +169,7 @@ void 거래처코드입력::remove()
 
 void 거래처코드입력::chooseKinds()
 {
-    openCodeList("nkind4");
+    openCodeList<nkind4>();
     m_kinds->offer(ws.kind4, "코드4", "거래처구분");
 }
 

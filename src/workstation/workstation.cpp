@@ -21,9 +21,6 @@ Workstation::Workstation(QString directory, Settings settings, const Devices &de
     : Devices(devices), p_dir(std::move(directory)), settings(std::move(settings))
 {
     yydate = dateText(today());
-    openScreen = [](const QString &screen, QWidget *) {
-        throw Refusal("아직 준비되지 않은 화면입니다. (" + screen + ")", "확인");
-    };
 }
 
 QString Workstation::path(const QString &relativePath) const

@@ -8,8 +8,6 @@
 #include <array>
 #include <memory>
 
-class QWidget;
-
 namespace jaje {
 
 class Printing;
@@ -59,10 +57,6 @@ public:
     bool attempt(const std::function<void()> &step);
     // The same, but what the database refuses is shown as the driver's error record under this title.
     bool attempt(const QString &errorTitle, const std::function<void()> &step);
-
-    // Opens a screen by its name, and returns when a modal one has closed. The start-up points it at its
-    // catalogue; until then it refuses.
-    std::function<void(const QString &screen, QWidget *parent)> openScreen;
 
     // Drops the connections and closes the windows; no further step is attempted.
     void end();

@@ -138,7 +138,7 @@ TEST_F(ItemScreen, PrintsAndExportsTheList)
     clerk::press(Qt::Key_F9);
     ASSERT_EQ(office.printing.previewed.size(), 1U);
     const std::string text = printedText(office.printing.previewed[0], office.directory() + "/품목코드.pdf");
-    EXPECT_THAT(text, testing::HasSubstr("품 목 코 드 표"));
+    EXPECT_THAT(text, testing::HasSubstr("품목코드표"));
     EXPECT_THAT(text, testing::HasSubstr("대분류 01 골재"));
     EXPECT_THAT(text, testing::HasSubstr("01 국산 0001 모래 25mm 15,000.50"));
     EXPECT_THAT(text, testing::HasSubstr("대분류 02 시멘트"));

@@ -117,7 +117,7 @@ TEST_F(PartnerScreen, PrintsEveryPartnerAndExportsEveryColumn)
     clerk::press(Qt::Key_F9);
     ASSERT_EQ(office.printing.previewed.size(), 1U);
     const std::string text = printedText(office.printing.previewed[0], office.directory() + "/거래코드.pdf");
-    EXPECT_THAT(text, testing::HasSubstr("거 래 처 코 드 표"));
+    EXPECT_THAT(text, testing::HasSubstr("거래처코드표"));
     EXPECT_THAT(text, testing::HasSubstr("0001 첫째골재 경기도 화성시"));
     EXPECT_THAT(text, testing::HasSubstr("0002 둘째상사 031-123-4567"));
     EXPECT_THAT(text, testing::HasSubstr("거래처 수 : 2"));
@@ -137,14 +137,17 @@ TEST_F(PartnerScreen, TheKindListIsForFullWorkstationsOnly)
     EXPECT_THAT(office.messages.take(), testing::ElementsAre("여기서는 조회만 할 수 있습니다!!"));
 
     ws.조회용 = "N";
-    QStringList opened;
-    ws.openScreen = [&](const QString &name, QWidget *) {
-        opened << name;
-        ws.kind4.appendValues({"03", "운반"});
-    };
+    clerk::inNextWindow([](QWidget &dialog) {
+        clerk::type("운반");
+        clerk::press(Qt::Key_Return);
+        clerk::press(Qt::Key_Return);
+        clerk::press(Qt::Key_Escape);
+        EXPECT_EQ(dialog.windowTitle().isEmpty(), false);
+    });
     clerk::press(Qt::Key_F7);
-    EXPECT_THAT(opened, testing::ElementsAre("nkind4"));
-    EXPECT_EQ(clerk::find<QComboBox>(screen, "거래종류").count(), 3);
+    auto &kinds = clerk::find<QComboBox>(screen, "거래종류");
+    ASSERT_EQ(kinds.count(), 3);
+    EXPECT_EQ(kinds.itemText(2), "03  운반");
 }
 
 } // namespace

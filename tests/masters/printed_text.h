@@ -9,8 +9,7 @@ namespace jaje {
 inline std::string printedText(const PrintJob &job, const QString &pdf)
 {
     writePdf(job, pdf);
-    // This reader takes some fonts' blanks for the character 1.
-    return outputOf("pdftotext", {"-layout", pdf, "-"}).replace(QChar(1), u' ').simplified().toStdString();
+    return outputOf("pdftotext", {"-layout", pdf, "-"}).simplified().toStdString();
 }
 
 } // namespace jaje
