@@ -33,11 +33,6 @@ Condition inList(const Table &list, const QString &codeColumn, const QString &co
 
 } // namespace
 
-Table readFirmItems(Workstation &ws)
-{
-    return readRows(ws, itemTable, 법인구분_swhere(ws));
-}
-
 Table itemList(const Globals &ws, const Table &items, ItemOrder order)
 {
     const Table list = items.select({{"코드1", "k1_code1"},

@@ -11,8 +11,6 @@ inline const MonthColumns itemMonths{"k1_qty00", "K1_I_QTY", "K1_O_QTY"};
 
 enum class ItemOrder { Codes, Names };
 
-// Every column of the firm's items.
-Table readFirmItems(Workstation &ws);
 // The list that the screen shows and exports: 코드1, 코드2, 코드3, 품목이름 … 회사구분, 법인코드, 공장코드.
 Table itemList(const Globals &ws, const Table &items, ItemOrder order);
 

@@ -1,5 +1,6 @@
 #include "masters/item_master_screen.h"
 
+#include "frame/items.h"
 #include "frame/reports.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
@@ -108,7 +109,7 @@ void 품목코드입력::start()
 
 Table 품목코드입력::readList()
 {
-    m_items = readFirmItems(ws);
+    m_items = readItems(ws);
     return itemList(ws, m_items, order() == 1 ? ItemOrder::Codes : ItemOrder::Names);
 }
 

@@ -1,3 +1,4 @@
+#include "frame/items.h"
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/sql/transaction.h"
@@ -57,8 +58,8 @@ TEST_P(MasterRules, TwoWorkstationsThatReadTheSameListTakeDifferentNumbers)
     EXPECT_EQ(registerPartner(office.ws, seenHere, {{"k2_company", "가"}}), "0001");
     EXPECT_EQ(registerPartner(*other, seenThere, {{"k2_company", "나"}}), "0002");
 
-    const Table itemsHere = readFirmItems(office.ws);
-    const Table itemsThere = readFirmItems(*other);
+    const Table itemsHere = readItems(office.ws);
+    const Table itemsThere = readItems(*other);
     EXPECT_EQ(registerItem(office.ws, itemsHere, {{"k1_code1", "01"}, {"k1_code2", "01"}}), "0001");
     EXPECT_EQ(registerItem(*other, itemsThere, {{"k1_code1", "01"}, {"k1_code2", "01"}}), "0002");
 }
@@ -133,7 +134,7 @@ TEST_P(MasterRules, ItemsOfAnotherCompanyAreNeitherCountedNorTouched)
          other.with({{"k1_code1", "01"}, {"k1_code2", "03"}, {"k1_code3", "0500"}})});
 
     const QString serial =
-        registerItem(ws, readFirmItems(ws), {{"k1_code1", "01"}, {"k1_code2", "03"}, {"k1_inven", "시멘트"}});
+        registerItem(ws, readItems(ws), {{"k1_code1", "01"}, {"k1_code2", "03"}, {"k1_inven", "시멘트"}});
     EXPECT_EQ(serial, "0003");
     EXPECT_EQ(changeItem(ws, {{"k1_code1", "01"},
                               {"k1_code2", "01"},
@@ -145,11 +146,11 @@ TEST_P(MasterRules, ItemsOfAnotherCompanyAreNeitherCountedNorTouched)
         changeItem(ws, {{"k1_code1", "09"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "x"}}), 0);
     EXPECT_EQ(deleteItem(ws, "02", "05", "0002"), 1);
 
-    const Table firms = itemList(ws, readFirmItems(ws), ItemOrder::Codes);
+    const Table firms = itemList(ws, readItems(ws), ItemOrder::Codes);
     EXPECT_THAT(codesOf(firms, "품목이름"), ElementsAre("세척사", "시멘트"));
     EXPECT_EQ(firms[0]["단가"].number(), 12.5_d);
     EXPECT_EQ(firms[0]["회사구분"].text(), "태송");
-    EXPECT_EQ(readFirmItems(ws).where(col("k1_inven") == "세척사")[0]["K1_I_QTY03"].number(), Decimal(12));
+    EXPECT_EQ(readItems(ws).where(col("k1_inven") == "세척사")[0]["K1_I_QTY03"].number(), Decimal(12));
     const Table all = readRows(ws, itemTable);
     EXPECT_EQ(all.where(col("k1_inven") == "남의 모래").rowCount(), 1);
     EXPECT_EQ(all.rowCount(), 4);
