@@ -24,10 +24,12 @@ int nextNumber(const Table &codes, const QString &codeColumn)
 QString insertUnderNextCode(Workstation &ws, const QString &table, const QString &codeColumn,
                             const Sql &condition, const std::function<Record(const QString &code)> &row)
 {
-    const int number = insertNumbered(
-        ws, table, [&] { return nextNumber(readRows(ws, table, condition, Sql(codeColumn)), codeColumn); },
-        [&](int number) { return row(zeroPadded(number, 4)); });
-    return zeroPadded(number, 4);
+    QString code;
+    insertLocked(ws, table, [&] {
+        code = zeroPadded(nextNumber(readRows(ws, table, condition, Sql(codeColumn)), codeColumn), 4);
+        return row(code);
+    });
+    return code;
 }
 
 } // namespace jaje

@@ -49,13 +49,14 @@ Table readSlips(Workstation &ws, QDate day)
 
 int registerSlip(Workstation &ws, QDate day, const Record &entered)
 {
-    return insertNumbered(
-        ws, slipTable, [&] { return nextSlipNumber(ws, day, 법인구분_swhere(ws)); },
-        [&](int number) {
-            const Record slip =
-                templateRow(ws, day).with(entered).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
-            return 법인_replace(ws, slip);
-        });
+    int number = 0;
+    insertLocked(ws, slipTable, [&] {
+        number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
+        const Record slip =
+            templateRow(ws, day).with(entered).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
+        return 법인_replace(ws, slip);
+    });
+    return number;
 }
 
 void correctSlip(Workstation &ws, QDate day, int number, const Record &entered)

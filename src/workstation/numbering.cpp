@@ -5,15 +5,12 @@
 
 namespace jaje {
 
-int insertNumbered(Workstation &ws, const QString &table, const std::function<int()> &next,
-                   const std::function<Record(int number)> &row)
+void insertLocked(Workstation &ws, const QString &table, const std::function<Record()> &row)
 {
     Transaction transaction(connectionFor(ws, table));
     transaction.lock(table);
-    const int number = next();
-    insertRow(ws, table, row(number));
+    insertRow(ws, table, row());
     transaction.commit();
-    return number;
 }
 
 } // namespace jaje

@@ -4,10 +4,9 @@
 
 namespace jaje {
 
-// Stores the row that `row` makes for the number that `next` reads. Both run inside the insert's
-// transaction, after the table has been locked, so that two workstations never take the same number, not
-// even the first. What either throws takes the transaction back.
-int insertNumbered(Workstation &ws, const QString &table, const std::function<int()> &next,
-                   const std::function<Record(int number)> &row);
+// Inserts the row that `row` makes. It runs inside the insert's transaction, after the table has been
+// locked, so that what it reads there (the highest number, a code already taken) no other workstation
+// changes before the insert, not even in an empty table. What it throws takes the transaction back.
+void insertLocked(Workstation &ws, const QString &table, const std::function<Record()> &row);
 
 } // namespace jaje
