@@ -84,7 +84,7 @@ TextBox *classNameBox(const QString &name)
                                {"품목코드", m_serial}},
                               {{"품목이름", m_name}, {"규   격", m_size}, {"단  위", m_unit}},
                               {{"단 가", m_price}, {"초기수량", m_quantity}, {"비고사항", m_remark}}};
-    arrange(entry,
+    arrange(entry, m_major,
             {.add = [this] { register_(); },
              .change = [this] { change(); },
              .remove = [this] { remove(); },

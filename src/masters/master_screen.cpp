@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,8 +61,10 @@ void MasterScreen::calculate()
     m_list->choose();
 }
 
-void MasterScreen::arrange(const Item &entry, const Actions &actions, QWidget *hidden)
+void MasterScreen::arrange(const Item &entry, QWidget *firstBox, const Actions &actions, QWidget *hidden)
 {
+    m_firstBox = firstBox;
+    m_list->installEventFilter(this);
     constexpr int comfortableHeight = 700;
     std::vector<Item> buttons{previewBox("Check1", "인쇄미리보기"),
                               space,
@@ -111,6 +114,18 @@ Item MasterScreen::figures()
         grid->addWidget(m_monthlyIssues[month], 4, 1 + month);
     }
     return panel;
+}
+
+bool MasterScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_firstBox->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return WorkScreen::eventFilter(watched, event);
 }
 
 int MasterScreen::order() const

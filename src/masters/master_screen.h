@@ -61,8 +61,11 @@ protected:
         Action print;
     };
     // Lays the screen out: the work date, the entry area with the order option, the list, the month
-    // figures, and the buttons with their keys.
-    void arrange(const form::Item &entry, const Actions &actions, QWidget *hidden = nullptr);
+    // figures, and the buttons with their keys. Enter in the list goes to the entry area's first box.
+    void arrange(const form::Item &entry, QWidget *firstBox, const Actions &actions,
+                 QWidget *hidden = nullptr);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Which of the orders is chosen, from 1.
     int order() const;
 
@@ -73,6 +76,7 @@ private:
     form::Item figures();
 
     DateBox *m_workDate;
+    QWidget *m_firstBox = nullptr;
     Figures m_figures;
     std::array<NumberBox *, 6> m_totals;
     std::array<NumberBox *, 12> m_monthlyReceipts;

@@ -86,12 +86,13 @@ std::optional<int> lastByCode(const Table &rows)
                {{"업   태", m_uptae}, {"종  목", m_jong}, {"전화번호", m_telephone}},
                {{"FAX번호", m_fax}, {"핸 드 폰", m_mobile}, {"E_MAIL", m_email}},
                {{"비고사항", m_remark}, {"초기금액", m_opening}, {"", space}}};
-    arrange(entry, {.add = [this] { register_(); },
-                    .change = [this] { change(); },
-                    .remove = [this] { remove(); },
-                    .codeLists = {button(
-                        "대분류", "대분류", [this] { chooseKinds(); }, Qt::Key_F7)},
-                    .print = [this] { print(); }});
+    arrange(entry, m_company,
+            {.add = [this] { register_(); },
+             .change = [this] { change(); },
+             .remove = [this] { remove(); },
+             .codeLists = {button(
+                 "대분류", "대분류", [this] { chooseKinds(); }, Qt::Key_F7)},
+             .print = [this] { print(); }});
 }
 
 void 거래처코드입력::start()

@@ -42,12 +42,13 @@ TEST_F(PartnerScreen, RegistersChangesAndDeletesByKeyboard)
     EXPECT_EQ(codeShown(), "0007");
     EXPECT_EQ(clerk::textOf(screen, "초기금액"), "40");
 
-    auto &kinds = clerk::find<QComboBox>(screen, "거래종류");
-    kinds.setFocus(Qt::MouseFocusReason);
+    // From the list, Enter goes to the name; after it come the kinds.
+    clerk::press(Qt::Key_Return);
+    clerk::type("가람 \"건설\" 50%");
+    clerk::press(Qt::Key_Return);
     clerk::press(Qt::Key_Down);
     clerk::press(Qt::Key_Down);
     EXPECT_EQ(clerk::textOf(screen, "거래처구분"), "소모");
-    clerk::fill(screen, "거래처명", "가람 \"건설\" 50%");
     clerk::fill(screen, "초기금액", "999");
     clerk::press(Qt::Key_F2);
     EXPECT_THAT(listed(),
