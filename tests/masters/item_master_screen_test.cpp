@@ -118,6 +118,17 @@ TEST_F(ItemScreen, ShowsTheStockOfTheWorkMonth)
     EXPECT_EQ(shown(), "3.00 0.00 0.00 0.00 0.00 3.00 0.00 0.00 0.00");
 }
 
+TEST_F(ItemScreen, OpensOnTheItemThatAnotherScreenLeftInF_CODE)
+{
+    office.store(itemTable,
+                 {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}},
+                  {{"k1_code1", "01"}, {"k1_code2", "02"}, {"k1_code3", "0002"}, {"k1_inven", "자갈"}}});
+    ws.f_code = "01020002";
+    clerk::open(screen);
+    EXPECT_EQ(clerk::textOf(screen, "품목이름"), "자갈");
+    EXPECT_EQ(clerk::find<QTableView>(screen, "Grid1").currentIndex().row(), 1);
+}
+
 TEST_F(ItemScreen, PrintsAndExportsTheList)
 {
     office.store(itemTable,
