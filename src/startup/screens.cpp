@@ -6,6 +6,7 @@
 #include "ledgers/ledger_screens.h"
 #include "masters/small_classes_dialog.h"
 #include "startup/accounts_screen.h"
+#include "startup/first_use_date_screen.h"
 #include "startup/guide_screen.h"
 #include "startup/staff_screens.h"
 
@@ -25,6 +26,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<mixbrow1>("mixbrow1");
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
+    screens.add<fday>("fday", Modality::Modeless);
     return screens;
 }
 
