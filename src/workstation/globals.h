@@ -25,6 +25,8 @@ struct Globals {
     // Dates.
     QDate ssday;  // first use
     QDate c_date; // the work date
+    QDate ins_date;  // the period of the rebar issue slips, as the slip screen hands it over
+    QDate ins_date1;
     QString yydate;
     QString c_nyy;
     QString c_nmm;
