@@ -89,7 +89,7 @@ void 전표입력1::chooseSlip()
     m_partners->setCurrentRow(partner);
     if (partner)
         showPartner(m_partners->rows()[*partner]);
-    m_items->setCurrentRow(itemOfCode(m_itemCodes, m_itemCode->text()));
+    m_items->setCurrentRow(itemOfCode(m_items->rows(), m_itemCode->text()));
 }
 
 void 전표입력1::showPartner(const TableRow &partner)
@@ -113,7 +113,7 @@ void 전표입력1::choosePartner()
     showPartner(*partner);
 
     const QString item = defaultItemCode(ws, m_partnerCode->text());
-    m_items->setCurrentRow(item.isEmpty() ? std::nullopt : itemOfCode(m_itemCodes, item));
+    m_items->setCurrentRow(item.isEmpty() ? std::nullopt : itemOfCode(m_items->rows(), item));
     m_items->choose();
 
     const std::optional<int> kind = kindOfPartner(ws.kind4, (*partner)["k2_gubun"].text());

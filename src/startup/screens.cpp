@@ -5,6 +5,7 @@
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
 #include "masters/code_list_dialogs.h"
+#include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
 #include "startup/first_use_date_screen.h"
 #include "startup/guide_screen.h"
@@ -18,6 +19,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<품목수불원장>("품목수불원장");
     screens.add<품목수불대장>("품목수불대장");
     screens.add<품목별수불>("품목별수불");
+    screens.add<전표입력1>("전표입력1");
     screens.add<nstaff>("nstaff");
     screens.add<사용방법>("사용방법");
     screens.add<사원암호>("사원암호");
