@@ -102,7 +102,7 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
 
     setContent(Column{Row{field("작업일자", m_workDate), "  ", m_onlyDay, m_onlyItem, space},
                       stretched(m_slips, 4),
-                      stretched(Row{stretched(partnerColumn(), 4), stretched(itemColumn(), 3), figuresCard()}, 5),
+                      stretched(Row{stretched(partnerColumn()), stretched(itemColumn()), figuresCard()}, 5),
                       bottomRows()});
     connectRules();
     resize(comfortableSize);
@@ -127,7 +127,7 @@ Item 전표입력1::itemColumn()
 
 Item 전표입력1::figuresCard()
 {
-    return Group("", Fields{{{"전표번호", m_slipNumber}, {"단가", m_price}},
+    return Group("", Column{Fields{{{"전표번호", m_slipNumber}, {"단가", m_price}},
                             {{"수 량", m_quantity}, {"단위중량", m_unitWeight}},
                             {{"금액", m_amount}, {"부가세", Row{m_vat, m_vatIncluded}}},
                             {{"시 간", m_time}, {"차번호", m_vehicle}},
@@ -135,7 +135,8 @@ Item 전표입력1::figuresCard()
                             {{"운반단가", m_haulagePrice}, {"운반회사", Row{m_haulageName, m_haulageCode}}},
                             {{"지급일자", m_paymentDate}, {"지급(입)금액", m_paymentAmount}},
                             {{"비고사항", m_remark, 2}},
-                            {{"", m_invoiced}}});
+                            {{"", m_invoiced}}},
+                     space});
 }
 
 Item 전표입력1::bottomRows()
