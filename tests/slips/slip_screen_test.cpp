@@ -4,6 +4,7 @@
 #include "slips/slip_screen.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "support/outside.h"
 #include "workstation/data_access.h"
 
 #include <QCheckBox>
@@ -123,6 +124,186 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
     EXPECT_EQ(shown[1], "2026.03.16|01|매입|2|대한철강|01010001|철근 D10||TON|50.000|4.35|218|22|미발행|12가3456||0|"
                         "4,500.00|태송");
     EXPECT_THAT(office.messages.take(), ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
+}
+
+// A day with two slips: 600 of 철근 D13 at 10, and 5 of 철근 D10.
+class SlipScreenOnADay : public SlipScreen
+{
+protected:
+    SlipScreenOnADay()
+    {
+        const auto slip = [](int number, const char *code, const char *item, int quantity) {
+            return Record{{"K21_DATE", monday},     {"K21_SLIPNO", number},  {"K21_IO_TAG", "01"},
+                          {"K21_GUBUN", "매입"},    {"K21_12CODE", "0001"},  {"K21_12COMP", "대한철강"},
+                          {"K21_11CODE", code},     {"K21_11INVE", item},    {"K21_PRI", 10},
+                          {"K21_QTY", quantity},    {"K21_AMT", 10 * quantity}, {"K21_SERIAL", 5}};
+        };
+        office.store("JEGO210", {slip(1, "01010002", "철근 D13", 600), slip(2, "01010001", "철근 D10", 5)});
+        open(screen);
+    }
+
+    QStringList listed() { return shownRows(find<QTableView>(screen, "Grid3")); }
+    void focusList(const QString &name) { find<QTableView>(screen, name).setFocus(Qt::TabFocusReason); }
+
+    전표입력1 screen{ws, nullptr};
+};
+ON_BOTH_ENGINES(SlipScreenOnADay);
+
+TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
+{
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
+    EXPECT_EQ(textOf(screen, "txt수량"), "600.000");
+
+    // A registration by weight: 600 in units of 400 is 2 (1.5 up), while the amount stays that of 600.
+    fill(screen, "txt수량", "600");
+    fill(screen, "Text4", "400");
+    press(Qt::Key_Tab);
+    press(Qt::Key_F2);
+    EXPECT_THAT(stored(), ElementsAre("1|대한철강|01010002|01|매입|600|6000|0||0", "2|대한철강|01010001|01|매입|5|50|0||0",
+                                      "3|대한철강|01010002|01|매입|2|6000|600||0"));
+    EXPECT_EQ(readSlips(ws, monday)[2]["K21_SERIAL"].integer(), 5);
+
+    // Choosing a slip clears the weight, so that correcting it keeps the quantity shown.
+    focusList("Grid3");
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(textOf(screen, "Text4"), "0");
+    fill(screen, "txt비고사항", "고침");
+    press(Qt::Key_F3);
+    EXPECT_EQ(readSlips(ws, monday)[0]["K21_QTY"].number(), 600);
+    EXPECT_EQ(readSlips(ws, monday)[0]["K21_REMK"].text(), "고침");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid3");
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
+
+    // A number that the day does not hold changes nothing.
+    fill(screen, "TXT전표번호", "9");
+    fill(screen, "txt비고사항", "없는 전표");
+    press(Qt::Key_F3);
+    EXPECT_THAT(office.messages.take(), ElementsAre("입력 하시겠습니까?", "수정 하시겠습니까?", "수정 하시겠습니까?"));
+    EXPECT_EQ(readSlips(ws, monday).where(col("K21_REMK") == "없는 전표").rowCount(), 0);
+}
+
+TEST_P(SlipScreenOnADay, ADeletionAsksAndMakesTheSlipBeforeCurrent)
+{
+    focusList("Grid3");
+    press(Qt::Key_Down);
+    office.messages.answers = {Answer::No};
+    click(screen, "삭제");
+    EXPECT_EQ(listed().size(), 2);
+    click(screen, "삭제");
+    EXPECT_THAT(office.messages.take(), ElementsAre("현재 선택된 전표번호:2\n데이타를 삭제 합니까?",
+                                                    "현재 선택된 전표번호:2\n데이타를 삭제 합니까?"));
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO"})), ElementsAre("1"));
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
+
+    // On a day without slips it asks about number 0 and deletes nothing.
+    find<DateBox>(screen, "txt작업일자").setFocus(Qt::TabFocusReason);
+    find<DateBox>(screen, "txt작업일자").setValue(monday.addDays(1));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(listed().isEmpty());
+    click(screen, "삭제");
+    EXPECT_THAT(office.messages.take(), ElementsAre("현재 선택된 전표번호:0\n데이타를 삭제 합니까?"));
+    EXPECT_EQ(readRows(ws, slipTable).rowCount(), 2);
+}
+
+TEST_P(SlipScreenOnADay, TheVatOptionTheItemFilterAndTheHaulageCompany)
+{
+    fill(screen, "TXT단가", "100.50");
+    fill(screen, "txt수량", "3");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(textOf(screen, "TXT금액"), "302");
+    click(screen, "부가세별도");
+    EXPECT_EQ(find<QCheckBox>(screen, "chk부가세포함").text(), "부가세포함");
+    EXPECT_EQ(textOf(screen, "TXT금액"), "275");
+    EXPECT_EQ(textOf(screen, "TXT부가세"), "27");
+    click(screen, "부가세포함");
+    EXPECT_EQ(textOf(screen, "TXT금액"), "302");
+
+    fill(screen, "Text5", "한길");
+    inNextWindow([](QWidget &) { press(Qt::Key_Return); });
+    press(Qt::Key_Return);
+    EXPECT_EQ(textOf(screen, "Text5"), "한길운수");
+    EXPECT_EQ(textOf(screen, "Text6"), "000001");
+
+    // The item of the item-name box: the shown list narrows, the numbering does not.
+    click(screen, "해당품목만보기");
+    EXPECT_EQ(listed().size(), 1);
+    EXPECT_THAT(listed()[0].toStdString(), testing::HasSubstr("철근 D13"));
+    press(Qt::Key_F2);
+    EXPECT_EQ(readSlips(ws, monday)[2]["K21_SLIPNO"].integer(), 3);
+    EXPECT_EQ(readSlips(ws, monday)[2]["K21_VAT"].number(), Decimal::scaled(302, 1));
+    EXPECT_EQ(readSlips(ws, monday)[2]["U_COMP"].text(), "한길운수");
+    EXPECT_EQ(listed().size(), 2);
+}
+
+TEST_P(SlipScreenOnADay, PrintsTheListShownAndExportsTheWholeDay)
+{
+    focusList("Grid3");
+    click(screen, "해당품목만보기");
+    press(Qt::Key_F9);
+    ASSERT_EQ(office.printing.previewed.size(), 1u);
+    const PrintJob job = office.printing.previewed[0];
+    EXPECT_EQ(job.layoutFile, office.ws.path("PRINT/전표입력.layout"));
+    EXPECT_EQ(job.rows.rowCount(), 1);
+
+    QTemporaryDir folder;
+    writePdf(job, folder.filePath("slips.pdf"));
+    const QString text = outputOf("pdftotext", {"-layout", folder.filePath("slips.pdf"), "-"});
+    for (const char *expected : {"매입 / 소모 전표", "(주) 태 송 레 미 콘", "일자 : 2026.03.16", "대한철강", "철근 D13", "600.000", "6,000"})
+        EXPECT_THAT(text.toStdString(), testing::HasSubstr(expected));
+    EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr("철근 D10")));
+
+    click(screen, "엑셀");
+    EXPECT_THAT(office.messages.take(), ElementsAre("[ Excel\\전표입력_전표입력.xls ] 파일이 생성 되었습니다."));
+    const QString sheet = outputOf("/usr/bin/python3", {"-c", "import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                                                     "print([s.row_values(r) for r in range(s.nrows)])",
+                                               office.ws.path("Excel/전표입력_전표입력.xls")});
+    EXPECT_THAT(sheet.toStdString(), testing::HasSubstr("철근 D10")) << "the export holds what the filter hides";
+}
+
+TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
+{
+    QStringList opened;
+    ws.openByName = [&](const QString &name, QWidget *) {
+        opened << name;
+        office.store("JEGO210", {{{"K21_DATE", ws.ins_date}, {"K21_SLIPNO", 1}, {"K21_11INVE", "철근 D10"}}});
+        return true;
+    };
+    const auto period = [&](QDate first, QDate last) {
+        find<DateBox>(screen, "시작일").setValue(first);
+        find<DateBox>(screen, "종료일").setValue(last);
+        click(screen, "출고전표자동입력");
+    };
+    period({2026, 3, 31}, {2026, 4, 1});
+    EXPECT_THAT(office.messages.take(), ElementsAre("한달씩 작업가능합니다. 날짜확인해주세요!!!"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    period({2026, 3, 20}, {2026, 3, 5});
+    EXPECT_THAT(opened, ElementsAre("data_input"));
+    EXPECT_EQ(ws.ins_date1, QDate(2026, 3, 5));
+    EXPECT_EQ(textOf(screen, "txt작업일자"), "2026.03.20");
+    EXPECT_EQ(listed().size(), 1) << "read at once for the date shown";
+    EXPECT_EQ(ws.c_date, QDate(2026, 3, 20));
+
+    ws.openByName = [](const QString &, QWidget *) -> bool { throw Refusal("생성 실패"); };
+    period({2026, 3, 2}, {2026, 3, 5});
+    EXPECT_THAT(office.messages.take(), ElementsAre("생성 실패"));
+}
+
+TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
+{
+    QStringList opened;
+    ws.openByName = [&](const QString &name, QWidget *) {
+        opened << name;
+        return true;
+    };
+    ws.조회용 = "Y";
+    ws.sha_j = "H:";
+    press(Qt::Key_F4);
+    EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
+    ws.sha_j = "C:";
+    press(Qt::Key_F4);
+    EXPECT_THAT(opened, ElementsAre("nkind4"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid2") << "the partner list chose its partner";
 }
 
 } // namespace
