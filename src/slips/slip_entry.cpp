@@ -1,7 +1,5 @@
 #include "slips/slip_entry.h"
 
-#include "platform/values/text.h"
-
 namespace jaje {
 namespace {
 
@@ -26,13 +24,15 @@ AmountAndVat amountAndVat(Decimal price, Decimal quantity, bool vatIncluded)
 
 Decimal storedQuantity(Decimal quantity, Decimal unitWeight)
 {
-    return unitWeight > 0 ? quantity.dividedBy(unitWeight, 0) : quantity;
+    const bool isAboveZero = !unitWeight.isZero() && unitWeight.abs() == unitWeight;
+    return isAboveZero ? quantity.dividedBy(unitWeight, 0) : quantity;
 }
 
 std::optional<int> kindOfPartner(const Table &kinds, const QString &partnerKind)
 {
     const QString sought = partnerKind.trimmed();
-    return kinds.find(holds("거래처구분", [&](const Value &name) { return name.text().trimmed().startsWith(sought); }));
+    return kinds.find(
+        holds("거래처구분", [&](const Value &name) { return name.text().trimmed().startsWith(sought); }));
 }
 
 } // namespace jaje

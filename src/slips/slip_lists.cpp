@@ -58,7 +58,8 @@ std::optional<int> partnerOfCode(const Table &partners, const QString &code)
 
 std::optional<int> itemOfCode(const Table &items, const QString &code)
 {
-    return items.find(holds(itemListCode(), [&](const Value &listed) { return code.startsWith(listed.text()); }));
+    return items.find(
+        holds(itemListCode(), [&](const Value &listed) { return code.startsWith(listed.text()); }));
 }
 
 std::optional<int> firstNamed(const Table &rows, const QString &nameColumn, const QString &text)

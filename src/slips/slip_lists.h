@@ -7,8 +7,8 @@ namespace jaje {
 
 // Every partner, every column, by name. Partners belong to no company.
 Table slipPartners(Workstation &ws);
-// The firm's items by code: 코드1, 코드2, 코드3, 품목이름, 규격, 단위, 단가, 비고, 초기수량, 회사구분, 법인코드
-// and 공장코드.
+// The firm's items by code: 코드1, 코드2, 코드3, 품목이름, 규격, 단위, 단가, 비고, 초기수량, 회사구분,
+// 법인코드 and 공장코드.
 Table slipItems(Workstation &ws);
 // Such an item's code: its three parts, each without leading blanks.
 Expr itemListCode();

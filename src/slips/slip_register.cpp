@@ -57,8 +57,8 @@ Table readSlips(Workstation &ws, QDate day)
 Table ofItem(const Table &slips, const QString &itemName)
 {
     const QString sought = itemName.trimmed();
-    return slips.where(
-        holds("K21_11INVE", [sought](const Value &name) { return sought.startsWith(name.text().trimmed()); }));
+    return slips.where(holds(
+        "K21_11INVE", [sought](const Value &name) { return sought.startsWith(name.text().trimmed()); }));
 }
 
 int registerSlip(Workstation &ws, QDate day, const Record &entered)

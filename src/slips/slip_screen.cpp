@@ -50,14 +50,15 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
 } // namespace
 
 전표입력1::전표입력1(Workstation &workstation, QWidget *parent)
-    : WorkScreen(workstation, "전표입력", "전표 입력", parent), m_workDate(new DateBox("txt작업일자", ws.clock)),
+    : WorkScreen(workstation, "전표입력", "전표 입력", parent),
+      m_workDate(new DateBox("txt작업일자", ws.clock, {.allowsBlank = false})),
       m_slips(new Grid("Grid3", slipColumns(ws))), m_partnerSearch(new TextBox("Text3", {.columns = 14})),
-      m_partners(new Grid("Grid1", {{"코드", "k2_code"},
-                                    {"거래처명", "k2_company"},
-                                    {"구분", "k2_gubun"},
-                                    {"대표자", "k2_name"}})),
+      m_partners(new Grid(
+          "Grid1",
+          {{"코드", "k2_code"}, {"거래처명", "k2_company"}, {"구분", "k2_gubun"}, {"대표자", "k2_name"}})),
       m_itemSearch(new TextBox("Text2", {.columns = 14})),
-      m_items(new Grid("Grid2", {{"코드1", "코드1"}, {"코드2", "코드2"}, {"코드3", "코드3"}, {"품목이름", "품목이름"}})),
+      m_items(new Grid(
+          "Grid2", {{"코드1", "코드1"}, {"코드2", "코드2"}, {"코드3", "코드3"}, {"품목이름", "품목이름"}})),
       m_kind(new CodeChoice("Combo2")),
       m_kindCode(new TextBox("TXT구분코드", {.columns = 2, .readOnly = true, .grows = false})),
       m_kindName(new TextBox("TXT거래구분", {.columns = 6, .maxLength = 20, .script = Script::Korean})),
@@ -70,14 +71,16 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
       m_mobile(new TextBox("TXT핸드폰", {.columns = 10, .readOnly = true})),
       m_email(new TextBox("txt이메일", {.columns = 10, .readOnly = true})),
       m_opening(new NumberBox("txt이월금액", "999,999,999,999", true)),
-      m_paymentDate(new DateBox("TXT지급일자", ws.clock)), m_paymentAmount(new NumberBox("TXT지급금액", "999,999,999")),
+      m_paymentDate(new DateBox("TXT지급일자", ws.clock)),
+      m_paymentAmount(new NumberBox("TXT지급금액", "999,999,999")),
       m_remark(new TextBox("txt비고사항", {.columns = 20, .maxLength = 60})),
       m_itemCode(new TextBox("TXT품목코드", {.columns = 8, .readOnly = true, .grows = false})),
       m_itemName(new TextBox("TXT품목명", {.columns = 10, .maxLength = 40, .script = Script::Korean})),
       m_size(new TextBox("TXT규격", {.columns = 8, .maxLength = 30})),
-      m_unit(new TextBox("TXT단위", {.columns = 4, .maxLength = 10})), m_price(new NumberBox("TXT단가", "999,999.99")),
-      m_quantity(new NumberBox("txt수량", "999,999.999")), m_unitWeight(new NumberBox("Text4", "9,999")),
-      m_amount(new NumberBox("TXT금액", "999,999,999")), m_vat(new NumberBox("TXT부가세", "99,999,999")),
+      m_unit(new TextBox("TXT단위", {.columns = 4, .maxLength = 10})),
+      m_price(new NumberBox("TXT단가", "999,999.99")), m_quantity(new NumberBox("txt수량", "999,999.999")),
+      m_unitWeight(new NumberBox("Text4", "9,999")), m_amount(new NumberBox("TXT금액", "999,999,999")),
+      m_vat(new NumberBox("TXT부가세", "99,999,999")),
       m_vatIncluded(checkBox("chk부가세포함", "부가세별도", false)),
       m_time(new TextBox("TXT시간", {.columns = 8, .maxLength = 10})),
       m_vehicle(new TextBox("TXT차번호", {.columns = 8, .maxLength = 20, .script = Script::Korean})),
@@ -86,7 +89,8 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
       m_haulageName(new TextBox("Text5", {.columns = 10, .maxLength = 30, .script = Script::Korean})),
       m_haulageCode(new TextBox("Text6", {.columns = 6, .maxLength = 6, .grows = false})),
       m_invoiced(checkBox("check4", "계산서발행", false)),
-      m_periodStart(new DateBox("시작일", ws.clock)), m_periodEnd(new DateBox("종료일", ws.clock))
+      m_periodStart(new DateBox("시작일", ws.clock, {.allowsBlank = false})),
+      m_periodEnd(new DateBox("종료일", ws.clock, {.allowsBlank = false}))
 {
     setWindowTitle("전표입력");
     m_onlyDay = checkBox("Check5", "해당날자만보기", false, [this] { 그리드_ini(); });
@@ -100,10 +104,9 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
     m_partners->setMinimumHeight(110);
     m_items->setMinimumHeight(110);
 
-    setContent(Column{Row{field("작업일자", m_workDate), "  ", m_onlyDay, m_onlyItem, space},
-                      stretched(m_slips, 4),
-                      stretched(Row{stretched(partnerColumn()), stretched(itemColumn()), figuresCard()}, 5),
-                      bottomRows()});
+    setContent(Column{
+        Row{field("작업일자", m_workDate), "  ", m_onlyDay, m_onlyItem, space}, stretched(m_slips, 4),
+        stretched(Row{stretched(partnerColumn()), stretched(itemColumn()), figuresCard()}, 5), bottomRows()});
     connectRules();
     resize(comfortableSize);
 }
@@ -127,30 +130,36 @@ Item 전표입력1::itemColumn()
 
 Item 전표입력1::figuresCard()
 {
-    return Group("", Column{Fields{{{"전표번호", m_slipNumber}, {"단가", m_price}},
-                            {{"수 량", m_quantity}, {"단위중량", m_unitWeight}},
-                            {{"금액", m_amount}, {"부가세", Row{m_vat, m_vatIncluded}}},
-                            {{"시 간", m_time}, {"차번호", m_vehicle}},
-                            {{"기사명", m_driver}, {"회전수", m_trips}},
-                            {{"운반단가", m_haulagePrice}, {"운반회사", Row{m_haulageName, m_haulageCode}}},
-                            {{"지급일자", m_paymentDate}, {"지급(입)금액", m_paymentAmount}},
-                            {{"비고사항", m_remark, 2}},
-                            {{"", m_invoiced}}},
-                     space});
+    return Group(
+        "", Column{Fields{{{"전표번호", m_slipNumber}, {"단가", m_price}},
+                          {{"수 량", m_quantity}, {"단위중량", m_unitWeight}},
+                          {{"금액", m_amount}, {"부가세", Row{m_vat, m_vatIncluded}}},
+                          {{"시 간", m_time}, {"차번호", m_vehicle}},
+                          {{"기사명", m_driver}, {"회전수", m_trips}},
+                          {{"운반단가", m_haulagePrice}, {"운반회사", Row{m_haulageName, m_haulageCode}}},
+                          {{"지급일자", m_paymentDate}, {"지급(입)금액", m_paymentAmount}},
+                          {{"비고사항", m_remark, 2}},
+                          {{"", m_invoiced}}},
+                   space});
 }
 
 Item 전표입력1::bottomRows()
 {
-    return Column{
-        Row{operatorStrip(), space, companySelector(), "  ", field("시작일자", m_periodStart),
-            field("종료일자", m_periodEnd), button("Command2", "출고전표자동입력", [this] { 출고전표자동입력(); })},
-        Row{previewBox("Check1", "인쇄미리보기"), layoutBox("Check2"), space,
-            button("cmdnew", "등록", [this] { 등록(); }, Qt::Key_F2),
-            button("Command5", "수정", [this] { 수정(); }, Qt::Key_F3),
-            button("Command15", "삭제", [this] { 삭제(); }),
-            button("Command8", "인쇄", [this] { 인쇄(); }, Qt::Key_F9), exportButton("Command9"),
-            approvalButton("Command3"), button("Command7", "대분류", [this] { 대분류(); }, Qt::Key_F4),
-            closeButton("Command16", "종료")}};
+    return Column{Row{operatorStrip(), space, companySelector(), "  ", field("시작일자", m_periodStart),
+                      field("종료일자", m_periodEnd),
+                      button("Command2", "출고전표자동입력", [this] { 출고전표자동입력(); })},
+                  Row{previewBox("Check1", "인쇄미리보기"), layoutBox("Check2"), space,
+                      button(
+                          "cmdnew", "등록", [this] { 등록(); }, Qt::Key_F2),
+                      button(
+                          "Command5", "수정", [this] { 수정(); }, Qt::Key_F3),
+                      button("Command15", "삭제", [this] { 삭제(); }),
+                      button(
+                          "Command8", "인쇄", [this] { 인쇄(); }, Qt::Key_F9),
+                      exportButton("Command9"), approvalButton("Command3"),
+                      button(
+                          "Command7", "대분류", [this] { 대분류(); }, Qt::Key_F4),
+                      closeButton("Command16", "종료")}};
 }
 
 void 전표입력1::start()
@@ -258,10 +267,11 @@ void 전표입력1::삭제()
 {
     const std::optional<TableRow> current = m_slips->current();
     const int number = current ? (*current)["K21_SLIPNO"].integer() : 0;
-    const int before = current && current->index() > 0 ? m_slips->rows()[current->index() - 1]["K21_SLIPNO"].integer()
-                                                        : number;
-    if (!ws.messages.ask({"현재 선택된 전표번호:" + QString::number(number) + "\n데이타를 삭제 합니까?", "삭제모드",
-                          Sign::Question},
+    const int before = current && current->index() > 0
+                           ? m_slips->rows()[current->index() - 1]["K21_SLIPNO"].integer()
+                           : number;
+    if (!ws.messages.ask({"현재 선택된 전표번호:" + QString::number(number) + "\n데이타를 삭제 합니까?",
+                          "삭제모드", Sign::Question},
                          Answer::Yes))
         return;
     if (current)

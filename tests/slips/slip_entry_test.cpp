@@ -20,13 +20,14 @@ struct Figures {
 
 TEST(SlipEntry, LeavingTheQuantityRoundsTheAmountButNotTheVat)
 {
-    for (const Figures &expected : std::vector<Figures>{{"4.35", "50", "218", "21.75"},
-                                                        {"100.50", "3", "302", "30.15"},
-                                                        {"0.5", "1", "1", "0.05"},
-                                                        {"-0.5", "1", "-1", "-0.05"},
-                                                        {"12.34", "1.234", "15", "1.522756"},
-                                                        {"999999.99", "999999.999", "999999989000", "99999998900.000001"},
-                                                        {"0", "7", "0", "0"}}) {
+    for (const Figures &expected :
+         std::vector<Figures>{{"4.35", "50", "218", "21.75"},
+                              {"100.50", "3", "302", "30.15"},
+                              {"0.5", "1", "1", "0.05"},
+                              {"-0.5", "1", "-1", "-0.05"},
+                              {"12.34", "1.234", "15", "1.522756"},
+                              {"999999.99", "999999.999", "999999989000", "99999998900.000001"},
+                              {"0", "7", "0", "0"}}) {
         const AmountAndVat result = amountAndVat(figure(expected.price), figure(expected.quantity));
         EXPECT_EQ(result.amount, figure(expected.amount)) << expected.price << " x " << expected.quantity;
         EXPECT_EQ(result.vat, figure(expected.vat)) << expected.price << " x " << expected.quantity;
@@ -65,7 +66,8 @@ TEST(SlipEntry, TheUnitWeightTurnsTheQuantityIntoWholeUnits)
 TEST(SlipEntry, APartnersKindIsTheFirstWhoseNameBeginsWithItsOwn)
 {
     Table kinds({{"코드4"}, {"거래처구분"}});
-    for (const auto &[code, name] : {std::pair{"01", " 매입 "}, {"02", "소모"}, {"03", "매입처"}, {"04", "운반"}})
+    for (const auto &[code, name] :
+         {std::pair{"01", " 매입 "}, {"02", "소모"}, {"03", "매입처"}, {"04", "운반"}})
         kinds.append({{"코드4", code}, {"거래처구분", name}});
 
     EXPECT_EQ(kindOfPartner(kinds, "매입"), 0);

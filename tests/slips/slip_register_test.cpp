@@ -15,14 +15,29 @@ const QDate monday(2026, 3, 16);
 // A receipt as the entry boxes give it: 50 at 4.35 is 217.5, stored as 218, with 21.75 VAT.
 Record entered(const QString &partner = "대한철강", const QString &item = "철근 D13")
 {
-    return {{"K21_IO_TAG", "01"},        {"K21_GUBUN", "매입"},         {"K21_12CODE", "0001"},
-            {"K21_12COMP", partner},     {"K21_J_DATE", monday},        {"K21_J_AMT", 0},
-            {"K21_REMK", ""},            {"K21_11CODE", "01010001  "},  {"K21_11INVE", item},
-            {"K21_11SIZE", "13mm"},      {"K21_UNIT", "TON"},           {"K21_PRI", Decimal::scaled(435, 2)},
-            {"K21_QTY", 50},             {"K21_AMT", 218},              {"K21_VAT", Decimal::scaled(2175, 2)},
-            {"K21_TIME", "09:30"},       {"K21_CNO", "12가3456"},       {"K21_NAME", "김기사"},
-            {"K21_ROTA", 1},             {"K21_UPRI", 4500},       {"U_CODE", "000001"},
-            {"U_COMP", "한길운수"},      {"K21_GB", "1"}};
+    return {{"K21_IO_TAG", "01"},
+            {"K21_GUBUN", "매입"},
+            {"K21_12CODE", "0001"},
+            {"K21_12COMP", partner},
+            {"K21_J_DATE", monday},
+            {"K21_J_AMT", 0},
+            {"K21_REMK", ""},
+            {"K21_11CODE", "01010001  "},
+            {"K21_11INVE", item},
+            {"K21_11SIZE", "13mm"},
+            {"K21_UNIT", "TON"},
+            {"K21_PRI", Decimal::scaled(435, 2)},
+            {"K21_QTY", 50},
+            {"K21_AMT", 218},
+            {"K21_VAT", Decimal::scaled(2175, 2)},
+            {"K21_TIME", "09:30"},
+            {"K21_CNO", "12가3456"},
+            {"K21_NAME", "김기사"},
+            {"K21_ROTA", 1},
+            {"K21_UPRI", 4500},
+            {"U_CODE", "000001"},
+            {"U_COMP", "한길운수"},
+            {"K21_GB", "1"}};
 }
 
 // The columns that show whose slip it is and what it carries, for comparing whole rows.
@@ -78,7 +93,8 @@ TEST_P(SlipRegister, NumbersCountTheFirmsSlipsOfTheDayAndCarryTheLowestOnesSeria
 
     EXPECT_THAT(shown(readSlips(ws, monday)),
                 ElementsAre("3|이전거래처||0|0|0|7|105|001", "5|이전거래처||0|0|0|8|105|001",
-                            "6|대한철강|01010001|50|218|21.75|7|105|001", "7|한빛|01010001|50|218|21.75|7|105|001"));
+                            "6|대한철강|01010001|50|218|21.75|7|105|001",
+                            "7|한빛|01010001|50|218|21.75|7|105|001"));
 }
 
 TEST_P(SlipRegister, TwoWorkstationsThatBothShowAnEmptyDayGetOneAndTwo)
@@ -111,7 +127,8 @@ TEST_P(SlipRegister, ACorrectionChangesTheFirmsSlipAloneAndKeepsItsKeyAndSerial)
     stored(4, 7);
     stored(4, 99, {{"공장코드", "002"}});
 
-    const Record correction = entered("고친거래처").with({{"K21_QTY", 2}, {"K21_AMT", 9}, {"K21_VAT", Decimal::scaled(9, 1)}});
+    const Record correction =
+        entered("고친거래처").with({{"K21_QTY", 2}, {"K21_AMT", 9}, {"K21_VAT", Decimal::scaled(9, 1)}});
     correctSlip(ws, monday, 4, correction);
     EXPECT_THAT(shown(readSlips(ws, monday)), ElementsAre("4|고친거래처|01010001|2|9|0.9|7|105|001"));
     ws.V_공장코드 = "002";
@@ -148,8 +165,9 @@ TEST_P(SlipRegister, ThePartnersDefaultItemIsTheLowestItHasEverDelivered)
 {
     const auto line = [&](int number, const QString &partner, const QString &direction, const QString &item,
                           const QString &plant) {
-        stored(number, 0,
-               {{"K21_12CODE", partner}, {"K21_IO_TAG", direction}, {"K21_11CODE", item}, {"공장코드", plant}});
+        stored(
+            number, 0,
+            {{"K21_12CODE", partner}, {"K21_IO_TAG", direction}, {"K21_11CODE", item}, {"공장코드", plant}});
     };
     line(1, "0001", "01", "01020001", "001");
     line(2, "0001", "1", "01010007", "001");

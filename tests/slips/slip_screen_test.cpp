@@ -7,6 +7,7 @@
 #include "support/outside.h"
 #include "workstation/data_access.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QProcess>
 #include <QPushButton>
@@ -25,19 +26,26 @@ const QDate monday(2026, 3, 16);
 // default item of 대한철강.
 void furnish(Office &office)
 {
-    office.store("jego120", {{{"k2_code", "0001"}, {"k2_company", "대한철강"}, {"k2_gubun", "매입"},
-                              {"k2_ctel", "02-555-1234"}, {"k2_i_amt00", 1500000}},
+    office.store("jego120", {{{"k2_code", "0001"},
+                              {"k2_company", "대한철강"},
+                              {"k2_gubun", "매입"},
+                              {"k2_ctel", "02-555-1234"},
+                              {"k2_i_amt00", 1500000}},
                              {{"k2_code", "0002"}, {"k2_company", "한빛상사"}, {"k2_gubun", "소모"}}});
     const auto item = [](const char *middle, const char *serial, const char *name, Decimal price) {
-        return Record{{"k1_code1", "01"}, {"k1_code2", middle},  {"k1_code3", serial},
-                      {"k1_inven", name}, {"k1_unit", "TON"},    {"k1_pri", price}};
+        return Record{{"k1_code1", "01"}, {"k1_code2", middle}, {"k1_code3", serial},
+                      {"k1_inven", name}, {"k1_unit", "TON"},   {"k1_pri", price}};
     };
     office.store("jego110", {item("01", "0001", "철근 D10", Decimal::scaled(435, 2)),
                              item("01", "0002", "철근 D13", Decimal::scaled(10050, 2)),
                              item("02", "0001", "시멘트", 80)});
     office.store("pdrt110", {{{"d11_code", "000001"}, {"d11_cname", "한길운수"}}});
-    office.store("JEGO210", {{{"K21_DATE", monday.addDays(-7)}, {"K21_SLIPNO", 1}, {"K21_IO_TAG", "01"},
-                              {"K21_12CODE", "0001"}, {"K21_12COMP", "대한철강"}, {"K21_11CODE", "01010002"},
+    office.store("JEGO210", {{{"K21_DATE", monday.addDays(-7)},
+                              {"K21_SLIPNO", 1},
+                              {"K21_IO_TAG", "01"},
+                              {"K21_12CODE", "0001"},
+                              {"K21_12COMP", "대한철강"},
+                              {"K21_11CODE", "01010002"},
                               {"K21_11INVE", "철근 D13"}}});
 }
 
@@ -49,9 +57,9 @@ protected:
     // The figures of the day's slips as the server holds them.
     QStringList stored()
     {
-        return lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_12COMP", "K21_11CODE", "K21_IO_TAG",
-                                                   "K21_GUBUN", "K21_QTY", "K21_AMT", "K21_VAT", "K21_CNO",
-                                                   "K21_UPRI"}));
+        return lines(readSlips(ws, monday)
+                         .select({"K21_SLIPNO", "K21_12COMP", "K21_11CODE", "K21_IO_TAG", "K21_GUBUN",
+                                  "K21_QTY", "K21_AMT", "K21_VAT", "K21_CNO", "K21_UPRI"}));
     }
 
     Office office{GetParam()};
@@ -121,9 +129,11 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
                                       "3|한빛상사|01020001|01|매입|10|800|80|12가3456|4500"));
     const QStringList shown = shownRows(find<QTableView>(screen, "Grid3"));
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[1], "2026.03.16|01|매입|2|대한철강|01010001|철근 D10||TON|50.000|4.35|218|22|미발행|12가3456||0|"
-                        "4,500.00|태송");
-    EXPECT_THAT(office.messages.take(), ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
+    EXPECT_EQ(shown[1],
+              "2026.03.16|01|매입|2|대한철강|01010001|철근 D10||TON|50.000|4.35|218|22|미발행|12가3456||0|"
+              "4,500.00|태송");
+    EXPECT_THAT(office.messages.take(),
+                ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
 }
 
 // A day with two slips: 600 of 철근 D13 at 10, and 5 of 철근 D10.
@@ -133,10 +143,10 @@ protected:
     SlipScreenOnADay()
     {
         const auto slip = [](int number, const char *code, const char *item, int quantity) {
-            return Record{{"K21_DATE", monday},     {"K21_SLIPNO", number},  {"K21_IO_TAG", "01"},
-                          {"K21_GUBUN", "매입"},    {"K21_12CODE", "0001"},  {"K21_12COMP", "대한철강"},
-                          {"K21_11CODE", code},     {"K21_11INVE", item},    {"K21_PRI", 10},
-                          {"K21_QTY", quantity},    {"K21_AMT", 10 * quantity}, {"K21_SERIAL", 5}};
+            return Record{{"K21_DATE", monday},  {"K21_SLIPNO", number},     {"K21_IO_TAG", "01"},
+                          {"K21_GUBUN", "매입"}, {"K21_12CODE", "0001"},     {"K21_12COMP", "대한철강"},
+                          {"K21_11CODE", code},  {"K21_11INVE", item},       {"K21_PRI", 10},
+                          {"K21_QTY", quantity}, {"K21_AMT", 10 * quantity}, {"K21_SERIAL", 5}};
         };
         office.store("JEGO210", {slip(1, "01010002", "철근 D13", 600), slip(2, "01010001", "철근 D10", 5)});
         open(screen);
@@ -159,7 +169,8 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     fill(screen, "Text4", "400");
     press(Qt::Key_Tab);
     press(Qt::Key_F2);
-    EXPECT_THAT(stored(), ElementsAre("1|대한철강|01010002|01|매입|600|6000|0||0", "2|대한철강|01010001|01|매입|5|50|0||0",
+    EXPECT_THAT(stored(), ElementsAre("1|대한철강|01010002|01|매입|600|6000|0||0",
+                                      "2|대한철강|01010001|01|매입|5|50|0||0",
                                       "3|대한철강|01010002|01|매입|2|6000|600||0"));
     EXPECT_EQ(readSlips(ws, monday)[2]["K21_SERIAL"].integer(), 5);
 
@@ -178,7 +189,8 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     fill(screen, "TXT전표번호", "9");
     fill(screen, "txt비고사항", "없는 전표");
     press(Qt::Key_F3);
-    EXPECT_THAT(office.messages.take(), ElementsAre("입력 하시겠습니까?", "수정 하시겠습니까?", "수정 하시겠습니까?"));
+    EXPECT_THAT(office.messages.take(),
+                ElementsAre("입력 하시겠습니까?", "수정 하시겠습니까?", "수정 하시겠습니까?"));
     EXPECT_EQ(readSlips(ws, monday).where(col("K21_REMK") == "없는 전표").rowCount(), 0);
 }
 
@@ -248,16 +260,21 @@ TEST_P(SlipScreenOnADay, PrintsTheListShownAndExportsTheWholeDay)
     QTemporaryDir folder;
     writePdf(job, folder.filePath("slips.pdf"));
     const QString text = outputOf("pdftotext", {"-layout", folder.filePath("slips.pdf"), "-"});
-    for (const char *expected : {"매입 / 소모 전표", "(주) 태 송 레 미 콘", "일자 : 2026.03.16", "대한철강", "철근 D13", "600.000", "6,000"})
+    for (const char *expected : {"매입 / 소모 전표", "(주) 태 송 레 미 콘", "일자 : 2026.03.16", "대한철강",
+                                 "철근 D13", "600.000", "6,000"})
         EXPECT_THAT(text.toStdString(), testing::HasSubstr(expected));
     EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr("철근 D10")));
 
     click(screen, "엑셀");
-    EXPECT_THAT(office.messages.take(), ElementsAre("[ Excel\\전표입력_전표입력.xls ] 파일이 생성 되었습니다."));
-    const QString sheet = outputOf("/usr/bin/python3", {"-c", "import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
-                                                     "print([s.row_values(r) for r in range(s.nrows)])",
-                                               office.ws.path("Excel/전표입력_전표입력.xls")});
-    EXPECT_THAT(sheet.toStdString(), testing::HasSubstr("철근 D10")) << "the export holds what the filter hides";
+    EXPECT_THAT(office.messages.take(),
+                ElementsAre("[ Excel\\전표입력_전표입력.xls ] 파일이 생성 되었습니다."));
+    const QString sheet = outputOf(
+        "/usr/bin/python3", {"-c",
+                             "import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                             "print([s.row_values(r) for r in range(s.nrows)])",
+                             office.ws.path("Excel/전표입력_전표입력.xls")});
+    EXPECT_THAT(sheet.toStdString(), testing::HasSubstr("철근 D10"))
+        << "the export holds what the filter hides";
 }
 
 TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
