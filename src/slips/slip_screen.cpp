@@ -168,7 +168,6 @@ void 전표입력1::start()
     const Table items = slipItems(ws);
     m_itemCodes = items.select({{"코드", itemListCode()}});
     m_items->setRows(items);
-    m_items->setCurrentRow(std::nullopt);
     m_kind->offer(ws.kind4, "코드4", "거래처구분");
     m_kind->setCurrentIndex(ws.kind4.isEmpty() ? -1 : 0);
     m_kindCode->setValue(m_kind->code());
@@ -178,7 +177,6 @@ void 전표입력1::start()
     그리드_ini();
     ws.nowdate = dateBanner(ws.today());
     m_partners->setRows(slipPartners(ws));
-    m_partners->setCurrentRow(std::nullopt);
     m_slips->choose();
 }
 

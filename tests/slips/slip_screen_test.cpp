@@ -136,6 +136,26 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
                 ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
 }
 
+TEST_P(SlipScreen, TwoScreensThatBothShowAnEmptyDayRegisterOneAndTwo)
+{
+    const auto other = office.startWorkstation();
+    전표입력1 first(ws, nullptr);
+    전표입력1 second(*other, nullptr);
+    // Each stands for the window of a program of its own, which the other does not block.
+    first.setModal(false);
+    second.setModal(false);
+    open(first);
+    open(second);
+    for (전표입력1 *screen : {&second, &first}) {
+        fill(*screen, "Text3", "대한");
+        press(Qt::Key_Return);
+        click(*screen, "등록");
+    }
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_11INVE"})),
+                ElementsAre("1|철근 D13", "2|철근 D13"));
+    EXPECT_EQ(shownRows(find<QTableView>(first, "Grid3")).size(), 2);
+}
+
 // A day with two slips: 600 of 철근 D13 at 10, and 5 of 철근 D10.
 class SlipScreenOnADay : public SlipScreen
 {
