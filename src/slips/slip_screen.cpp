@@ -172,6 +172,7 @@ void 전표입력1::start()
     m_kind->setCurrentIndex(ws.kind4.isEmpty() ? -1 : 0);
     m_kindCode->setValue(m_kind->code());
     m_kindName->setValue("매입");
+    m_slipNumber->clear();
 
     setWorkDate(ws, ws.today());
     그리드_ini();
