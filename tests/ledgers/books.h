@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/office.h"
+
+// A small set of books whose every figure is worked out by hand in the tests.
+namespace jaje::books {
+
+// Three years of an item renamed in between, two items named alike, one missing from the master, one only in
+// the master; slips before the first-use date, of another corporation, of VAT, of a third direction, and
+// after the period.
+void storeAwkward(Office &office);
+
+// The period that the tests ask about, and the first-use date of the books.
+inline const Period period{QDate(2025, 3, 10), QDate(2025, 3, 20)};
+inline const QDate firstUse(2023, 3, 1);
+
+// Each row as the named columns' values joined by "|".
+QStringList rowsOf(const Table &table, const QStringList &columns);
+
+} // namespace jaje::books
