@@ -7,12 +7,12 @@ namespace jaje {
 
 Table readItems(Workstation &ws)
 {
-    return readRows(ws, "jego110", 법인구분_swhere(ws)).orderByValue(itemCode());
+    return readRows(ws, "jego110", 법인구분_swhere(ws)).orderBy({"k1_code1", "k1_code2", "k1_code3"});
 }
 
 Expr itemCode()
 {
-    return trimmed("k1_code1") + trimmed("k1_code2") + trimmed("k1_code3");
+    return col("k1_code1") + col("k1_code2") + col("k1_code3");
 }
 
 } // namespace jaje

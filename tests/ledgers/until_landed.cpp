@@ -1,6 +1,5 @@
-// Plain stand-ins for the date box and the pick lists, which are being written elsewhere. They are weak, so
-// that the real ones take their place as soon as they are linked.
-#include "frame/lookups.h"
+// A plain stand-in for the date box, which is being written elsewhere. It is weak, so that the real one takes
+// its place as soon as it is linked.
 #include "platform/ui/date_box.h"
 
 namespace jaje {
@@ -19,16 +18,6 @@ namespace jaje {
 [[gnu::weak]] void DateBox::setValue(QDate date)
 {
     setText(dateText(date));
-}
-
-[[gnu::weak]] QString 거래처찾기(Workstation &, QWidget *, const QString &text)
-{
-    return text;
-}
-
-[[gnu::weak]] QString 품목코드찾기(Workstation &, QWidget *, const QString &text)
-{
-    return text;
 }
 
 } // namespace jaje

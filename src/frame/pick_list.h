@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frame/searches.h"
+#include "workstation/workstation.h"
+
+class QWidget;
+
+namespace jaje {
+
+struct PickColumn {
+    QString caption;
+    QString column;
+    int width; // in characters
+};
+
+struct PickListDefinition {
+    QString name;
+    QString title;
+    std::vector<PickColumn> columns;
+};
+
+// Shows the rows in a small window until the user closes it, by Enter, Esc, a double click or its close
+// button, and returns the row that is current then: none where the list is empty.
+std::optional<Record> pickRow(Workstation &ws, QWidget *parent, const PickListDefinition &list,
+                              const Found &found);
+
+} // namespace jaje
