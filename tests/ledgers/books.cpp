@@ -15,18 +15,6 @@ Record item(const QString &code, const QString &name, const char *price, const c
             {"k1_qty00", figure(initial)}};
 }
 
-struct Line {
-    QDate date;
-    int slip;
-    QString direction;
-    QString code;
-    QString name;
-    const char *quantity;
-    const char *price;
-    const char *amount;
-    const char *vat;
-    QString corporation = "105";
-};
 
 Record slip(const Line &line)
 {
@@ -34,7 +22,7 @@ Record slip(const Line &line)
             {"K21_SLIPNO", line.slip},
             {"K21_IO_TAG", line.direction},
             {"K21_12CODE", "0001"},
-            {"K21_12COMP", " 대한상사 "},
+            {"K21_12COMP", line.supplier},
             {"K21_11CODE", line.code},
             {"K21_11INVE", line.name},
             {"K21_UNIT", "톤"},
@@ -59,8 +47,7 @@ void storeAwkward(Office &office)
     const QString b = "01020002";
     const QString c = "01020003";
     const QString m = "09990009";
-    std::vector<Record> lines;
-    for (const Line &line : std::vector<Line>{
+    storeLines(office, {
              {QDate(2023, 1, 15), 1, "01", a, "시멘트(구)", "100", "100", "10000", "1000"},
              {QDate(2023, 6, 1), 1, "01", a, "시멘트(구)", "10", "100", "1000", "100"},
              {QDate(2024, 11, 5), 1, "02", a, "시멘트(구)", "4", "100", "400", "40"},
@@ -76,9 +63,15 @@ void storeAwkward(Office &office)
              {QDate(2024, 12, 31), 1, "01", c, "모래", "5", "20", "100", "10"},
              {QDate(2025, 3, 20), 1, "02", c, "모래", "2", "20", "40", "4"},
              {QDate(2025, 1, 5), 1, "01", m, "잡자재", "1", "50", "50", "5"},
-             {QDate(2025, 3, 11), 2, "02", m, "잡자재", "1", "50", "50", "5"}})
-        lines.push_back(slip(line));
-    office.store("JEGO210", lines);
+             {QDate(2025, 3, 11), 2, "02", m, "잡자재", "1", "50", "50", "5"}});
+}
+
+void storeLines(Office &office, const std::vector<Line> &lines)
+{
+    std::vector<Record> rows;
+    for (const Line &line : lines)
+        rows.push_back(slip(line));
+    office.store("JEGO210", rows);
 }
 
 QStringList rowsOf(const Table &table, const QStringList &columns)
