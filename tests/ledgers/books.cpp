@@ -1,5 +1,8 @@
 #include "books.h"
 
+#include "platform/print/pdf.h"
+#include "support/outside.h"
+
 namespace jaje::books {
 namespace {
 
@@ -72,6 +75,16 @@ void storeLines(Office &office, const std::vector<Line> &lines)
     for (const Line &line : lines)
         rows.push_back(slip(line));
     office.store("JEGO210", rows);
+}
+
+QStringList pagesOf(const PrintJob &job, const QString &name)
+{
+    const QString pdf = QString::fromStdString(testing::TempDir()) + name + ".pdf";
+    writePdf(job, pdf);
+    QStringList pages = outputOf("pdftotext", {"-layout", pdf, "-"}).split(u'\f', Qt::SkipEmptyParts);
+    for (QString &page : pages)
+        page = page.replace(QChar(1), u' ').simplified();
+    return pages;
 }
 
 QStringList rowsOf(const Table &table, const QStringList &columns)

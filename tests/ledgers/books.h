@@ -30,6 +30,9 @@ void storeLines(Office &office, const std::vector<Line> &lines);
 inline const Period period{QDate(2025, 3, 10), QDate(2025, 3, 20)};
 inline const QDate firstUse(2023, 3, 1);
 
+// The printed text of each page, with single blanks; the PDF stays in the tests' folder under the name.
+QStringList pagesOf(const PrintJob &job, const QString &name);
+
 // Each row as the named columns' values joined by "|".
 QStringList rowsOf(const Table &table, const QStringList &columns);
 
