@@ -11,9 +11,9 @@
 namespace jaje {
 namespace {
 
+using books::pagesOf;
 using testing::AllOf;
 using testing::HasSubstr;
-using books::pagesOf;
 
 class LedgerPrints : public testing::TestWithParam<Engine>
 {
@@ -68,7 +68,8 @@ TEST_P(LedgerPrints, RegisterAndReportFormsAddUpTheirStock)
 
     품목별수불 report(office.ws, nullptr);
     EXPECT_THAT(pagesOf(printed(report, "품목별/일자별"), "품목수불일보").join('\n').toStdString(),
-                AllOf(everyForm, HasSubstr("품 목 별 수 불 일 보"), HasSubstr("품 목 계 15.00 2.00 44 2.00 13.00 266"),
+                AllOf(everyForm, HasSubstr("품 목 별 수 불 일 보"),
+                      HasSubstr("품 목 계 15.00 2.00 44 2.00 13.00 266"),
                       HasSubstr("합 계 27.50 5.00 1,221 4.50 264 2.00 4.50 28.00 2,153")));
     EXPECT_THAT(pagesOf(printed(report, "품목별"), "품목수불일보1").join('\n').toStdString(),
                 AllOf(everyForm, HasSubstr("03010005 골재 톤 4.00 7 4.00 28")));
