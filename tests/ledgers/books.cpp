@@ -83,8 +83,15 @@ QStringList pagesOf(const PrintJob &job, const QString &name)
     writePdf(job, pdf);
     QStringList pages = outputOf("pdftotext", {"-layout", pdf, "-"}).split(u'\f', Qt::SkipEmptyParts);
     for (QString &page : pages)
-        page = page.replace(QChar(1), u' ').simplified();
+        page = QString::fromStdString(bare(page));
     return pages;
+}
+
+std::string bare(const QString &text)
+{
+    QString squeezed = text;
+    squeezed.removeIf([](QChar c) { return c.isSpace() || c == QChar(1); });
+    return squeezed.toStdString();
 }
 
 QStringList rowsOf(const Table &table, const QStringList &columns)

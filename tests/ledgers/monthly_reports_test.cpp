@@ -89,7 +89,7 @@ TEST_P(MonthlyReports, CuringOilHasTheOpeningThenEveryDay)
              {"양 생 유 류 수 불 현 황", "기간 : 2024.02.01 ~ 2024.02.29", "담 당", "1 / 1 쪽",
               "전 월 이 월 100.00 30.00", "2024.02.05 10.00 4.00 1,000.00 14,000",
               "당 월 계 8.00 7.00 16,400", "월말 재고 : 71.00"})
-            EXPECT_TRUE(pages[0].contains(printed)) << printed;
+            EXPECT_TRUE(pages[0].contains(QString::fromStdString(books::bare(printed)))) << printed;
     }
     EXPECT_FALSE(print("양생유류인쇄", QDate(2024, 4, 15)));
     EXPECT_EQ(office.messages.take(), QStringList{"24년04월 유류 입고량이 없습니다."});
@@ -109,7 +109,7 @@ TEST_P(MonthlyReports, RebarReceiptsGoBySupplierAndDiameter)
     const QString page = books::pagesOf(*job, "철근입고").value(0);
     for (const char *printed : {"철 근 입 고 현 황", "2024.02.05 가상사 7.00 가상사 5.00",
                                 "당 월 계 7.00 5.00 2.00", "전월 재고 10mm -5.00 13mm 8.00"})
-        EXPECT_TRUE(page.contains(printed)) << printed;
+        EXPECT_TRUE(page.contains(QString::fromStdString(books::bare(printed)))) << printed;
 
     EXPECT_FALSE(print("철근입고인쇄", QDate(2024, 4, 1)));
     EXPECT_EQ(office.messages.take(), QStringList{"24년04월 철근 입고량이 없습니다."});
@@ -125,7 +125,7 @@ TEST_P(MonthlyReports, RebarIssuesHaveEveryDay)
     const QString page = books::pagesOf(*job, "철근출고").value(0);
     for (const char *printed :
          {"철 근 출 고 현 황", "2024.02.10 8.00 8.00", "2024.02.29", "당 월 계 8.00 8.00"})
-        EXPECT_TRUE(page.contains(printed)) << printed;
+        EXPECT_TRUE(page.contains(QString::fromStdString(books::bare(printed)))) << printed;
     EXPECT_FALSE(print("철근출고인쇄", QDate(2024, 3, 3))) << "March has receipts only";
     EXPECT_EQ(office.messages.take(), QStringList{"24년03월 철근 출고량이 없습니다."});
 }
