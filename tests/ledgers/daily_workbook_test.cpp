@@ -7,8 +7,6 @@
 #include "support/outside.h"
 #include "workstation/local_tables.h"
 
-#include <QDir>
-
 namespace jaje {
 namespace {
 
@@ -62,9 +60,6 @@ protected:
                     {"7", "c12", "d12", "e12", "f12", "g12", "h12"},
                     {"0101", "", "n10"},
                     {"0202", "", "o10"}});
-        QDir(office.directory()).mkpath("excel");
-        QFile::copy(SOURCE_DIR "/tests/ledgers/자재일보.xls", workbook);
-        QFile(workbook).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void useCellMap(const std::vector<QStringList> &rows)
@@ -94,7 +89,7 @@ protected:
     }
 
     Office office{GetParam()};
-    QString workbook = office.directory() + "/excel/자재일보.xls";
+    QString workbook = office.ws.path(dailyWorkbook);
 };
 
 TEST_P(DailyWorkbook, FillsTheMappedCellsAndKeepsTheFormulas)
