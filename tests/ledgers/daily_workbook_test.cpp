@@ -121,6 +121,20 @@ TEST_P(DailyWorkbook, AFailedFillLeavesTheWorkbookAsItWas)
     EXPECT_EQ(readFile(workbook), before);
 }
 
+TEST_P(DailyWorkbook, F3ShowsTheWorkbookAndOffersToQuit)
+{
+    품목별수불 screen(office.ws, nullptr);
+    clerk::open(screen);
+    office.messages.take();
+    office.messages.answers = {Answer::No, Answer::Yes};
+    clerk::press(Qt::Key_F3);
+    clerk::press(Qt::Key_F3);
+    EXPECT_EQ(office.spreadsheet.opened, QStringList({workbook, workbook}));
+    EXPECT_EQ(office.messages.take(), QStringList({"엑셀을 종료 하시겠습니까?", "엑셀을 종료 하시겠습니까?"}));
+    EXPECT_EQ(office.spreadsheet.quits, 1);
+    EXPECT_TRUE(office.spreadsheet.filled.isEmpty());
+}
+
 } // namespace
 
 ON_BOTH_ENGINES(DailyWorkbook);
