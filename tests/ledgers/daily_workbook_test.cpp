@@ -130,7 +130,8 @@ TEST_P(DailyWorkbook, F3ShowsTheWorkbookAndOffersToQuit)
     clerk::press(Qt::Key_F3);
     clerk::press(Qt::Key_F3);
     EXPECT_EQ(office.spreadsheet.opened, QStringList({workbook, workbook}));
-    EXPECT_EQ(office.messages.take(), QStringList({"엑셀을 종료 하시겠습니까?", "엑셀을 종료 하시겠습니까?"}));
+    EXPECT_EQ(office.messages.take(),
+              QStringList({"엑셀을 종료 하시겠습니까?", "엑셀을 종료 하시겠습니까?"}));
     EXPECT_EQ(office.spreadsheet.quits, 1);
     EXPECT_TRUE(office.spreadsheet.filled.isEmpty());
 }
