@@ -21,7 +21,7 @@ std::vector<GridColumn> gridColumns(const std::vector<PickColumn> &columns)
 {
     std::vector<GridColumn> shown;
     for (const PickColumn &column : columns)
-        shown.push_back({column.caption, column.column});
+        shown.push_back({column.caption, column.column, column.mask});
     return shown;
 }
 
@@ -33,6 +33,8 @@ public:
           m_grid(new Grid("grid1", gridColumns(list.columns)))
     {
         setSizeGripEnabled(true);
+        if (parent && !parent->isWindow())
+            placeAt(parent->mapToGlobal(QPoint(0, parent->height())));
         m_grid->setRows(found.rows);
         m_grid->setCurrentRow(found.current);
         m_grid->viewport()->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "support/clerk.h"
 #include "support/office.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 namespace jaje {
@@ -63,6 +64,27 @@ TEST_F(CompanySelector, TabbingThroughReadsOnce)
     EXPECT_EQ(host->readings, 1);
     EXPECT_EQ(ws.company_jong, 1);
     EXPECT_EQ(ws.tform7, "(주) 태 송 레 미 콘");
+}
+
+TEST_F(CompanySelector, EnterThroughItReadsOnce)
+{
+    openHostAtFirstBox();
+    clerk::press(Qt::Key_Tab);
+    clerk::press(Qt::Key_Return);
+    EXPECT_EQ(host->focusWidget()->objectName(), "뒤");
+    EXPECT_EQ(host->readings, 1);
+}
+
+TEST_F(CompanySelector, PickingTheCompanyReadsAtOnce)
+{
+    openHostAtFirstBox();
+    clerk::press(Qt::Key_Tab);
+    clerk::press(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(host->readings, 0) << "opening the list is no leaving";
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    clerk::press(Qt::Key_Return);
+    EXPECT_EQ(host->readings, 1);
+    EXPECT_EQ(host->focusWidget()->objectName(), "회사명1");
 }
 
 TEST_F(CompanySelector, AnotherTypedTextStillMeansTheFirm)
