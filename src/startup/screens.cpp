@@ -5,6 +5,7 @@
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
 #include "masters/small_classes_dialog.h"
+#include "slips/rebar_screen.h"
 #include "startup/accounts_screen.h"
 #include "startup/guide_screen.h"
 #include "startup/staff_screens.h"
@@ -25,6 +26,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<mixbrow1>("mixbrow1");
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
+    screens.add<data_input>("data_input");
     return screens;
 }
 
