@@ -65,6 +65,13 @@ int Connection::remove(const QString &table, const Sql &condition, Place place)
 void Connection::load(const TableName &table, const Table &rows, Place place)
 {
     checkWritable();
+    if (const QString whole = dialect().arrayInsert(table, rows.fields()); !whole.isEmpty()) {
+        std::vector<Value> arrays;
+        for (int column = 0; column < int(rows.fields().size()); ++column)
+            arrays.emplace_back(dialect().arrayOf(rows, column));
+        send(Sql(whole, std::move(arrays)), place);
+        return;
+    }
     constexpr int valuesPerStatement = 900; // within every engine's limit
     const int columns = int(rows.fields().size());
     const int batch = std::max(1, valuesPerStatement / std::max(columns, 1));
