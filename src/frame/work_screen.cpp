@@ -32,13 +32,21 @@ QComboBox *WorkScreen::companySelector()
     selector->setEditable(true);
     selector->setInsertPolicy(QComboBox::NoInsert);
     selector->addItem(ws.comp1);
+    const auto fixCompany = [this] {
+        ws.company_jong = 1;
+        ws.tform7 = Globals::firmTitle;
+    };
+    fixCompany();
     // There is one company, so whatever is typed or picked means that one.
-    const Action chosen = [this, selector] {
+    const Action chosen = [this, selector, fixCompany] {
         selector->setCurrentText(ws.comp1);
+        fixCompany();
         작업하기();
     };
     on(selector, &QComboBox::activated, chosen);
     onLeave(selector, chosen);
+    // Enter goes on to the next box, as elsewhere, rather than to the box's completion.
+    onKey(selector, Qt::Key_Return, [this] { focusNextPrevChild(true); });
     return selector;
 }
 

@@ -4,9 +4,10 @@
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
-#include "masters/small_classes_dialog.h"
+#include "masters/code_list_dialogs.h"
 #include "slips/rebar_screen.h"
 #include "startup/accounts_screen.h"
+#include "startup/first_use_date_screen.h"
 #include "startup/guide_screen.h"
 #include "startup/staff_screens.h"
 
@@ -22,10 +23,14 @@ Catalogue allScreens(Workstation &ws)
     screens.add<사용방법>("사용방법");
     screens.add<사원암호>("사원암호");
     screens.add<passch>("passch");
+    screens.add<nkind1>("nkind1");
+    screens.add<nkind2>("nkind2");
     screens.add<nkind3>("nkind3");
+    screens.add<nkind4>("nkind4");
     screens.add<mixbrow1>("mixbrow1");
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
+    screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
     return screens;
 }

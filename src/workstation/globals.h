@@ -12,7 +12,8 @@ struct Globals {
     int company_jong = 1;
     QString comp1 = "태송";
     QString comp2 = "    ";
-    QString tform7 = "(주) 태 송 레 미 콘";
+    static constexpr const char *firmTitle = "(주) 태 송 레 미 콘";
+    QString tform7 = firmTitle;
 
     // Who is working.
     int v_log = 0;

@@ -30,7 +30,38 @@ QFrame[role="title"] { background: #1F4E79; }
 QFrame[role="title"] QLabel { color: white; font-weight: bold; }
 QFrame[role="title"] QToolButton { border: none; padding: 7px 13px; }
 QFrame[role="title"] QToolButton:hover { background: #3A6A96; }
+QFrame[role="calendar"] { border: 1px solid #1F4E79; background: white; }
+QCalendarWidget QWidget#qt_calendar_navigationbar { background: #1F4E79; }
+QCalendarWidget QToolButton { color: white; background: transparent; border: none; border-radius: 3px;
+                              padding: 3px 6px; font-weight: bold; }
+QCalendarWidget QToolButton:hover { background: #3A6A96; }
+QCalendarWidget QToolButton::menu-indicator { image: none; width: 0; }
+QCalendarWidget QAbstractItemView { border: none; selection-background-color: #1565C0; selection-color: white;
+                                    outline: none; }
+QLineEdit QToolButton#calendarButton { border: none; border-left: 1px solid #CFD8E3; border-radius: 0;
+                                       background: transparent; }
+QLineEdit QToolButton#calendarButton:hover { background: #E8F0FA; }
 QLabel[role="notice"] { background: #1B2633; color: white; padding: 12px 20px; }
+QWidget[role="ribbon"] { background: white; border-bottom: 1px solid #CFD8E3; }
+QWidget[role="ribbon"] QTabBar::tab { background: transparent; border: none; padding: 6px 16px; margin-top: 2px;
+                                      color: #1B2633; }
+QWidget[role="ribbon"] QTabBar::tab:selected { background: #E6EDF5; border-top: 3px solid #1F4E79;
+                                               font-weight: bold; }
+QWidget[role="ribbon"] QTabBar::tab:hover:!selected { color: #1565C0; }
+QWidget[role="ribbon"] QStackedWidget { background: #E6EDF5; min-height: 88px; }
+QFrame[role="ribbonGroup"] { border: 1px solid #CFD8E3; border-radius: 4px; background: #EEF3F9; }
+QToolButton[role="ribbonButton"] { border: 1px solid transparent; border-radius: 4px; padding: 4px 6px; }
+QToolButton[role="ribbonButton"]:hover, QToolButton[role="shortcut"]:hover { background: #D3E2F3; border-color: #B4C0CE; }
+QToolButton[role="ribbonButton"]:focus, QToolButton[role="shortcut"]:focus { border-color: #1565C0; }
+QToolButton[role="shortcut"] { border: 1px solid transparent; border-radius: 3px; padding: 4px 6px; text-align: left; }
+QToolButton[role="groupTitle"] { border: none; border-bottom: 1px solid #CFD8E3; padding: 4px 2px;
+                                 color: #1F4E79; font-weight: bold; text-align: left; }
+QPushButton[role="panelTitle"] { border: none; border-radius: 0; background: #1F4E79; color: white;
+                                 font-weight: bold; padding: 6px 10px; text-align: left; }
+QWidget#sidePanel, QScrollArea#scrollcontainer1 > QWidget > QWidget { background: white; }
+QWidget[role="strip"] { background: #E6EDF5; border-right: 1px solid #CFD8E3; }
+QFrame[role="statusBar"] { background: #1F4E79; color: white; }
+QFrame[role="statusBar"] QLabel { color: white; }
 )";
 
 } // namespace
