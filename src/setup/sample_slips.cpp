@@ -87,12 +87,13 @@ public:
             if (item != masters.vat && std::ranges::find(masters.rebar, item) == masters.rebar.end())
                 m_issued.push_back(item);
         }
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            m_times.push_back(zeroPadded(minute / 60, 2) + u':' + zeroPadded(minute % 60, 2));
     }
 
     void add(Table &rows, QDate day, int number, int ofDay)
     {
-        const int minute = 7 * 60 + 30 + 600 * (number - 1) / std::max(ofDay, 1);
-        const QString time = zeroPadded(minute / 60, 2) + u':' + zeroPadded(minute % 60, 2);
+        const Value &time = m_times[size_t(7 * 60 + 30 + 600 * (number - 1) / std::max(ofDay, 1))];
         const int kind = random.below(100);
         const SamplePartner &supplier = random.pick(m.suppliers);
         if (kind < 3) {
@@ -150,8 +151,8 @@ public:
         const Value paid = !isIssue && random.chance(8) ? (value + vat).rounded() : Decimal();
         rows.appendValues({day,
                            number,
-                           isIssue ? "02" : "01",
-                           isIssue ? "소모" : "매입",
+                           isIssue ? issue : receipt,
+                           isIssue ? used : bought,
                            partner.code,
                            partner.name,
                            day,
@@ -169,17 +170,28 @@ public:
                            driver,
                            trips,
                            haulage,
-                           hauler ? hauler->code : "",
-                           hauler ? hauler->name : "",
-                           !isIssue && random.chance(70) ? "1" : "0",
-                           "105",
-                           "001"});
+                           hauler ? Value(hauler->code) : none,
+                           hauler ? Value(hauler->name) : none,
+                           !isIssue && random.chance(70) ? issued : notIssued,
+                           corporation,
+                           plant});
     }
 
 private:
     const SampleMasters &m;
     SampleRandom &random;
     std::vector<int> m_issued; // what the workshops draw: rebar comes from the production figures
+    std::vector<Value> m_times;
+    // Made once, since a million rows share them.
+    const Value receipt{"01"};
+    const Value issue{"02"};
+    const Value bought{"매입"};
+    const Value used{"소모"};
+    const Value none{""};
+    const Value issued{"1"};
+    const Value notIssued{"0"};
+    const Value corporation{"105"};
+    const Value plant{"001"};
 };
 
 } // namespace

@@ -23,7 +23,9 @@ public:
 
     QString arrayOf(const Table &rows, int column) const override
     {
-        QString array = "{";
+        QString array;
+        array.reserve(qsizetype(rows.rowCount()) * 12);
+        array += u'{';
         for (int row = 0; row < rows.rowCount(); ++row) {
             const Value value = rows.at(row, column);
             if (row > 0)
@@ -32,9 +34,14 @@ public:
                 array += "NULL";
                 continue;
             }
-            const QString text =
-                value.kind() == Kind::Date ? value.date().toString(Qt::ISODate) : value.text();
-            array += u'"' + QString(text).replace("\\", "\\\\").replace("\"", "\\\"") + u'"';
+            array += u'"';
+            for (const QChar c :
+                 value.kind() == Kind::Date ? value.date().toString(Qt::ISODate) : value.text()) {
+                if (c == u'"' || c == u'\\')
+                    array += u'\\';
+                array += c;
+            }
+            array += u'"';
         }
         return array + u'}';
     }
