@@ -31,8 +31,6 @@ struct Globals {
     QString c_nyy;
     QString c_nmm;
     QString nowdate;
-    QDate ins_date; // the period of the rebar slips, which the slip screen sets
-    QDate ins_date1;
 
     // Lists read at start-up; without rows or columns where the read failed.
     Table kind1;
