@@ -8,6 +8,7 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "slips/slip_screen.h"
+#include "slips/rebar_screen.h"
 #include "startup/accounts_screen.h"
 #include "startup/first_use_date_screen.h"
 #include "startup/guide_screen.h"
@@ -36,6 +37,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
+    screens.add<data_input>("data_input");
     return screens;
 }
 
