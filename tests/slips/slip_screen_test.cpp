@@ -337,6 +337,24 @@ TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
     EXPECT_THAT(office.messages.take(), ElementsAre("생성 실패"));
 }
 
+TEST_P(SlipScreenOnADay, APartnerThatNeverDeliveredBringsNoItemButItsKind)
+{
+    EXPECT_EQ(textOf(screen, "TXT품목명"), "철근 D13") << "from the first slip";
+    fill(screen, "Text3", "한빛");
+    press(Qt::Key_Return);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "0002");
+    for (const char *box : {"TXT품목코드", "TXT품목명", "TXT규격", "TXT단위"})
+        EXPECT_EQ(textOf(screen, box), "") << box;
+    EXPECT_EQ(textOf(screen, "TXT단가"), "0.00");
+    EXPECT_EQ(textOf(screen, "TXT구분코드"), "02");
+    EXPECT_EQ(textOf(screen, "TXT거래구분"), "소모");
+    EXPECT_EQ(textOf(screen, "txt수량"), "600.000") << "the figures stay";
+
+    fill(screen, "Text3", "없는 거래처");
+    press(Qt::Key_Return);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "0002") << "a search that finds nothing chooses nothing";
+}
+
 TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
 {
     QStringList opened;
