@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/sample_production.h"
+#include "setup/sample_sales.h"
 
 namespace jaje {
 namespace {
@@ -32,6 +33,8 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
         storeSampleProduction(shipping, settings.sisterSalesDatabase, settings.sisterShippingDatabase,
                               books.today, random);
     storeSampleSlips(materials, masters, books.slips, books.today, random, books.progress);
+    storeSampleSales(sales, books.today, random);
+    storeSampleCellMap(books.directory, masters);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();
