@@ -139,6 +139,10 @@ TEST_P(DailyWorkbook, F3ShowsTheWorkbookAndOffersToQuit)
 TEST(SampleWorkbook, IsFilledFromTheSampleBooks)
 {
     Office office(Engine::Sqlite, 2000);
+    const Table first =
+        office.ws.nhnd().read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
+    EXPECT_EQ(office.ws.ssday, first[0]["first"].date()) << "in use since the first slip";
+    EXPECT_LT(office.ws.ssday, office.now.date());
     품목별수불 screen(office.ws, nullptr);
     clerk::open(screen);
     office.messages.take();
