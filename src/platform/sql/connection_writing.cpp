@@ -3,6 +3,16 @@
 #include <QSqlQuery>
 
 namespace jaje {
+namespace {
+
+// Refused here, not left to the server, which would be sent a statement that no engine parses.
+void requireCondition(const Sql &condition, const QString &statement, Place place)
+{
+    if (condition.isEmpty())
+        throw Failure(Fault::Internal, "조건 없이 모든 행을 바꾸거나 지울 수는 없습니다.", statement, place);
+}
+
+} // namespace
 
 void Connection::checkWritable() const
 {
@@ -15,6 +25,13 @@ int Connection::execute(const Sql &statement, Place place)
     checkWritable();
     m_columns.clear(); // the statement may alter a table
     return send(statement, place).numRowsAffected();
+}
+
+int Connection::executeNative(const Sql &statement, Place place)
+{
+    checkWritable();
+    m_columns.clear();
+    return sendNative(statement, place).numRowsAffected();
 }
 
 std::vector<std::pair<Sql, Value>> Connection::assignments(const QString &table, const Record &row,
@@ -48,6 +65,7 @@ int Connection::insert(const QString &table, const Record &row, Place place)
 
 int Connection::update(const QString &table, const Record &values, const Sql &condition, Place place)
 {
+    requireCondition(condition, "UPDATE " + table, place);
     std::vector<Sql> changes;
     for (const auto &[name, value] : assignments(table, values, place))
         changes.push_back(name + Sql(" = ?", {value}));
@@ -58,6 +76,7 @@ int Connection::update(const QString &table, const Record &values, const Sql &co
 int Connection::remove(const QString &table, const Sql &condition, Place place)
 {
     checkWritable();
+    requireCondition(condition, "DELETE FROM " + table, place);
     return send("DELETE FROM " + Sql(table) + " WHERE " + condition, place).numRowsAffected();
 }
 
