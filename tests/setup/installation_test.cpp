@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,49 @@ TEST(SetupProgram, TakesThePasswordFromStandardInputAndRefusesAnUntypableOne)
     Connection materials({Engine::Sqlite, parent.filePath("새 사무실/db/materials.sqlite")});
     EXPECT_TRUE(
         passwordMatches("q7!Zx;}'k", materials.read(Select("staff").columns("password")).at(0, 0).text()));
+}
+
+TEST(SetupProgram, ADryRunWordsTheNewBooksForTheEngineOfTheSettingsAndTouchesNothing)
+{
+    struct Case {
+        const char *engine;
+        int tables;  // of the sales and materials books, and on PostgreSQL the sister firm's three
+        int schemas; // where the sister firm's tables are kept
+        const char *staff;
+        const char *key;
+    };
+    const Case cases[] = {
+        Case{
+            "sqlserver", 11, 0,
+            "CREATE TABLE staff (사원코드 NVARCHAR(10) COLLATE Korean_Wansung_CI_AS NOT NULL, "
+            "담당직원명 NVARCHAR(20) DEFAULT '', password NVARCHAR(128) DEFAULT '', level NVARCHAR(1) DEFAULT '');",
+            "CREATE UNIQUE INDEX staff_key ON staff (사원코드);"},
+        Case{"postgresql", 14, 2,
+             "CREATE TABLE staff (사원코드 VARCHAR(10) NOT NULL, 담당직원명 VARCHAR(20) DEFAULT '', "
+             "password VARCHAR(128) DEFAULT '', level VARCHAR(1) DEFAULT '');",
+             "CREATE UNIQUE INDEX staff_key ON staff (LOWER(사원코드));"},
+    };
+    for (const Case &expected : cases) {
+        const QTemporaryDir directory;
+        saveFile(directory.filePath("jaje.ini"), QByteArray("[database]\nengine=") + expected.engine);
+        QProcess setup;
+        setup.start(BINARY_DIR "/jaje-setup", {directory.path(), "--dry-run"});
+        setup.closeWriteChannel();
+        setup.waitForFinished();
+        const QStringList script =
+            QString::fromUtf8(setup.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+        EXPECT_EQ(setup.exitCode(), 0) << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^CREATE TABLE ")).size(), expected.tables)
+            << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^CREATE SCHEMA ")).size(), expected.schemas)
+            << expected.engine;
+        EXPECT_TRUE(script.contains(expected.staff)) << expected.engine;
+        EXPECT_TRUE(script.contains(expected.key)) << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^(--|CREATE .*;$)")), script) << expected.engine;
+        EXPECT_EQ(QDir(directory.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{"jaje.ini"});
+    }
 }
 
 } // namespace
