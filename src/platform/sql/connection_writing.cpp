@@ -1,5 +1,7 @@
 #include "platform/sql/connection.h"
 
+#include "platform/sql/statement_record.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -88,7 +90,8 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
         std::vector<Value> arrays;
         for (int column = 0; column < int(rows.fields().size()); ++column)
             arrays.emplace_back(dialect().arrayOf(rows, column));
-        send(Sql(whole, std::move(arrays)), place);
+        // Its own words: SQL Server is sent the rows in batches, as SQLite is.
+        sendNative(Sql(whole, std::move(arrays)), place);
         return;
     }
     constexpr int valuesPerStatement = 900; // within every engine's limit
@@ -121,6 +124,7 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
             send(statement, place);
             continue;
         }
+        recordForSqlServer(statement);
         if (m_watcher)
             m_watcher(statement);
         if (fullText.isEmpty()) {

@@ -73,6 +73,11 @@ TEST(StatementRecord, TakesWhatAConnectionSendsAndLeavesOutWhatOnlyItsOwnEngineI
 
     EXPECT_EQ(books.read(Select("k21").columns("K21_QTY").where(onDay("K21_DATE", {2026, 3, 3}))).rowCount(),
               1);
+    Table many({{"K21_DATE", Kind::Date}, {"K21_QTY", Kind::Number}});
+    for (int row = 0; row < 451; ++row) // a full statement of 450 rows, prepared once, and one row more
+        many.appendValues({QDate(2026, 4, 1), row});
+    books.load({"k21"}, many);
+    const std::string fullBatch = QStringList(450, "(?, ?)").join(", ").toStdString();
     EXPECT_THAT(
         linesOf(file),
         ElementsAre(
@@ -81,7 +86,9 @@ TEST(StatementRecord, TakesWhatAConnectionSendsAndLeavesOutWhatOnlyItsOwnEngineI
             R"~({"sql":"SELECT TOP (1) 1 FROM k21 WITH (TABLOCKX, HOLDLOCK)","values":[]})~",
             AllOf(HasSubstr("INFORMATION_SCHEMA.COLUMNS"), HasSubstr(R"~("values":["k21",""])~")),
             R"~({"sql":"INSERT INTO k21 ([K21_DATE], [K21_QTY]) VALUES (?, ?)","values":["20260302","2"]})~",
-            R"~({"sql":"SELECT K21_QTY FROM k21 WHERE (K21_DATE >= ?) AND (K21_DATE < ?)","values":["20260303","20260304"]})~"));
+            R"~({"sql":"SELECT K21_QTY FROM k21 WHERE (K21_DATE >= ?) AND (K21_DATE < ?)","values":["20260303","20260304"]})~",
+            HasSubstr(R"~("INSERT INTO k21 (K21_DATE, K21_QTY) VALUES )~" + fullBatch + R"~(")~"),
+            R"~({"sql":"INSERT INTO k21 (K21_DATE, K21_QTY) VALUES (?, ?)","values":["20260401","450"]})~"));
 }
 
 } // namespace
