@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 #include "platform/secrets/password_hash.h"
 #include "setup/installation.h"
+#include "setup/schema.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
 
@@ -111,23 +112,30 @@ TEST(SetupProgram, ADryRunWordsTheNewBooksForTheEngineOfTheSettingsAndTouchesNot
 {
     struct Case {
         const char *engine;
-        int tables;  // of the sales and materials books, and on PostgreSQL the sister firm's three
-        int schemas; // where the sister firm's tables are kept
+        bool withSister; // whose tables are kept in a schema of their own
         const char *staff;
         const char *key;
     };
     const Case cases[] = {
         Case{
-            "sqlserver", 11, 0,
+            "sqlserver", false,
             "CREATE TABLE staff (사원코드 NVARCHAR(10) COLLATE Korean_Wansung_CI_AS NOT NULL, "
             "담당직원명 NVARCHAR(20) DEFAULT '', password NVARCHAR(128) DEFAULT '', level NVARCHAR(1) DEFAULT '');",
             "CREATE UNIQUE INDEX staff_key ON staff (사원코드);"},
-        Case{"postgresql", 14, 2,
+        Case{"postgresql", true,
              "CREATE TABLE staff (사원코드 VARCHAR(10) NOT NULL, 담당직원명 VARCHAR(20) DEFAULT '', "
              "password VARCHAR(128) DEFAULT '', level VARCHAR(1) DEFAULT '');",
              "CREATE UNIQUE INDEX staff_key ON staff (LOWER(사원코드));"},
     };
+    const auto tablesIn = [](std::initializer_list<const char *> schemas) {
+        qsizetype count = 0;
+        for (const char *schema : schemas)
+            count += qsizetype(readSchema(schema).size());
+        return count;
+    };
     for (const Case &expected : cases) {
+        const qsizetype tables = tablesIn({"sales", "materials"}) +
+                                 (expected.withSister ? tablesIn({"sister_sales", "sister_shipping"}) : 0);
         const QTemporaryDir directory;
         saveFile(directory.filePath("jaje.ini"), QByteArray("[database]\nengine=") + expected.engine);
         QProcess setup;
@@ -138,9 +146,8 @@ TEST(SetupProgram, ADryRunWordsTheNewBooksForTheEngineOfTheSettingsAndTouchesNot
             QString::fromUtf8(setup.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 
         EXPECT_EQ(setup.exitCode(), 0) << expected.engine;
-        EXPECT_EQ(script.filter(QRegularExpression("^CREATE TABLE ")).size(), expected.tables)
-            << expected.engine;
-        EXPECT_EQ(script.filter(QRegularExpression("^CREATE SCHEMA ")).size(), expected.schemas)
+        EXPECT_EQ(script.filter(QRegularExpression("^CREATE TABLE ")).size(), tables) << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^CREATE SCHEMA ")).size(), expected.withSister ? 2 : 0)
             << expected.engine;
         EXPECT_TRUE(script.contains(expected.staff)) << expected.engine;
         EXPECT_TRUE(script.contains(expected.key)) << expected.engine;
