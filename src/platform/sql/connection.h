@@ -33,8 +33,8 @@ public:
 
     // These return the number of rows changed. A value that its column cannot hold is a Refusal.
     int execute(const Sql &statement, Place place = Place::here());
-    // For a statement in this engine's own words, sent where the caller has asked for engine(). Unlike the
-    // others it is not recorded for SQL Server.
+    // For a statement in this engine's own words, sent only after asking engine(): unlike the others, it is
+    // not recorded for SQL Server.
     int executeNative(const Sql &statement, Place place = Place::here());
     int insert(const QString &table, const Record &row, Place place = Place::here());
     // An empty condition is refused, not taken for "all rows".
