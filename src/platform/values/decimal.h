@@ -45,6 +45,8 @@ public:
     friend Decimal operator+(Decimal a, Decimal b) { return a += b; }
     friend Decimal operator-(Decimal a, Decimal b) { return a -= b; }
     friend Decimal operator*(Decimal a, Decimal b) { return a.times(b); }
+    // Debian 12's clang-tidy takes the 0 that a defaulted comparison is checked against for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend constexpr auto operator<=>(const Decimal &, const Decimal &) = default;
 
 private:
