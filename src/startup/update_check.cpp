@@ -45,6 +45,10 @@ public:
     {
         m_file.setValue("Main/" + key, value);
         m_file.sync();
+        // Qt refuses to save over a file that it cannot read whole.
+        if (m_file.status() == QSettings::FormatError)
+            throw Failure(Fault::DamagedFile, "파일이 손상되었습니다: " + m_file.fileName(),
+                          key + u'=' + value, place);
         if (m_file.status() != QSettings::NoError)
             throw Failure(Fault::UnwritableFile, "파일을 저장할 수 없습니다: " + m_file.fileName(),
                           key + u'=' + value, place);
