@@ -78,10 +78,13 @@ QDateTime PartsBox::now() const
     return naiveDateTime(moment.date(), QTime(time.hour(), time.minute(), time.second()));
 }
 
+// The box that is being worked in, or that its calendar works in, shows the first part selected again.
 void PartsBox::hold(const QDateTime &value)
 {
     m_value = value;
     setText(m_layout.text(value));
+    if (window()->focusWidget() == this)
+        selectPart(m_options.entered);
 }
 
 void PartsBox::openCalendar()
@@ -90,11 +93,7 @@ void PartsBox::openCalendar()
     const QTime kept = before.isValid() ? QTime(before.time().hour(), before.time().minute()) : QTime(0, 0);
     auto *calendar = new CalendarPopup(
         this, before.isValid() ? before.date() : now().date(),
-        [this, kept](QDate day) {
-            hold(naiveDateTime(day, kept));
-            selectPart(m_options.entered);
-        },
-        [this, before] { hold(before); });
+        [this, kept](QDate day) { hold(naiveDateTime(day, kept)); }, [this, before] { hold(before); });
     calendar->show();
 }
 
@@ -166,7 +165,6 @@ bool PartsBox::handled(QKeyEvent *event)
     case Qt::Key_Delete:
         if (m_options.allowsBlank) {
             hold({});
-            selectPart(m_options.entered);
         }
         break;
     default:
@@ -255,20 +253,22 @@ void PartsBox::paste()
         return;
     if (const auto moment = m_layout.readPasted(pasted)) {
         hold(*moment);
-        selectPart(m_options.entered);
     } else {
         QToolTip::showText(mapToGlobal(QPoint(0, height())), noDateNotice, this);
     }
 }
 
+// Only what the keys allow: copying, and pasting a date.
 void PartsBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
+    auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *pasting = menu->findChild<QAction *>("edit-paste")) {
-        disconnect(pasting, &QAction::triggered, nullptr, nullptr);
-        connect(pasting, &QAction::triggered, this, [this] { paste(); });
-    }
+    QAction *copying = menu->addAction("복사", this, &QLineEdit::copy);
+    copying->setObjectName("copy");
+    copying->setEnabled(hasSelectedText());
+    QAction *pasting = menu->addAction("붙여넣기", this, [this] { paste(); });
+    pasting->setObjectName("paste");
+    pasting->setEnabled(!isReadOnly() && !QApplication::clipboard()->text().isEmpty());
     menu->popup(event->globalPos());
 }
 

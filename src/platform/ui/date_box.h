@@ -21,6 +21,8 @@ struct DateBoxOptions {
 // be left while its text is no calendar date. 1900.01.01 is held but drawn as an empty box.
 class PartsBox : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     void openCalendar();
 
@@ -67,6 +69,8 @@ private:
 
 class DateBox : public PartsBox
 {
+    Q_OBJECT
+
 public:
     DateBox(const QString &name, Clock clock, const DateBoxOptions &options = {});
 
@@ -78,6 +82,8 @@ public:
 // minute.
 class DateTimeBox : public PartsBox
 {
+    Q_OBJECT
+
 public:
     DateTimeBox(const QString &name, Clock clock, const DateBoxOptions &options = {});
 

@@ -45,8 +45,7 @@ public:
     friend Decimal operator+(Decimal a, Decimal b) { return a += b; }
     friend Decimal operator-(Decimal a, Decimal b) { return a -= b; }
     friend Decimal operator*(Decimal a, Decimal b) { return a.times(b); }
-    // Debian 12's clang-tidy takes the 0 that a defaulted comparison is checked against for a null pointer.
-    // NOLINTNEXTLINE(modernize-use-nullptr)
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison
     friend constexpr auto operator<=>(const Decimal &, const Decimal &) = default;
 
 private:

@@ -7,6 +7,8 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -239,6 +241,17 @@ TEST(DateBox, IsFilledAsAnyBoxIs)
     EXPECT_TRUE(form.box->value().isNull());
 }
 
+TEST(DateBox, ADatePutInWhileItIsWorkedInHasItsDaySelected)
+{
+    DateForm form;
+    enterBox(form, form.box);
+    work("Left Left");
+    form.box->setValue({2021, 1, 1});
+    EXPECT_EQ(selected(*form.box), "8+2");
+    work("+");
+    EXPECT_EQ(form.box->value(), QDate(2021, 1, 2));
+}
+
 TEST(DateBox, NamesAnImpossibleDateAndSaysNothingOfYearZero)
 {
     DateForm form;
@@ -332,6 +345,22 @@ TEST(DateBox, TakesPastedDatesAndRefusesOtherText)
         EXPECT_EQ(form.box->displayText(), test.date);
         EXPECT_EQ(form.moment->displayText(), test.dateTime);
     }
+}
+
+TEST(DateBox, TakesADatePastedFromItsMenu)
+{
+    DateForm form;
+    enterBox(form, form.box);
+    QApplication::clipboard()->setText("2025-03-15");
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), form.box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.box, &menuAsked);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    auto *pasting = menu->findChild<QAction *>("paste");
+    ASSERT_NE(pasting, nullptr);
+    pasting->trigger();
+    menu->close();
+    EXPECT_EQ(form.box->value(), QDate(2025, 3, 15));
 }
 
 TEST(DateBox, IsDrawnEmptyOn1900January1)
@@ -475,6 +504,7 @@ TEST(Calendar, EscBringsBackTheBlankDate)
     EXPECT_EQ(openCalendar(), nullptr);
     EXPECT_TRUE(form.box->value().isNull());
     EXPECT_EQ(form.box->displayText(), "    .  .  ");
+    EXPECT_EQ(selected(*form.box), "8+2");
 }
 
 TEST(Calendar, AClickElsewhereClosesItKeepingTheLastDay)
