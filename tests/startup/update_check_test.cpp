@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 #include "startup/update_check.h"
+#include "support/damage.h"
 #include "support/office.h"
 
 #include <QSettings>
@@ -110,15 +111,8 @@ TEST_F(UpdateCheck, NotesAreShownOnceAndEmptyOnesNever)
 TEST_F(UpdateCheck, ADamagedVersionFileIsNamed)
 {
     const QByteArray sound = "[Main]\nVersion=14.01\nLastVersionCheck=2026.03.15\n";
-    std::vector<QByteArray> contents;
-    for (qsizetype size = 0; size < sound.size(); ++size)
-        contents.push_back(sound.left(size));
-    for (qsizetype at = 0; at < sound.size(); ++at) {
-        for (const char mask : {'\x01', '\x20', '\x80'}) {
-            contents.push_back(sound);
-            contents.back()[at] = char(sound[at] ^ mask);
-        }
-    }
+    std::vector<QByteArray> contents = cutsOf(sound);
+    std::ranges::copy(flipsOf(sound), std::back_inserter(contents));
     for (const QByteArray &content : contents) {
         saveFile(ws.path("SampleApp.ini"), content);
         sampleappmain(ws);

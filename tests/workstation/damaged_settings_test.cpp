@@ -1,4 +1,5 @@
 #include "platform/values/failure.h"
+#include "support/damage.h"
 #include "workstation/settings.h"
 
 #include <QDir>
@@ -51,15 +52,10 @@ TEST_F(DamagedSettings, EveryCutOrFlippedByteReadsOrIsDamaged)
 {
     EXPECT_EQ(outcomeOf(sound), "read: 1 서버 5433 경리 localc,--calc");
     const auto readsOrIsDamaged = AnyOf(StartsWith("read: "), Eq("damaged"));
-    for (qsizetype size = 0; size < sound.size(); ++size)
-        EXPECT_THAT(outcomeOf(sound.left(size)), readsOrIsDamaged) << size;
-    for (qsizetype at = 0; at < sound.size(); ++at) {
-        for (const char mask : {'\x01', '\x20', '\x80'}) {
-            QByteArray bytes = sound;
-            bytes[at] = char(bytes[at] ^ mask);
-            EXPECT_THAT(outcomeOf(bytes), readsOrIsDamaged) << at << ' ' << int(mask);
-        }
-    }
+    for (const QByteArray &cut : cutsOf(sound))
+        EXPECT_THAT(outcomeOf(cut), readsOrIsDamaged) << cut.toStdString();
+    for (const QByteArray &flipped : flipsOf(sound))
+        EXPECT_THAT(outcomeOf(flipped), readsOrIsDamaged) << flipped.toStdString();
 }
 
 TEST_F(DamagedSettings, ACutNameOrNumberIsDamaged)

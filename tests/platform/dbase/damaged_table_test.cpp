@@ -1,4 +1,5 @@
 #include "platform/dbase/dbase_table.h"
+#include "support/damage.h"
 
 #include <gmock/gmock.h>
 
@@ -53,8 +54,8 @@ TEST(DamagedTable, ASoundTableReadsWithTheAddedRecord)
 TEST(DamagedTable, EveryCutIsDamaged)
 {
     const QByteArray whole = smallTable();
-    for (qsizetype size = 0; size < whole.size() - 1; ++size)
-        EXPECT_EQ(outcomeOf(whole.left(size)), damaged) << size;
+    for (const QByteArray &cut : cutsOf(whole.chopped(1)))
+        EXPECT_EQ(outcomeOf(cut), damaged) << cut.size();
     // The end-of-file mark alone may go.
     EXPECT_EQ(outcomeOf(whole.chopped(1)), outcomeOf(whole));
 }
@@ -62,13 +63,9 @@ TEST(DamagedTable, EveryCutIsDamaged)
 TEST(DamagedTable, AnyFlippedByteReadsOrIsDamaged)
 {
     const QByteArray whole = smallTable();
-    for (qsizetype at = 0; at < whole.size(); ++at) {
-        for (const char mask : {'\x01', '\x80', '\xff'}) {
-            QByteArray bytes = whole;
-            bytes[at] = char(bytes[at] ^ mask);
-            EXPECT_THAT(outcomeOf(bytes), AnyOf(StartsWith("rows:"), Eq(damaged))) << at << ' ' << int(mask);
-        }
-    }
+    for (const QByteArray &flipped : flipsOf(whole))
+        EXPECT_THAT(outcomeOf(flipped), AnyOf(StartsWith("rows:"), Eq(damaged)))
+            << flipped.toHex().toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/print/desk.h"
 #include "platform/print/document.h"
+#include "support/damage.h"
 
 namespace jaje {
 namespace {
@@ -56,16 +57,10 @@ TEST_F(DamagedLayout, EveryCutOrFlippedByteReadsOrNamesItsLine)
 {
     const QByteArray whole = smallLayout;
     ASSERT_EQ(outcomeOf(whole), "pages: 품목 현황 모래 2,000  3,333  자갈 467 ; 3.5;");
-    for (qsizetype size = 0; size < whole.size(); ++size) {
-        EXPECT_THAT(outcomeOf(whole.left(size)), readsOrIsDamaged) << size;
-    }
-    for (qsizetype at = 0; at < whole.size(); ++at) {
-        for (const char mask : {'\x01', '\x20', '\x80'}) {
-            QByteArray bytes = whole;
-            bytes[at] = char(bytes[at] ^ mask);
-            EXPECT_THAT(outcomeOf(bytes), readsOrIsDamaged) << at << ' ' << int(mask);
-        }
-    }
+    for (const QByteArray &cut : cutsOf(whole))
+        EXPECT_THAT(outcomeOf(cut), readsOrIsDamaged) << cut.toStdString();
+    for (const QByteArray &flipped : flipsOf(whole))
+        EXPECT_THAT(outcomeOf(flipped), readsOrIsDamaged) << flipped.toStdString();
 }
 
 // Each would nest ten thousand deep while being read or worked out, beyond the stack.
