@@ -32,6 +32,12 @@ QSqlError withoutSecret(const QSqlError &error, const QString &secret)
 
 } // namespace
 
+FaultCountdown &statementFaults()
+{
+    thread_local FaultCountdown countdown;
+    return countdown;
+}
+
 Connection::Connection(const Address &address, Place place) : m_engine(address.engine), m_handle(nextHandle())
 {
     try {
@@ -84,6 +90,8 @@ QSqlQuery Connection::send(const Sql &statement, Place place)
     if (m_watcher)
         m_watcher(statement);
     const QString text = statement.text(dialect());
+    if (!statementFaults().pass())
+        throw refusedOnPurpose(text, m_handle, place);
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
 

@@ -1,0 +1,203 @@
+#include "writing_actions.h"
+
+#include "frame/approval.h"
+#include "frame/approval_dialog.h"
+#include "masters/code_list_dialogs.h"
+#include "masters/item_master.h"
+#include "masters/item_master_screen.h"
+#include "masters/partner_master.h"
+#include "masters/partner_master_screen.h"
+#include "platform/print/layout_editor.h"
+#include "startup/accounts_screen.h"
+#include "startup/staff_screens.h"
+#include "support/clerk.h"
+#include "workstation/local_tables.h"
+
+namespace jaje {
+namespace {
+
+using namespace clerk;
+
+constexpr char approvedReport[] = "품목코드";
+
+void storeItems(Office &office)
+{
+    office.store("kind1", {{{"코드1", "01"}, {"대분류이름", "골재"}}});
+    office.store("kind2", {{{"코드2", "01"}, {"중분류이름", "국산"}}});
+    office.store(itemTable, {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"}}});
+}
+
+void storePartner(Office &office)
+{
+    office.store(partnerTable, {{{"k2_code", "0007"}, {"k2_company", "하나골재"}, {"k2_gubun", "매입"}}});
+}
+
+void storeAccount(Office &office)
+{
+    office.store("staff", {{{"사원코드", "kim01"}, {"담당직원명", "김"}, {"level", "B"}}});
+}
+
+void storeStaffMember(Office &office)
+{
+    localTable(office.ws, local::staff).change([](DbaseTable &staff) {
+        staff.append({{"사원코드", "12-345-67"}, {"담당직원명", "가나"}});
+    });
+}
+
+void storeLocalClass(Office &office)
+{
+    localTable(office.ws, local::kind3).change([](DbaseTable &kinds) {
+        kinds.append({{"코드3", "0001"}, {"소분류명", "원형"}});
+    });
+}
+
+// Opening the boxes makes the row of a report that has none: another action.
+void storeApprovalRow(Office &office)
+{
+    office.ws.finame = approvedReport;
+    approvalRow(office.ws);
+}
+
+// On the account screen, from the list: types over the four boxes and presses the button so many places on.
+void enterAccount(const QStringList &boxes, int button)
+{
+    for (const QString &text : boxes) {
+        press(Qt::Key_Tab);
+        type(text);
+    }
+    for (int place = 0; place <= button; ++place)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+}
+
+// On the layout of the item list, as its screen would print it.
+void editLayout(Desk &desk)
+{
+    RecordedPrinting &printing = desk.office.printing;
+    printing.previewed.clear();
+    printing.printed.clear();
+    {
+        품목코드입력 screen(desk.ws, nullptr);
+        open(screen);
+        press(Qt::Key_F9);
+    }
+    const PrintJob job = printing.previewed.empty() ? printing.printed.at(0) : printing.previewed.at(0);
+    printout::LayoutEditor editor(printout::LayoutDraft(job), desk.ws.messages, nullptr);
+    open(editor);
+    press(Qt::Key_F7);
+    press(Qt::Key_Right);
+    desk.begin();
+    click(editor, "저장");
+    editor.reject();
+}
+
+} // namespace
+
+const std::vector<WritingAction> &writingActions()
+{
+    static const std::vector<WritingAction> actions{
+        {"ItemRegistered", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<품목코드입력>([](QWidget &screen) {
+                 fill(screen, "품목이름", "자갈");
+                 press(Qt::Key_F2);
+             });
+         }},
+        {"ItemChanged", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<품목코드입력>([](QWidget &screen) {
+                 fill(screen, "품목이름", "세척사");
+                 press(Qt::Key_F3);
+             });
+         }},
+        {"ItemDeleted", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "삭제"); });
+         }},
+        {"ItemsExported", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "엑셀"); });
+         },
+         {"[ Excel\\품목코드입력_품목코드.xls ] 파일이 생성 되었습니다."}},
+        {"PartnerRegistered", storePartner,
+         [](Desk &desk) {
+             desk.onScreen<거래처코드입력>([](QWidget &screen) {
+                 fill(screen, "거래처명", "가람건설");
+                 press(Qt::Key_F2);
+             });
+         }},
+        {"PartnerChanged", storePartner,
+         [](Desk &desk) {
+             desk.onScreen<거래처코드입력>([](QWidget &screen) {
+                 fill(screen, "거래처명", "하나골재(주)");
+                 press(Qt::Key_F3);
+             });
+         }},
+        {"PartnerDeleted", storePartner,
+         [](Desk &desk) {
+             desk.onScreen<거래처코드입력>([](QWidget &screen) { click(screen, "삭제"); });
+         }},
+        {"ClassAdded", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<nkind1>([](QWidget &dialog) {
+                 fill(dialog, "대분류이름", "시멘트");
+                 click(dialog, "추가");
+             });
+         }},
+        {"ClassDeleted", storeItems,
+         [](Desk &desk) { desk.onScreen<nkind1>([](QWidget &dialog) { click(dialog, "삭제"); }); }},
+        {"LocalClassAdded", [](Office &) {},
+         [](Desk &desk) { desk.onScreen<nkind3>([](QWidget &dialog) { click(dialog, "추가"); }); }},
+        {"LocalClassNamed", storeLocalClass,
+         [](Desk &desk) {
+             desk.onScreen<nkind3>([](QWidget &dialog) {
+                 auto &list = find<QTableView>(dialog, "grid1");
+                 list.model()->setData(list.model()->index(0, 1), "이형");
+             });
+         }},
+        {"AccountRegistered", [](Office &) {},
+         [](Desk &desk) {
+             desk.onScreen<nstaff>([](QWidget &) { enterAccount({"lee02", "이", "B", "pw"}, 0); });
+         }},
+        {"AccountChanged", storeAccount,
+         [](Desk &desk) {
+             desk.onScreen<nstaff>([](QWidget &) { enterAccount({"kim01", "김철", "A", "new"}, 1); });
+         }},
+        {"AccountDeleted", storeAccount,
+         [](Desk &desk) {
+             desk.onScreen<nstaff>([](QWidget &screen) {
+                 fill(screen, "사원코드", "kim01");
+                 click(screen, "삭제");
+             });
+         }},
+        {"StaffPasswordChanged", storeStaffMember,
+         [](Desk &desk) {
+             desk.onScreen<passch>([](QWidget &screen) {
+                 fill(screen, "기존암호", "");
+                 press(Qt::Key_Return);
+                 type("abc");
+                 press(Qt::Key_Return);
+                 type("abc");
+                 click(screen, "암호변경");
+             });
+         },
+         {"  암호가 변경되었습니다.   "}},
+        {"ApprovalBoxesStored", storeApprovalRow,
+         [](Desk &desk) {
+             desk.ws.finame = approvedReport;
+             desk.onScreen<결재난대화상자>([](QWidget &dialog) {
+                 fill(dialog, "man1", "과장");
+                 click(dialog, "완 료");
+             });
+         }},
+        {"LayoutSaved",
+         [](Office &office) {
+             storeItems(office);
+             storeApprovalRow(office);
+         },
+         editLayout, {"저장했습니다."}},
+    };
+    return actions;
+}
+
+} // namespace jaje
