@@ -21,10 +21,11 @@ QStringList serverTables()
     return names;
 }
 
-// The embedded databases are read as tables; lock files come and go with every change.
+// The embedded databases are read as tables; lock files, and those with which a stale one is removed, come
+// and go with every change.
 bool isBookFile(const QString &relativePath)
 {
-    return !relativePath.startsWith("db/") && !relativePath.endsWith(".lock");
+    return !relativePath.startsWith("db/") && !relativePath.contains(".lock");
 }
 
 QString rowsOf(const Table &table, bool masksHashes)

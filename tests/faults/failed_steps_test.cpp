@@ -43,7 +43,7 @@ std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, c
             FaultCountdown &countdown = countdownOf(operations);
             const std::unique_ptr<FaultCountdown, void (*)(FaultCountdown *)> disarmed(
                 &countdown, [](FaultCountdown *armed) { armed->failNth(0); });
-            Desk desk{office, *ws, [&] { countdown.failNth(step); }};
+            Desk desk{*ws, office.printing, [&] { countdown.failNth(step); }};
             action.work(desk);
             return countdown.hasFailed();
         }();
@@ -55,7 +55,7 @@ std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, c
     return runs;
 }
 
-class FailedSteps : public testing::TestWithParam<std::tuple<int, Engine>>
+class FailedSteps : public testing::TestWithParam<ActionOnEngine>
 {
 protected:
     const WritingAction &action = writingActions()[std::get<0>(GetParam())];
@@ -91,20 +91,7 @@ TEST_P(FailedSteps, LeaveTheBooksAsBeforeOrAfterAndTellTheClerk)
     }
 }
 
-std::vector<int> everyAction()
-{
-    std::vector<int> indexes(writingActions().size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    return indexes;
-}
-
-INSTANTIATE_TEST_SUITE_P(On, FailedSteps,
-                         testing::Combine(testing::ValuesIn(everyAction()),
-                                          testing::Values(Engine::Sqlite, Engine::PostgreSql)),
-                         [](const auto &info) {
-                             return std::string(writingActions()[std::get<0>(info.param)].name) +
-                                    (std::get<1>(info.param) == Engine::Sqlite ? "Sqlite" : "PostgreSql");
-                         });
+ON_BOTH_ENGINES_FOR_EVERY_ACTION(FailedSteps);
 
 } // namespace
 } // namespace jaje

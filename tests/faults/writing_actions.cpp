@@ -73,7 +73,7 @@ void enterAccount(const QStringList &boxes, int button)
 // On the layout of the item list, as its screen would print it.
 void editLayout(Desk &desk)
 {
-    RecordedPrinting &printing = desk.office.printing;
+    RecordedPrinting &printing = desk.printing;
     printing.previewed.clear();
     printing.printed.clear();
     {
@@ -198,6 +198,19 @@ const std::vector<WritingAction> &writingActions()
          editLayout, {"저장했습니다."}},
     };
     return actions;
+}
+
+std::vector<int> everyAction()
+{
+    std::vector<int> indexes(writingActions().size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+std::string nameOf(const testing::TestParamInfo<ActionOnEngine> &info)
+{
+    const auto [action, engine] = info.param;
+    return writingActions()[action].name + std::string(engine == Engine::Sqlite ? "Sqlite" : "PostgreSql");
 }
 
 } // namespace jaje

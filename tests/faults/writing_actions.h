@@ -18,8 +18,8 @@ struct Desk {
         window.reject();
     }
 
-    Office &office;
     Workstation &ws;
+    RecordedPrinting &printing;
     std::function<void()> begin;
 };
 
@@ -37,4 +37,16 @@ struct WritingAction {
 // Every action that writes, one entry each.
 const std::vector<WritingAction> &writingActions();
 
+// The place of an action in writingActions(), and the engine.
+using ActionOnEngine = std::tuple<int, Engine>;
+std::vector<int> everyAction();
+std::string nameOf(const testing::TestParamInfo<ActionOnEngine> &info);
+
 } // namespace jaje
+
+// Runs the TEST_Ps of a testing::TestWithParam<ActionOnEngine> for each action, on SQLite and on PostgreSQL.
+#define ON_BOTH_ENGINES_FOR_EVERY_ACTION(suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(On, suite,                                                                      \
+                             testing::Combine(testing::ValuesIn(jaje::everyAction()),                        \
+                                              testing::Values(jaje::Engine::Sqlite, jaje::Engine::PostgreSql)), \
+                             jaje::nameOf)
