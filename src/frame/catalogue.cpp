@@ -2,6 +2,14 @@
 
 namespace jaje {
 
+QStringList Catalogue::names() const
+{
+    QStringList names;
+    for (const auto &[name, entry] : m_entries)
+        names << name;
+    return names;
+}
+
 bool Catalogue::open(const QString &name, QWidget *parent) const
 {
     const auto found = m_entries.find(name);
