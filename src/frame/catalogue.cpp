@@ -1,6 +1,15 @@
 #include "frame/catalogue.h"
 
 namespace jaje {
+namespace {
+
+bool notReady(Workstation &ws, const QString &name)
+{
+    ws.messages.show({"아직 준비되지 않은 화면입니다. (" + name + ")", "확인", Sign::Information});
+    return false;
+}
+
+} // namespace
 
 QStringList Catalogue::names() const
 {
@@ -13,10 +22,8 @@ QStringList Catalogue::names() const
 bool Catalogue::open(const QString &name, QWidget *parent) const
 {
     const auto found = m_entries.find(name);
-    if (found == m_entries.end()) {
-        m_ws.messages.show({"아직 준비되지 않은 화면입니다. (" + name + ")", "확인", Sign::Information});
-        return false;
-    }
+    if (found == m_entries.end())
+        return notReady(m_ws, name);
     return m_ws.attempt([&] {
         std::unique_ptr<Screen> screen(found->second.make(m_ws, parent));
         if (found->second.modality == Modality::Modal) {
@@ -26,6 +33,11 @@ bool Catalogue::open(const QString &name, QWidget *parent) const
             screen.release()->show();
         }
     });
+}
+
+bool openScreen(Workstation &ws, const QString &name, QWidget *parent)
+{
+    return ws.openByName ? ws.openByName(name, parent) : notReady(ws, name);
 }
 
 } // namespace jaje

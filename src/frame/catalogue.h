@@ -36,4 +36,7 @@ private:
     std::map<QString, Entry> m_entries;
 };
 
+// Opens a screen of the running catalogue (Workstation::openByName), as Catalogue::open does.
+bool openScreen(Workstation &ws, const QString &name, QWidget *parent);
+
 } // namespace jaje

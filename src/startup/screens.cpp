@@ -7,6 +7,8 @@
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "slips/slip_screen.h"
+#include "slips/rebar_screen.h"
 #include "startup/accounts_screen.h"
 #include "startup/first_use_date_screen.h"
 #include "startup/guide_screen.h"
@@ -20,6 +22,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<품목수불원장>("품목수불원장");
     screens.add<품목수불대장>("품목수불대장");
     screens.add<품목별수불>("품목별수불");
+    screens.add<전표입력1>("전표입력1");
     screens.add<nstaff>("nstaff");
     screens.add<사용방법>("사용방법");
     screens.add<사원암호>("사원암호");
@@ -34,6 +37,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
+    screens.add<data_input>("data_input");
     return screens;
 }
 

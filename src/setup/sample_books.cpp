@@ -1,0 +1,41 @@
+#include "setup/sample_books.h"
+
+#include "platform/sql/transaction.h"
+#include "setup/sample_production.h"
+
+namespace jaje {
+namespace {
+
+bool isEmpty(Connection &server, const QString &table)
+{
+    return server.read(Select(table).column({"rows", Kind::Number}, "COUNT(*)"))[0]["rows"].isBlank();
+}
+
+} // namespace
+
+bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connection &materials,
+                     Connection &sales, Connection &shipping)
+{
+    for (const char *table : {"jego110", "jego120", "JEGO210", "kind1", "kind2"}) {
+        if (!isEmpty(materials, table))
+            return false;
+    }
+    SampleRandom random(std::uint64_t(books.slips));
+    const SampleMasters masters = makeSampleMasters(books.slips, random);
+
+    Transaction salesTransaction(sales);
+    Transaction shippingTransaction(shipping);
+    Transaction transaction(materials);
+    storeSampleMasters(materials, sales, masters, random);
+    storeSampleRebarMapping(materials, masters);
+    if (settings.engine != Engine::SqlServer) // there the sister firm's tables are its own
+        storeSampleProduction(shipping, settings.sisterSalesDatabase, settings.sisterShippingDatabase,
+                              books.today, random);
+    storeSampleSlips(materials, masters, books.slips, books.today, random, books.progress);
+    transaction.commit();
+    shippingTransaction.commit();
+    salesTransaction.commit();
+    return true;
+}
+
+} // namespace jaje
