@@ -82,8 +82,10 @@ TEST_P(FailedSteps, LeaveTheBooksAsBeforeOrAfterAndTellTheClerk)
             EXPECT_TRUE(fromBefore.isEmpty() || fromAfter.isEmpty())
                 << "between: " << fromBefore.join(", ").toStdString() << " / "
                 << fromAfter.join(", ").toStdString();
+            // A step that may fail on its own, such as saving the rebar mapping before the slips are
+            // made, says so; a success is then told only of books as after.
             for (const QString &success : action.successes)
-                EXPECT_FALSE(run.said.contains(success)) << success.toStdString();
+                EXPECT_FALSE(run.said.contains(success) && !fromAfter.isEmpty()) << success.toStdString();
             const auto isError = [&](const QString &text) { return !done.said.contains(text); };
             EXPECT_TRUE(std::ranges::any_of(run.said, isError))
                 << "no error shown; said: " << run.said.join(" / ").toStdString();

@@ -2,15 +2,20 @@
 
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
+#include "ledgers/item_report_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master.h"
 #include "masters/partner_master_screen.h"
 #include "platform/print/layout_editor.h"
+#include "platform/ui/date_box.h"
+#include "slips/rebar_screen.h"
+#include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
 #include "startup/staff_screens.h"
 #include "support/clerk.h"
+#include "workstation/data_access.h"
 #include "workstation/local_tables.h"
 
 namespace jaje {
@@ -56,6 +61,56 @@ void storeApprovalRow(Office &office)
 {
     office.ws.finame = approvedReport;
     approvalRow(office.ws);
+}
+
+// Two slips of the work day, for a partner and an item of rebar.
+void storeSlips(Office &office)
+{
+    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "대한철강"}, {"k2_gubun", "매입"}}});
+    office.store(itemTable, {{{"k1_code1", "01"},
+                              {"k1_code2", "01"},
+                              {"k1_code3", "0001"},
+                              {"k1_inven", "철근 D10"},
+                              {"k1_unit", "TON"},
+                              {"k1_pri", 435}}});
+    const auto slip = [&](int number, int quantity) {
+        return Record{{"K21_DATE", office.now.date()}, {"K21_SLIPNO", number}, {"K21_IO_TAG", "01"},
+                      {"K21_GUBUN", "매입"},           {"K21_12CODE", "0001"},    {"K21_12COMP", "대한철강"},
+                      {"K21_11CODE", "01010001"},      {"K21_11INVE", "철근 D10"}, {"K21_PRI", 10},
+                      {"K21_QTY", quantity},           {"K21_AMT", 10 * quantity}};
+    };
+    office.store("JEGO210", {slip(1, 600), slip(2, 5)});
+}
+
+// One rebar size mapped to an item, and the sister firm's production of two days that needs it.
+void storeRebarBooks(Office &office)
+{
+    office.store(itemTable, {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"},
+                              {"k1_inven", "10mm"}, {"k1_unit", "톤"}}});
+    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "생산부"}}});
+    updateRows(office.ws, "g1_data",
+               {{"g1_code", "01010001"}, {"g1_name", "10mm"}, {"g1_unit", "톤"}, {"g1_gunit", 8},
+                {"bp1_code", "0001"}, {"bp1_name", "생산부"}},
+               "1 = 1");
+    const Settings &settings = office.ws.settings;
+    Table recipe({{"제품코드"}, {"철근량10", Kind::Number}});
+    recipe.append({{"제품코드", "P1"}, {"철근량10", 2.5_d}});
+    office.ws.nhnd2().load({"제품별자재량", settings.sisterSalesDatabase}, recipe);
+    Table made({{"date", Kind::Date}, {"bcode"}, {"ye_m", Kind::Number}, {"법인코드"}, {"공장코드"}});
+    for (const int day : {2, 3})
+        made.append({{"date", QDate(2026, 3, day)}, {"bcode", "P1"}, {"ye_m", 4}, {"법인코드", "105"},
+                     {"공장코드", "001"}});
+    office.ws.nhnd2().load({"s_yejung", settings.sisterShippingDatabase}, made);
+}
+
+// A sale of the work month, and a cell of the daily workbook for its product.
+void storeSale(Office &office)
+{
+    office.store("pdrt310", {{{"d31_date", QDate(2026, 3, 10)}, {"d14_code", "0101"}, {"d14_name", "25-21-150"},
+                              {"d31_qty", 6}, {"hon", 1}, {"d11_code", "1001"}, {"법인코드", "105"}}});
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) {
+        map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
+    });
 }
 
 // On the account screen, from the list: types over the four boxes and presses the button so many places on.
@@ -196,6 +251,41 @@ const std::vector<WritingAction> &writingActions()
              storeApprovalRow(office);
          },
          editLayout, {"저장했습니다."}},
+        {"SlipRegistered", storeSlips,
+         [](Desk &desk) {
+             desk.onScreen<전표입력1>([](QWidget &screen) {
+                 fill(screen, "txt수량", "30");
+                 press(Qt::Key_Tab);
+                 press(Qt::Key_F2);
+             });
+         }},
+        {"SlipChanged", storeSlips,
+         [](Desk &desk) {
+             desk.onScreen<전표입력1>([](QWidget &screen) {
+                 fill(screen, "txt비고사항", "고침");
+                 press(Qt::Key_F3);
+             });
+         }},
+        {"SlipDeleted", storeSlips,
+         [](Desk &desk) { desk.onScreen<전표입력1>([](QWidget &screen) { click(screen, "삭제"); }); }},
+        {"RebarSlipsMade", storeRebarBooks,
+         [](Desk &desk) {
+             desk.ws.ins_date = {2026, 3, 1};
+             desk.ws.ins_date1 = {2026, 3, 31};
+             desk.onScreen<data_input>([](QWidget &screen) { click(screen, "철근소모량입력"); });
+         },
+         {"철근 소모량 전표입력완료"}},
+        {"WorkbookFilled", storeSale,
+         [](Desk &desk) {
+             desk.onScreen<품목별수불>([&desk](QWidget &screen) {
+                 find<DateBox>(screen, "시작일자").setValue(QDate(2026, 3, 1));
+                 find<DateBox>(screen, "끝일자").setValue(QDate(2026, 3, 16));
+                 click(screen, "검색");
+                 desk.begin();
+                 press(Qt::Key_F4);
+             });
+         },
+         {"엑셀 데이타 입력 완료!!!"}},
     };
     return actions;
 }

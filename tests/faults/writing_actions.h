@@ -7,7 +7,8 @@ namespace jaje {
 
 // Where an action is worked: the workstation, and the moment from which its operations count.
 struct Desk {
-    // Opens the window, marks the start, works the steps and closes the window.
+    // Opens the window, marks the start, works the steps and closes the window. Steps that prepare the
+    // action itself call begin() again where it starts.
     template <typename Window>
     void onScreen(const std::function<void(Window &)> &steps)
     {
