@@ -14,7 +14,8 @@ struct Books {
     // Puts back what differs from these books, through a workstation of its own.
     void restoreIn(Office &office) const;
 
-    // Each table and file as text, with password hashes shown only as such: two hashes of one password differ.
+    // Each table and file as text, with password hashes shown only as such: two hashes of one password
+    // differ.
     std::map<QString, QString> shown() const;
 
     std::map<QString, Table> tables;

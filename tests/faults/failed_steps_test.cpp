@@ -31,7 +31,7 @@ QStringList textsOf(const std::vector<Message> &messages)
 // Works the action from the same books with its first, second, third … operation failing, until it is done
 // before the operation set to fail; that last run is the action as it should be.
 std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, const Books &before,
-                              Operations operations)
+                                  Operations operations)
 {
     constexpr int mostSteps = 200;
     std::vector<Attempt> runs;

@@ -2,6 +2,7 @@
 #include "platform/ui/window.h"
 #include "writing_actions.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -85,7 +86,8 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
         const QStringList fromBefore = differences(before, left);
         const QStringList fromAfter = differences(after, left);
         EXPECT_TRUE(fromBefore.isEmpty() || fromAfter.isEmpty())
-            << "between: " << fromBefore.join(", ").toStdString() << " / " << fromAfter.join(", ").toStdString();
+            << "between: " << fromBefore.join(", ").toStdString() << " / "
+            << fromAfter.join(", ").toStdString();
     }
 }
 

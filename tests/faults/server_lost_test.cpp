@@ -40,7 +40,8 @@ bool asksTheServer(Office &office, const QString &name)
 void cutOff(Office &office, Workstation &ws)
 {
     for (const Database database : allDatabases) {
-        const Table pid = ws.connection(database).read(Sql("SELECT pg_backend_pid()"), {{"pid", Kind::Number}});
+        const Table pid =
+            ws.connection(database).read(Sql("SELECT pg_backend_pid()"), {{"pid", Kind::Number}});
         office.ws.nhnd().read(Sql("SELECT pg_terminate_backend(?)", {pid.at(0, 0)}), {{"ended"}});
     }
 }

@@ -29,7 +29,8 @@ void storeItems(Office &office)
 {
     office.store("kind1", {{{"코드1", "01"}, {"대분류이름", "골재"}}});
     office.store("kind2", {{{"코드2", "01"}, {"중분류이름", "국산"}}});
-    office.store(itemTable, {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"}}});
+    office.store(itemTable,
+                 {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"}}});
 }
 
 void storePartner(Office &office)
@@ -74,8 +75,8 @@ void storeSlips(Office &office)
                               {"k1_unit", "TON"},
                               {"k1_pri", 435}}});
     const auto slip = [&](int number, int quantity) {
-        return Record{{"K21_DATE", office.now.date()}, {"K21_SLIPNO", number}, {"K21_IO_TAG", "01"},
-                      {"K21_GUBUN", "매입"},           {"K21_12CODE", "0001"},    {"K21_12COMP", "대한철강"},
+        return Record{{"K21_DATE", office.now.date()}, {"K21_SLIPNO", number},     {"K21_IO_TAG", "01"},
+                      {"K21_GUBUN", "매입"},           {"K21_12CODE", "0001"},     {"K21_12COMP", "대한철강"},
                       {"K21_11CODE", "01010001"},      {"K21_11INVE", "철근 D10"}, {"K21_PRI", 10},
                       {"K21_QTY", quantity},           {"K21_AMT", 10 * quantity}};
     };
@@ -85,12 +86,19 @@ void storeSlips(Office &office)
 // One rebar size mapped to an item, and the sister firm's production of two days that needs it.
 void storeRebarBooks(Office &office)
 {
-    office.store(itemTable, {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"},
-                              {"k1_inven", "10mm"}, {"k1_unit", "톤"}}});
+    office.store(itemTable, {{{"k1_code1", "01"},
+                              {"k1_code2", "01"},
+                              {"k1_code3", "0001"},
+                              {"k1_inven", "10mm"},
+                              {"k1_unit", "톤"}}});
     office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "생산부"}}});
     updateRows(office.ws, "g1_data",
-               {{"g1_code", "01010001"}, {"g1_name", "10mm"}, {"g1_unit", "톤"}, {"g1_gunit", 8},
-                {"bp1_code", "0001"}, {"bp1_name", "생산부"}},
+               {{"g1_code", "01010001"},
+                {"g1_name", "10mm"},
+                {"g1_unit", "톤"},
+                {"g1_gunit", 8},
+                {"bp1_code", "0001"},
+                {"bp1_name", "생산부"}},
                "1 = 1");
     const Settings &settings = office.ws.settings;
     Table recipe({{"제품코드"}, {"철근량10", Kind::Number}});
@@ -98,7 +106,10 @@ void storeRebarBooks(Office &office)
     office.ws.nhnd2().load({"제품별자재량", settings.sisterSalesDatabase}, recipe);
     Table made({{"date", Kind::Date}, {"bcode"}, {"ye_m", Kind::Number}, {"법인코드"}, {"공장코드"}});
     for (const int day : {2, 3})
-        made.append({{"date", QDate(2026, 3, day)}, {"bcode", "P1"}, {"ye_m", 4}, {"법인코드", "105"},
+        made.append({{"date", QDate(2026, 3, day)},
+                     {"bcode", "P1"},
+                     {"ye_m", 4},
+                     {"법인코드", "105"},
                      {"공장코드", "001"}});
     office.ws.nhnd2().load({"s_yejung", settings.sisterShippingDatabase}, made);
 }
@@ -106,8 +117,13 @@ void storeRebarBooks(Office &office)
 // A sale of the work month, and a cell of the daily workbook for its product.
 void storeSale(Office &office)
 {
-    office.store("pdrt310", {{{"d31_date", QDate(2026, 3, 10)}, {"d14_code", "0101"}, {"d14_name", "25-21-150"},
-                              {"d31_qty", 6}, {"hon", 1}, {"d11_code", "1001"}, {"법인코드", "105"}}});
+    office.store("pdrt310", {{{"d31_date", QDate(2026, 3, 10)},
+                              {"d14_code", "0101"},
+                              {"d14_name", "25-21-150"},
+                              {"d31_qty", 6},
+                              {"hon", 1},
+                              {"d11_code", "1001"},
+                              {"법인코드", "105"}}});
     localTable(office.ws, local::에셀).change([](DbaseTable &map) {
         map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
     });
@@ -166,13 +182,10 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"ItemDeleted", storeItems,
-         [](Desk &desk) {
-             desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "삭제"); });
-         }},
-        {"ItemsExported", storeItems,
-         [](Desk &desk) {
-             desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "엑셀"); });
-         },
+         [](Desk &desk) { desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "삭제"); }); }},
+        {"ItemsExported",
+         storeItems,
+         [](Desk &desk) { desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "엑셀"); }); },
          {"[ Excel\\품목코드입력_품목코드.xls ] 파일이 생성 되었습니다."}},
         {"PartnerRegistered", storePartner,
          [](Desk &desk) {
@@ -189,9 +202,7 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"PartnerDeleted", storePartner,
-         [](Desk &desk) {
-             desk.onScreen<거래처코드입력>([](QWidget &screen) { click(screen, "삭제"); });
-         }},
+         [](Desk &desk) { desk.onScreen<거래처코드입력>([](QWidget &screen) { click(screen, "삭제"); }); }},
         {"ClassAdded", storeItems,
          [](Desk &desk) {
              desk.onScreen<nkind1>([](QWidget &dialog) {
@@ -225,7 +236,8 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "삭제");
              });
          }},
-        {"StaffPasswordChanged", storeStaffMember,
+        {"StaffPasswordChanged",
+         storeStaffMember,
          [](Desk &desk) {
              desk.onScreen<passch>([](QWidget &screen) {
                  fill(screen, "기존암호", "");
@@ -250,7 +262,8 @@ const std::vector<WritingAction> &writingActions()
              storeItems(office);
              storeApprovalRow(office);
          },
-         editLayout, {"저장했습니다."}},
+         editLayout,
+         {"저장했습니다."}},
         {"SlipRegistered", storeSlips,
          [](Desk &desk) {
              desk.onScreen<전표입력1>([](QWidget &screen) {
@@ -268,14 +281,16 @@ const std::vector<WritingAction> &writingActions()
          }},
         {"SlipDeleted", storeSlips,
          [](Desk &desk) { desk.onScreen<전표입력1>([](QWidget &screen) { click(screen, "삭제"); }); }},
-        {"RebarSlipsMade", storeRebarBooks,
+        {"RebarSlipsMade",
+         storeRebarBooks,
          [](Desk &desk) {
              desk.ws.ins_date = {2026, 3, 1};
              desk.ws.ins_date1 = {2026, 3, 31};
              desk.onScreen<data_input>([](QWidget &screen) { click(screen, "철근소모량입력"); });
          },
          {"철근 소모량 전표입력완료"}},
-        {"WorkbookFilled", storeSale,
+        {"WorkbookFilled",
+         storeSale,
          [](Desk &desk) {
              desk.onScreen<품목별수불>([&desk](QWidget &screen) {
                  find<DateBox>(screen, "시작일자").setValue(QDate(2026, 3, 1));

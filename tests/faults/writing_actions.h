@@ -47,7 +47,8 @@ std::string nameOf(const testing::TestParamInfo<ActionOnEngine> &info);
 
 // Runs the TEST_Ps of a testing::TestWithParam<ActionOnEngine> for each action, on SQLite and on PostgreSQL.
 #define ON_BOTH_ENGINES_FOR_EVERY_ACTION(suite)                                                              \
-    INSTANTIATE_TEST_SUITE_P(On, suite,                                                                      \
-                             testing::Combine(testing::ValuesIn(jaje::everyAction()),                        \
-                                              testing::Values(jaje::Engine::Sqlite, jaje::Engine::PostgreSql)), \
-                             jaje::nameOf)
+    INSTANTIATE_TEST_SUITE_P(                                                                                \
+        On, suite,                                                                                           \
+        testing::Combine(testing::ValuesIn(jaje::everyAction()),                                             \
+                         testing::Values(jaje::Engine::Sqlite, jaje::Engine::PostgreSql)),                   \
+        jaje::nameOf)

@@ -27,8 +27,8 @@ private:
     QLockFile m_lock;
 };
 
-// The file operations of this thread: taking a lock, reading a file, and opening, writing, flushing and renaming
-// a saved one. The one set to fail fails as the system's call would.
+// The file operations of this thread: taking a lock, reading a file, and opening, writing, flushing and
+// renaming a saved one. The one set to fail fails as the system's call would.
 FaultCountdown &fileFaults();
 
 } // namespace jaje

@@ -37,7 +37,8 @@ QStringList SqlFailure::errorRecord() const
 
 SqlFailure refusedOnPurpose(const QString &statement, int handle, Place place)
 {
-    return {QSqlError("statement failed on purpose", {}, QSqlError::StatementError), statement, handle, place};
+    return {QSqlError("statement failed on purpose", {}, QSqlError::StatementError), statement, handle,
+            place};
 }
 
 } // namespace jaje
