@@ -83,7 +83,7 @@ void storeSlips(Office &office)
     office.store("JEGO210", {slip(1, 600), slip(2, 5)});
 }
 
-// One rebar size mapped to an item, and the sister firm's production of two days that needs it.
+// One rebar size mapped to an item, and the sister firm's production of twelve days that needs it.
 void storeRebarBooks(Office &office)
 {
     office.store(itemTable, {{{"k1_code1", "01"},
@@ -105,7 +105,7 @@ void storeRebarBooks(Office &office)
     recipe.append({{"제품코드", "P1"}, {"철근량10", 2.5_d}});
     office.ws.nhnd2().load({"제품별자재량", settings.sisterSalesDatabase}, recipe);
     Table made({{"date", Kind::Date}, {"bcode"}, {"ye_m", Kind::Number}, {"법인코드"}, {"공장코드"}});
-    for (const int day : {2, 3})
+    for (int day = 2; day <= 13; ++day) // long enough to be killed in the middle
         made.append({{"date", QDate(2026, 3, day)},
                      {"bcode", "P1"},
                      {"ye_m", 4},
