@@ -2,6 +2,7 @@
 
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
+#include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
@@ -13,6 +14,7 @@
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
+#include "startup/first_use_date_screen.h"
 #include "startup/staff_screens.h"
 #include "support/clerk.h"
 #include "workstation/data_access.h"
@@ -301,6 +303,23 @@ const std::vector<WritingAction> &writingActions()
              });
          },
          {"엑셀 데이타 입력 완료!!!"}},
+        {"FirstUseDateChanged",
+         [](Office &office) {
+             office.store("fday", {{{"sday", QDate(2019, 1, 1)}}, {{"sday", QDate(2019, 1, 1)}}});
+         },
+         [](Desk &desk) {
+             desk.onScreen<fday>([](QWidget &screen) {
+                 find<DateBox>(screen, "sday").setValue(QDate(2021, 2, 3));
+                 click(screen, "일자변경");
+             });
+         }},
+        {"CellMapEdited", storeSale,
+         [](Desk &desk) {
+             desk.onScreen<mixbrow1>([](QWidget &dialog) {
+                 auto &list = find<QTableView>(dialog, "grid1");
+                 list.model()->setData(list.model()->index(0, 1), "폐콘");
+             });
+         }},
     };
     return actions;
 }
