@@ -25,7 +25,7 @@ bool Catalogue::open(const QString &name, QWidget *parent) const
     if (found == m_entries.end())
         return notReady(m_ws, name);
     return m_ws.attempt([&] {
-        std::unique_ptr<Screen> screen(found->second.make(m_ws, parent));
+        std::unique_ptr<Screen> screen = make(name, parent);
         if (found->second.modality == Modality::Modal) {
             screen->exec();
         } else {
@@ -33,6 +33,20 @@ bool Catalogue::open(const QString &name, QWidget *parent) const
             screen.release()->show();
         }
     });
+}
+
+QStringList Catalogue::names() const
+{
+    QStringList names;
+    for (const auto &[name, entry] : m_entries)
+        names << name;
+    return names;
+}
+
+std::unique_ptr<Screen> Catalogue::make(const QString &name, QWidget *parent) const
+{
+    const auto found = m_entries.find(name);
+    return found == m_entries.end() ? nullptr : std::unique_ptr<Screen>(found->second.make(m_ws, parent));
 }
 
 bool openScreen(Workstation &ws, const QString &name, QWidget *parent)

@@ -26,6 +26,10 @@ public:
     // Returns when a modal screen has closed. For a screen that does not exist yet it says so: false.
     bool open(const QString &name, QWidget *parent) const;
 
+    QStringList names() const;
+    // The screen, not yet shown; null for a name that the catalogue lacks.
+    std::unique_ptr<Screen> make(const QString &name, QWidget *parent) const;
+
 private:
     struct Entry {
         std::function<Screen *(Workstation &, QWidget *)> make;

@@ -69,7 +69,8 @@ int registerSlip(Workstation &ws, QDate day, const Record &entered)
     int number = 0;
     insertLocked(ws, slipTable, [&] {
         number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
-        const Record slip = templateRow(ws, day).with(typed).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
+        const Record slip =
+            templateRow(ws, day).with(typed).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
         return 법인_replace(ws, slip);
     });
     return number;
