@@ -11,14 +11,6 @@ bool notReady(Workstation &ws, const QString &name)
 
 } // namespace
 
-QStringList Catalogue::names() const
-{
-    QStringList names;
-    for (const auto &[name, entry] : m_entries)
-        names << name;
-    return names;
-}
-
 bool Catalogue::open(const QString &name, QWidget *parent) const
 {
     const auto found = m_entries.find(name);

@@ -20,7 +20,6 @@ public:
         m_entries[name] = {[](Workstation &ws, QWidget *parent) { return new Kind(ws, parent); }, modality};
     }
 
-    QStringList names() const;
     bool isModal(const QString &name) const { return m_entries.at(name).modality == Modality::Modal; }
 
     // Returns when a modal screen has closed. For a screen that does not exist yet it says so: false.

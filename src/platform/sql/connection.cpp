@@ -96,12 +96,12 @@ QSqlQuery Connection::send(const Sql &statement, Place place)
 QSqlQuery Connection::sendNative(const Sql &statement, Place place)
 {
     const QString text = statement.text(dialect());
-    if (!statementFaults().pass())
-        throw refusedOnPurpose(text, m_handle, place);
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
     if (text.isEmpty() && !statement.isEmpty()) // the dialect says that this engine needs none
         return query;
+    if (!statementFaults().pass())
+        throw refusedOnPurpose(text, m_handle, place);
     if (m_watcher)
         m_watcher(statement);
 

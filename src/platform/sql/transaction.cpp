@@ -9,9 +9,9 @@ Transaction::Transaction(Connection &connection, Place place) : m_connection(con
 {
     connection.checkWritable();
     QSqlDatabase &database = connection.m_database;
-    // Qt's own BEGIN would take SQLite's lock only at the first write, too late for what was read before.
     if (!statementFaults().pass())
         throw refusedOnPurpose("BEGIN TRANSACTION", connection.m_handle, place);
+    // Qt's own BEGIN would take SQLite's lock only at the first write, too late for what was read before.
     QSqlError error;
     if (connection.engine() == Engine::Sqlite)
         error = QSqlQuery("BEGIN IMMEDIATE", database).lastError();
