@@ -1,7 +1,12 @@
 #include "ledgers/item_report_screen.h"
 
+#include "frame/excel_export.h"
+#include "frame/reports.h"
+#include "ledgers/daily_workbook.h"
 #include "ledgers/item_report.h"
+#include "ledgers/rebar.h"
 
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace jaje {
@@ -47,7 +52,65 @@ ReportDefinition definition()
     pages->setObjectName("pf1");
     pages->setFocusPolicy(Qt::NoFocus);
     pages->addTab(grid(), "원재료 수불");
-    arrange({.result = pages});
+    const auto monthly = [this](const QString &object, const QString &reportName, Build build) {
+        return button(object, reportName + "인쇄", [this, reportName, build] { printMonthly(reportName, build); });
+    };
+    arrange({.result = pages,
+             .buttons = {"※시작일자기준↓", monthly("Command2", "양생유류", &품목별수불::curingOilReport),
+                         monthly("Command3", "철근입고", &품목별수불::rebarReceiptReport),
+                         monthly("Command4", "철근출고", &품목별수불::rebarIssueReport)},
+             .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); }, [this] { fillWorkbook(); }}});
+}
+
+void 품목별수불::printMonthly(const QString &reportName, Build build)
+{
+    if (ws.isTestInstallation())
+        ws.messages.show({"테스트용 데이터 시작일자 2018.10 월"});
+    const auto restore = qScopeGuard([this, kept = ws.finame] { ws.finame = kept; });
+    ws.finame = reportName;
+    if (const std::optional<MonthlyReport> report = (this->*build)(monthOf(selection().period.first)))
+        printReport(ws, reportName, report->rows, this, report->variables);
+}
+
+std::optional<MonthlyReport> 품목별수불::curingOilReport(Period month)
+{
+    Table before;
+    Table days;
+    if (!ws.attempt("유류기존입고조회실패", [&] { before = ws.nhnd().read(oilBefore(month.first)); }) ||
+        !ws.attempt("유류입고량조회실패", [&] { days = ws.nhnd().read(oilDays(month)); }))
+        return std::nullopt;
+    if (days.isEmpty())
+        throw Refusal(noLinesMessage(month.first, "유류 입고"));
+    return curingOil(before, days, month);
+}
+
+std::optional<MonthlyReport> 품목별수불::rebarReceiptReport(Period month)
+{
+    Table days;
+    Table before;
+    if (!ws.attempt("철근매입량조회실패", [&] { days = ws.nhnd().read(rebarReceiptDays(month)); }))
+        return std::nullopt;
+    if (days.isEmpty() && !ws.isTestInstallation())
+        throw Refusal(noLinesMessage(month.first, "철근 입고"));
+    if (!ws.attempt("철근기존매입조회실패", [&] { before = ws.nhnd().read(rebarBefore(month.first)); }))
+        return std::nullopt;
+    return rebarReceipts(days, before, month);
+}
+
+std::optional<MonthlyReport> 품목별수불::rebarIssueReport(Period month)
+{
+    Table days;
+    if (!ws.attempt("철근출고량조회실패", [&] { days = ws.nhnd().read(rebarIssueDays(month)); }))
+        return std::nullopt;
+    if (days.isEmpty())
+        throw Refusal(noLinesMessage(month.first, "철근 출고"));
+    return rebarIssues(days, month);
+}
+
+void 품목별수불::fillWorkbook()
+{
+    fillDailyWorkbook(ws, grid()->rows(), shownSelection());
+    ws.messages.show({"엑셀 데이타 입력 완료!!!"});
 }
 
 } // namespace jaje

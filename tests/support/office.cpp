@@ -1,10 +1,13 @@
 #include "support/office.h"
 
+#include "platform/sheet/libre_office.h"
 #include "platform/ui/window.h"
 #include "setup/installation.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 #include "workstation/start_tables.h"
+
+#include <QStandardPaths>
 
 namespace jaje {
 namespace {
@@ -50,6 +53,12 @@ std::unique_ptr<OpenWorkbook> RecordedSpreadsheet::open(const QString &workbook)
 {
     opened << workbook;
     return std::make_unique<CountedWorkbook>(quits);
+}
+
+void RecordedSpreadsheet::fill(const QString &workbook, const std::vector<CellValue> &cells)
+{
+    filled << workbook;
+    fillWithLibreOffice(QStandardPaths::findExecutable("soffice"), workbook, cells);
 }
 
 Office::Office(Engine engine, int sampleSlips)

@@ -36,8 +36,11 @@ struct RecordedPrinting : Printing {
 
 struct RecordedSpreadsheet : SpreadsheetProgram {
     std::unique_ptr<OpenWorkbook> open(const QString &workbook) override;
+    // Fills it for real, through LibreOffice.
+    void fill(const QString &workbook, const std::vector<CellValue> &cells) override;
 
     QStringList opened;
+    QStringList filled;
     int quits = 0;
 };
 

@@ -42,14 +42,6 @@ elif running := desktop():
 
 constexpr int startPatienceMs = 60'000;
 
-// The makers' own packages bring a Python along; Debian's use the system's.
-QString pythonOf(const QString &program)
-{
-    const QString folder = QFileInfo(QFileInfo(program).canonicalFilePath()).path();
-    const QString own = QStandardPaths::findExecutable("python", {folder});
-    return folder.endsWith("/program") && !own.isEmpty() ? own : "/usr/bin/python3";
-}
-
 // A profile serves one instance at a time, which marks it. They are kept because a new one is slow to make.
 QString freeProfile()
 {
@@ -99,6 +91,14 @@ private:
 };
 
 } // namespace
+
+// The makers' own packages bring a Python along; Debian's use the system's.
+QString pythonOf(const QString &program)
+{
+    const QString folder = QFileInfo(QFileInfo(program).canonicalFilePath()).path();
+    const QString own = QStandardPaths::findExecutable("python", {folder});
+    return folder.endsWith("/program") && !own.isEmpty() ? own : "/usr/bin/python3";
+}
 
 bool isLibreOffice(const QString &program)
 {

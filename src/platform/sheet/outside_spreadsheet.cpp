@@ -36,4 +36,12 @@ std::unique_ptr<OpenWorkbook> OutsideSpreadsheet::open(const QString &workbook)
     return std::make_unique<UnknownProgram>();
 }
 
+void OutsideSpreadsheet::fill(const QString &workbook, const std::vector<CellValue> &cells)
+{
+    const QString program = QStandardPaths::findExecutable(QProcess::splitCommand(m_command).value(0));
+    if (!isLibreOffice(program))
+        throw Refusal("엑셀 자료 입력에는 LibreOffice가 필요합니다: " + m_command);
+    fillWithLibreOffice(program, workbook, cells);
+}
+
 } // namespace jaje

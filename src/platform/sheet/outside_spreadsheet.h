@@ -12,6 +12,8 @@ public:
     explicit OutsideSpreadsheet(QString command) : m_command(std::move(command)) {}
 
     std::unique_ptr<OpenWorkbook> open(const QString &workbook) override;
+    // Only LibreOffice can fill a workbook.
+    void fill(const QString &workbook, const std::vector<CellValue> &cells) override;
 
 private:
     QString m_command;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "platform/values/value.h"
 
 #include <memory>
+#include <vector>
 
 namespace jaje {
 
@@ -16,6 +17,13 @@ public:
     virtual void quit() = 0;
 };
 
+// A figure or a date goes in as a number, which the cell's format shows; anything else as text.
+struct CellValue {
+    QString sheet;
+    QString address; // such as "g4"
+    Value value;
+};
+
 class SpreadsheetProgram
 {
 public:
@@ -23,6 +31,9 @@ public:
 
     // Starts a new instance; throws a Failure when it cannot.
     virtual std::unique_ptr<OpenWorkbook> open(const QString &workbook) = 0;
+    // Puts the values into their cells and saves the workbook, whose formulas and formats stay as they were.
+    // Unseen; a failure leaves the workbook as it was.
+    virtual void fill(const QString &workbook, const std::vector<CellValue> &cells) = 0;
 };
 
 } // namespace jaje
