@@ -1,0 +1,100 @@
+#include "platform/ui/boxes.h"
+#include "platform/ui/choices.h"
+#include "platform/ui/form.h"
+#include "reports/monthly_purchases.h"
+#include "reports/report_screens.h"
+#include "reports/totals_panel.h"
+
+namespace jaje {
+
+using namespace form;
+
+namespace {
+
+ReportDefinition definition()
+{
+    return {.name = "매입소모월보",
+            .title = "매입소모월보",
+            .range = RangeDefinition::suppliers(),
+            .viewsCaption = "데이타보기 구분",
+            .views = {{"거래처별", "매입소모월보"},
+                      {"거래처/품목별", "매입소모월보1"},
+                      {"품목별", "매입소모월보"},
+                      {"품목별/거래처별", "매입소모월보2"}},
+            .order = OrderOption::WaitsForQuery,
+            .namesReport = NamesReport::OnOpening,
+            .hasOperatorStrip = true,
+            .focusesGrid = false,
+            .layoutBox = "Check2"};
+}
+
+Shown shownBy(const OptionGroup *option)
+{
+    return option->value() == 2 ? Shown::Quantities : Shown::Amounts;
+}
+
+} // namespace
+
+매입소모월보::매입소모월보(Workstation &workstation, QWidget *parent)
+    : ReportScreen(workstation, definition(), parent), m_shown(new OptionGroup("SORTOPT3", {"금액", "수량"})),
+      m_panel(new TotalsPanel({"매입총계", "소모총계", "기타총계"}))
+{
+    on(m_shown, &OptionGroup::clicked, [this] { ReportScreen::매입소모일보(); });
+    on(grid(), &Grid::chosen, [this] { showPanels(); });
+
+    std::vector<Labelled> captions{{"", heading("")}};
+    std::vector<std::vector<Labelled>> months;
+    const std::array<QString, 3> kinds{"매입", "소모", "기타"};
+    for (int m = 1; m <= 12; ++m)
+        captions.push_back({"", heading(QString("%1월").arg(m))});
+    months.push_back(captions);
+    for (int kind = 0; kind < 3; ++kind) {
+        std::vector<Labelled> line{{"", heading(kinds.at(kind))}};
+        for (int m = 0; m < 12; ++m) {
+            auto *box = new NumberBox(QString("TXT%1%2월").arg(kinds.at(kind)).arg(m + 1), "999,999,999", true);
+            box->setAccessibleName(QString("%1 %2월").arg(kinds.at(kind)).arg(m + 1));
+            box->clear();
+            m_months.at(kind).at(m) = box;
+            line.push_back({"", box});
+        }
+        months.push_back(line);
+    }
+    arrange({.options = {field("표시구분", m_shown)},
+             .panel = Column{m_panel, Group("기간중 월별매입/소모 일보", Fields(months))}});
+}
+
+Table 매입소모월보::query(const Selection &selection)
+{
+    m_lines = monthlyLines(ws, selection);
+    return monthlyPurchases(m_lines, selection);
+}
+
+std::vector<GridColumn> 매입소모월보::columns(const Selection &selection) const
+{
+    const GridColumn supplier{"거래처명", "거래처명"};
+    const GridColumn item{"품목명", "품목명"};
+    std::vector<GridColumn> columns{supplier, item};
+    if (selection.view >= 3)
+        columns = {item, supplier};
+    const QString figure = shownBy(m_shown) == Shown::Amounts ? "금액" : "수량";
+    for (int m = 1; m <= 12; ++m)
+        columns.push_back({QString("%1월").arg(m), figure + QString::number(m), "999,999,999"});
+    columns.push_back({"비 고", "회사구분"});
+    return columns;
+}
+
+void 매입소모월보::showPanels()
+{
+    const std::optional<TableRow> row = grid()->current();
+    if (!row || (*row)["거래처코드"].text().trimmed().isEmpty())
+        return;
+    const Shown shown = shownBy(m_shown);
+    m_panel->show(monthlyPanel(m_lines, (*row)["거래처코드"].text(), (*row)["거래처명"].text(), shown));
+    const auto totals = monthTotals(m_lines, shown);
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int m = 0; m < 12; ++m)
+            m_months.at(kind).at(m)->setValue(totals.at(kind).at(m));
+    }
+}
+
+} // namespace jaje
