@@ -83,6 +83,11 @@ std::vector<GridColumn> 매입소모월보::columns(const Selection &selection) 
     return columns;
 }
 
+Record 매입소모월보::reportVariables() const
+{
+    return ReportScreen::reportVariables().with({{"표시구분", int(shownBy(m_shown))}});
+}
+
 void 매입소모월보::showPanels()
 {
     const std::optional<TableRow> row = grid()->current();

@@ -31,6 +31,7 @@ public:
 protected:
     Table query(const Selection &selection) override;
     std::vector<GridColumn> columns(const Selection &selection) const override;
+    Record reportVariables() const override;
 
 private:
     void showPanels();
