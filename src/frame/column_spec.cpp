@@ -27,7 +27,8 @@ Expr termsOf(const QString &sum)
 
 Output outputOf(const ColumnSpec::Entry &entry)
 {
-    static const QRegularExpression summed(R"(^\s*sum\((.*)\)\s*$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression summed(R"(^\s*sum\((.*)\)\s*$)",
+                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = summed.match(entry.source);
     if (match.hasMatch())
         return sum(entry.target, termsOf(match.captured(1)));

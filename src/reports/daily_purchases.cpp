@@ -25,8 +25,9 @@ const QString specification =
     ":K21_cno:차번호: :35:차번호:1:9:9:000,000,255:255,255,255:146"
     ":K21_name:기사명: :35:기사명:0:9:9:000,000,255:255,255,255:146:";
 
-constexpr char slipColumns[] = "K21_IO_TAG, K21_GUBUN, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, "
-                               "K21_PRI, K21_QTY, K21_AMT, K21_VAT, K21_CNO, K21_NAME";
+constexpr char slipColumns[] =
+    "K21_IO_TAG, K21_GUBUN, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, "
+    "K21_PRI, K21_QTY, K21_AMT, K21_VAT, K21_CNO, K21_NAME";
 
 struct View {
     QStringList keys;
@@ -55,10 +56,9 @@ QStringList orderOf(const View &view, bool byName)
 
 Expr carriedOverOf(Workstation &ws)
 {
-    const Table partners =
-        readRows(ws, "jego120", {}, "k2_code, k2_i_amt00")
-            .orderBy({"k2_code"})
-            .select({{"번호", numeric("k2_code")}, {"이월", "k2_i_amt00"}});
+    const Table partners = readRows(ws, "jego120", {}, "k2_code, k2_i_amt00")
+                               .orderBy({"k2_code"})
+                               .select({{"번호", numeric("k2_code")}, {"이월", "k2_i_amt00"}});
     return lookedUp(numeric("거래처코드"), partners, "번호", "이월", Expr(0));
 }
 
@@ -68,7 +68,10 @@ Table withTotals(Table rows)
     const Decimal amount = rows.total("금액");
     const Decimal vat = rows.total("부가세");
     const auto total = [&](const char *caption) {
-        return Record{{"품목명", caption}, {"수량", quantity}, {"금액", amount}, {"부가세", vat},
+        return Record{{"품목명", caption},
+                      {"수량", quantity},
+                      {"금액", amount},
+                      {"부가세", vat},
                       {"합계", amount + vat}};
     };
     rows.append(total(" 일   계 "));

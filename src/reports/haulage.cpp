@@ -38,7 +38,8 @@ Table tripsOf(const Table &lines, int view)
 
 Table haulage(Workstation &ws, const Selection &selection)
 {
-    const Table lines = readSlipLines(ws, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
+    const Table lines =
+        readSlipLines(ws, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
     const QString first = selection.byName ? "코드" : "차번호";
     QStringList keys;
     QStringList order;
@@ -66,22 +67,22 @@ Table haulage(Workstation &ws, const Selection &selection)
         tripsOf(lines, selection.view)
             .where(notBlank(trimmed("차번호")))
             .groupBy(keys + QStringList{"회사구분"}, {{"일자1", "일자"},
-                                                     {"거래처명1", described},
-                                                     {"코드1", "코드"},
-                                                     {"차번호1", "차번호"},
-                                                     {"단위1", "단위"},
-                                                     {"단가1", "단가"},
-                                                     sum("입고량"),
-                                                     sum("금액"),
-                                                     sum("부가세"),
-                                                     sum("회전수"),
-                                                     "운반단가",
-                                                     sum("운반액"),
-                                                     sum("운반세액", col("운반액") * Decimal::scaled(1, 1)),
-                                                     {"비고1", "비고"},
-                                                     "회사구분",
-                                                     "코드2",
-                                                     "운반회사"});
+                                                      {"거래처명1", described},
+                                                      {"코드1", "코드"},
+                                                      {"차번호1", "차번호"},
+                                                      {"단위1", "단위"},
+                                                      {"단가1", "단가"},
+                                                      sum("입고량"),
+                                                      sum("금액"),
+                                                      sum("부가세"),
+                                                      sum("회전수"),
+                                                      "운반단가",
+                                                      sum("운반액"),
+                                                      sum("운반세액", col("운반액") * Decimal::scaled(1, 1)),
+                                                      {"비고1", "비고"},
+                                                      "회사구분",
+                                                      "코드2",
+                                                      "운반회사"});
     // The order goes by the columns that the result keeps under its own names.
     QStringList resultOrder;
     for (const QString &key : order)

@@ -48,10 +48,10 @@ Table monthlyLines(Workstation &ws, const Selection &selection)
 
 Table monthlyPurchases(const Table &lines, const Selection &selection)
 {
-    Outputs outputs{{"전표일자", "K21_DATE"},       {"거래코드", "K21_IO_TAG"}, {"거래처코드", "K21_12CODE"},
-                    {"거래처명", "K21_12COMP"},     {"품목코드", "K21_11CODE"}, {"품목명", "K21_11INVE"},
-                    sum("수량", "K21_QTY"),         {"규격", "K21_11SIZE"},     sum("금액", "K21_AMT"),
-                    sum("부가세", "K21_VAT"),       {"단가", "K21_PRI"},        {"단위", "K21_UNIT"}};
+    Outputs outputs{{"전표일자", "K21_DATE"},   {"거래코드", "K21_IO_TAG"}, {"거래처코드", "K21_12CODE"},
+                    {"거래처명", "K21_12COMP"}, {"품목코드", "K21_11CODE"}, {"품목명", "K21_11INVE"},
+                    sum("수량", "K21_QTY"),     {"규격", "K21_11SIZE"},     sum("금액", "K21_AMT"),
+                    sum("부가세", "K21_VAT"),   {"단가", "K21_PRI"},        {"단위", "K21_UNIT"}};
     const Expr month = monthNumber("K21_DATE");
     for (int m = 1; m <= 12; ++m)
         outputs.push_back(sum(QString("금액%1").arg(m), when(month == m, valueWithVat())));

@@ -1,9 +1,10 @@
-#include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
 #include "platform/ui/form.h"
 #include "reports/monthly_purchases.h"
 #include "reports/report_screens.h"
 #include "reports/totals_panel.h"
+
+#include <QHeaderView>
 
 namespace jaje {
 
@@ -28,6 +29,14 @@ ReportDefinition definition()
             .layoutBox = "Check2"};
 }
 
+std::vector<GridColumn> monthColumns()
+{
+    std::vector<GridColumn> columns{{"구분", "구분"}};
+    for (int m = 1; m <= 12; ++m)
+        columns.push_back({QString("%1월").arg(m), QString::number(m), "999,999,999,999"});
+    return columns;
+}
+
 Shown shownBy(const OptionGroup *option)
 {
     return option->value() == 2 ? Shown::Quantities : Shown::Amounts;
@@ -37,30 +46,16 @@ Shown shownBy(const OptionGroup *option)
 
 매입소모월보::매입소모월보(Workstation &workstation, QWidget *parent)
     : ReportScreen(workstation, definition(), parent), m_shown(new OptionGroup("SORTOPT3", {"금액", "수량"})),
-      m_panel(new TotalsPanel({"매입총계", "소모총계", "기타총계"}))
+      m_panel(new TotalsPanel({"매입총계", "소모총계", "기타총계"})),
+      m_months(new Grid("월별합계", monthColumns()))
 {
     on(m_shown, &OptionGroup::clicked, [this] { ReportScreen::매입소모일보(); });
     on(grid(), &Grid::chosen, [this] { showPanels(); });
 
-    std::vector<Labelled> captions{{"", heading("")}};
-    std::vector<std::vector<Labelled>> months;
-    const std::array<QString, 3> kinds{"매입", "소모", "기타"};
-    for (int m = 1; m <= 12; ++m)
-        captions.push_back({"", heading(QString("%1월").arg(m))});
-    months.push_back(captions);
-    for (int kind = 0; kind < 3; ++kind) {
-        std::vector<Labelled> line{{"", heading(kinds.at(kind))}};
-        for (int m = 0; m < 12; ++m) {
-            auto *box = new NumberBox(QString("TXT%1%2월").arg(kinds.at(kind)).arg(m + 1), "999,999,999", true);
-            box->setAccessibleName(QString("%1 %2월").arg(kinds.at(kind)).arg(m + 1));
-            box->clear();
-            m_months.at(kind).at(m) = box;
-            line.push_back({"", box});
-        }
-        months.push_back(line);
-    }
+    m_months->setFocusPolicy(Qt::NoFocus);
+    m_months->setFixedHeight(4 * m_months->verticalHeader()->defaultSectionSize() + 6);
     arrange({.options = {field("표시구분", m_shown)},
-             .panel = Column{m_panel, Group("기간중 월별매입/소모 일보", Fields(months))}});
+             .panel = Column{m_panel, Group("기간중 월별매입/소모 일보", m_months)}});
 }
 
 Table 매입소모월보::query(const Selection &selection)
@@ -95,11 +90,18 @@ void 매입소모월보::showPanels()
         return;
     const Shown shown = shownBy(m_shown);
     m_panel->show(monthlyPanel(m_lines, (*row)["거래처코드"].text(), (*row)["거래처명"].text(), shown));
+    std::vector<Field> fields{{"구분"}};
+    for (int m = 1; m <= 12; ++m)
+        fields.push_back({QString::number(m), Kind::Number});
+    Table months(fields);
     const auto totals = monthTotals(m_lines, shown);
     for (int kind = 0; kind < 3; ++kind) {
-        for (int m = 0; m < 12; ++m)
-            m_months.at(kind).at(m)->setValue(totals.at(kind).at(m));
+        std::vector<Value> line{std::array{"매입", "소모", "기타"}.at(kind)};
+        line.insert(line.end(), totals.at(kind).begin(), totals.at(kind).end());
+        months.appendValues(line);
     }
+    m_months->setRows(months);
+    m_months->setCurrentRow(std::nullopt);
 }
 
 } // namespace jaje

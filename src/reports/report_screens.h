@@ -5,7 +5,6 @@
 namespace jaje {
 
 class TotalsPanel;
-class NumberBox;
 class OptionGroup;
 
 class 매입소모일보 : public ReportScreen
@@ -39,7 +38,7 @@ private:
     OptionGroup *m_shown;
     Table m_lines;
     TotalsPanel *m_panel;
-    std::array<std::array<NumberBox *, 12>, 3> m_months{};
+    Grid *m_months;
 };
 
 class 단가분석 : public ReportScreen

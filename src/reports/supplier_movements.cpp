@@ -27,8 +27,9 @@ const QString specification =
     ":sum(입고량-그밖의량):재고량:999,999.99:50:재고량:1:10:10:000,000,255:255,255,255:489"
     ":sum(입고액+입고부가-그밖의액):재고액:999,999,999:80:재고액:1:10:10:000,000,255:255,255,255:489:";
 
-constexpr char slipColumns[] = "K21_IO_TAG, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, K21_PRI, "
-                               "K21_QTY, K21_AMT, K21_VAT, K21_SERIAL";
+constexpr char slipColumns[] =
+    "K21_IO_TAG, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, K21_PRI, "
+    "K21_QTY, K21_AMT, K21_VAT, K21_SERIAL";
 
 // Each line's figures under its direction.
 Table byDirection(const Table &lines)

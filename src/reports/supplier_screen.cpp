@@ -1,7 +1,7 @@
+#include "platform/ui/boxes.h"
 #include "reports/column_widths.h"
 #include "reports/report_screens.h"
 #include "reports/supplier_movements.h"
-#include "platform/ui/boxes.h"
 #include "reports/totals_panel.h"
 
 namespace jaje {
@@ -30,7 +30,8 @@ ReportDefinition definition()
 } // namespace
 
 거래처별수불::거래처별수불(Workstation &workstation, QWidget *parent)
-    : ReportScreen(workstation, definition(), parent), m_items(RangeDefinition::items(), "시작품목", "끝품목"),
+    : ReportScreen(workstation, definition(), parent),
+      m_items(RangeDefinition::items(), "시작품목", "끝품목"),
       m_panel(new TotalsPanel({"기간중매입총액", "기간중소모총액", "기간중기타총액"}))
 {
     grid()->setToolTip("거래처명을 클릭하면 품목별 합계를 표시 합니다!!!");

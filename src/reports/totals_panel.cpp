@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace jaje {
 
@@ -19,17 +20,21 @@ const std::array<QString, 3> partNames{"금액", "부가세", "합계"};
 TotalsPanel::TotalsPanel(const std::array<QString, 3> &wholeCaptions)
     : m_name(new TextBox("TXT거래처명", {.columns = 14, .readOnly = true}))
 {
-    const std::array<QString, 6> captions{"매   입",          "소    모",        "기   타",
+    const std::array<QString, 6> captions{"매   입",           "소    모",          "기   타",
                                           wholeCaptions.at(0), wholeCaptions.at(1), wholeCaptions.at(2)};
     const auto headings = [] {
-        return std::vector<Labelled>{{"", heading("금  액")}, {"", heading("부가세")}, {"", heading("합  계")}};
+        std::vector<Labelled> line;
+        for (const char *caption : {"금  액", "부가세", "합  계"})
+            line.push_back({QString(), heading(caption)});
+        return line;
     };
     std::vector<std::vector<Labelled>> own{{{"거래처명", m_name, 3}}, headings()};
     std::vector<std::vector<Labelled>> whole{headings()};
     for (int line = 0; line < 6; ++line) {
         std::vector<Labelled> boxes;
         for (int part = 0; part < 3; ++part) {
-            auto *box = new NumberBox("TXT" + lineNames.at(line) + partNames.at(part), "999,999,999,999", true);
+            auto *box =
+                new NumberBox("TXT" + lineNames.at(line) + partNames.at(part), "999,999,999,999", true);
             box->setAccessibleName(captions.at(line).simplified() + " " + partNames.at(part));
             box->clear();
             m_boxes.at(line).at(part) = box;

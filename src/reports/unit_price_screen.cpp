@@ -24,7 +24,8 @@ Expr stock(const QString &month, const QString &measure = {})
 
 } // namespace
 
-단가분석::단가분석(Workstation &workstation, QWidget *parent) : ReportScreen(workstation, definition(), parent)
+단가분석::단가분석(Workstation &workstation, QWidget *parent)
+    : ReportScreen(workstation, definition(), parent)
 {
     arrange();
 }

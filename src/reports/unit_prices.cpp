@@ -45,7 +45,8 @@ Table withCarryRows(const Table &days, const Table &items, const Workstation &ws
     Table rows(days.fields());
     for (const TableRow row : days) {
         rows.append(row.record());
-        const bool itemEnds = row.index() + 1 == days.rowCount() || days[row.index() + 1]["코드"] != row["코드"];
+        const bool itemEnds =
+            row.index() + 1 == days.rowCount() || days[row.index() + 1]["코드"] != row["코드"];
         if (!itemEnds)
             continue;
         rows.append({{"일자", start},
@@ -66,11 +67,12 @@ Table withCarryRows(const Table &days, const Table &items, const Workstation &ws
 Table unitPrices(Workstation &ws, const Selection &selection)
 {
     const Table items = readItems(ws).select({{"코드", itemCode()}, "k1_qty00"});
-    const Table lines = readSlipLines(ws, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
+    const Table lines =
+        readSlipLines(ws, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
     const Table rows = withCarryRows(daysOf(lines, selection.period), items, ws, selection.period.first);
 
-    Outputs outputs{{"일자1", "일자"}, {"거래처명1", "거래처명"}, {"코드1", "코드"},
-                    {"자재명1", "자재명"}, {"단위1", "단위"},       {"단가1", "단가"}};
+    Outputs outputs{{"일자1", "일자"},     {"거래처명1", "거래처명"}, {"코드1", "코드"},
+                    {"자재명1", "자재명"}, {"단위1", "단위"},         {"단가1", "단가"}};
     for (const QString &measure : measures)
         outputs.push_back(sum(measure, measure + "량"));
     for (const QString &measure : measures)

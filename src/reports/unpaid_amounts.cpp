@@ -67,14 +67,14 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
     const Period period = selection.period;
     const Period earlier{ws.ssday, period.first.addDays(-1)};
     const Period span{std::min(ws.ssday, period.first), std::max(period.last, earlier.last)};
-    const Table lines = readSlipLines(
-        ws, span, codeWithin("K21_12CODE", selection.codes) && 매입매출("01"), slipColumns);
+    const Table lines =
+        readSlipLines(ws, span, codeWithin("K21_12CODE", selection.codes) && 매입매출("01"), slipColumns);
     const Table before = lines.where(within("K21_DATE", earlier));
     const Table during = lines.where(within("K21_DATE", period));
 
-    const Table suppliers = readRows(ws, "jego120", codeWithin("k2_code", selection.codes),
-                                     "k2_code, k2_company, K2_MISU00")
-                                .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
+    const Table suppliers =
+        readRows(ws, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
+            .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
     Table rows = paymentsOf(before);
     rows.appendRows(purchasesOf(before));
     rows.appendRows(purchasesOf(during));
@@ -86,33 +86,33 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
                                  {"전월이월", "K2_MISU00"},
                                  {"회사구분", Expr(ws.comp2)}}));
 
-    const Table grouped = rows.groupBy({"거래처코드", "품목코드", "전표일자", "회사구분"},
-                                       {{"일자1", "전표일자"},
-                                        {"거래코드1", "거래처코드"},
-                                        {"거래명1", "거래처명"},
-                                        {"품목코드1", "품목코드"},
-                                        {"품목명1", "품목명"},
-                                        {"단위1", "단위"},
-                                        {"단가1", "단가"},
-                                        sum("수량계", "수량"),
-                                        sum("금액계", "금액"),
-                                        sum("부가세계", "부가세"),
-                                        sum("합계금액", "합계"),
-                                        {"지급일", "지급일자"},
-                                        sum("지급합계", "지급금액"),
-                                        sum("전년이월", "전월이월"),
-                                        {"미지급액", Expr(Decimal(0))},
-                                        {"비고1", "비고"},
-                                        "회사구분"});
+    const Table grouped =
+        rows.groupBy({"거래처코드", "품목코드", "전표일자", "회사구분"}, {{"일자1", "전표일자"},
+                                                                          {"거래코드1", "거래처코드"},
+                                                                          {"거래명1", "거래처명"},
+                                                                          {"품목코드1", "품목코드"},
+                                                                          {"품목명1", "품목명"},
+                                                                          {"단위1", "단위"},
+                                                                          {"단가1", "단가"},
+                                                                          sum("수량계", "수량"),
+                                                                          sum("금액계", "금액"),
+                                                                          sum("부가세계", "부가세"),
+                                                                          sum("합계금액", "합계"),
+                                                                          {"지급일", "지급일자"},
+                                                                          sum("지급합계", "지급금액"),
+                                                                          sum("전년이월", "전월이월"),
+                                                                          {"미지급액", Expr(Decimal(0))},
+                                                                          {"비고1", "비고"},
+                                                                          "회사구분"});
     // One name for each supplier: the master's, else that of its latest slip.
     const Table latestNames = grouped.orderBy({"일자1"}).groupBy({"거래코드1"}, {"거래코드1", "거래명1"});
     const Expr name = lookedUp(trimmed("거래코드1"), suppliers, "코드", "이름",
                                lookedUp("거래코드1", latestNames, "거래코드1", "거래명1"));
     return withBalances(grouped.with({{"정렬", name}})
                             .orderBy({"정렬", "거래코드1", "일자1", "품목코드1"})
-                            .select({"일자1", "거래코드1", "거래명1", "품목코드1", "품목명1", "단위1", "단가1",
-                                     "수량계", "금액계", "부가세계", "합계금액", "지급일", "지급합계", "전년이월",
-                                     "미지급액", "비고1", "회사구분"}));
+                            .select({"일자1", "거래코드1", "거래명1", "품목코드1", "품목명1", "단위1",
+                                     "단가1", "수량계", "금액계", "부가세계", "합계금액", "지급일",
+                                     "지급합계", "전년이월", "미지급액", "비고1", "회사구분"}));
 }
 
 } // namespace jaje

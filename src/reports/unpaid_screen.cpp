@@ -8,7 +8,7 @@ constexpr bool typed = true;
 
 Value paymentDate(const TableRow &row)
 {
-    return row["지급합계"].number() > 0 ? dateText(row["지급일"].date()) : QString();
+    return row["지급합계"].compare(Decimal(0)) > 0 ? dateText(row["지급일"].date()) : QString();
 }
 
 ReportDefinition definition()

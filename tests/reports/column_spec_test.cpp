@@ -1,8 +1,8 @@
 #include "frame/column_spec.h"
+#include "platform/values/failure.h"
 #include "purchase_books.h"
 #include "reports/daily_purchases.h"
 #include "reports/supplier_movements.h"
-#include "platform/values/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -36,21 +36,25 @@ TEST(ColumnSpec, EachViewShowsTheEntriesWhoseListHoldsItsDigit)
         QStringList captions;
     };
     for (const Case &run : std::vector<Case>{
-             {1, {"일자", "번호", "구분", "거코드", "거래처명", "품코드", "품목명", "단위", "단가", "수량", "금액",
-                  "부가세", "합계", "차번호", "기사명"}},
+             {1,
+              {"일자", "번호", "구분", "거코드", "거래처명", "품코드", "품목명", "단위", "단가", "수량",
+               "금액", "부가세", "합계", "차번호", "기사명"}},
              {2, {"일자", "수량", "금액", "부가세", "합계"}},
              {3, {"일자", "구분", "거코드", "거래처명", "수량", "금액", "부가세", "합계"}},
-             {6, {"번호", "구분", "거코드", "거래처명", "품코드", "품목명", "단위", "단가", "수량", "금액", "부가세",
-                  "합계", "차번호", "기사명"}},
+             {6,
+              {"번호", "구분", "거코드", "거래처명", "품코드", "품목명", "단위", "단가", "수량", "금액",
+               "부가세", "합계", "차번호", "기사명"}},
              {8, {"품코드", "품목명", "단위", "단가", "수량", "금액", "부가세", "합계"}},
          })
         EXPECT_EQ(captionsOf(daily.columns(run.view)), run.captions) << "view " << run.view;
 
     const ColumnSpec &supplier = supplierColumns();
     ASSERT_EQ(supplier.entries().size(), 18U);
-    EXPECT_EQ(captionsOf(supplier.columns(4)), QStringList({"전표일자", "품코드", "품목명", "단위", "단가", "매입량",
-                                                            "매출량", "매입액", "매출액", "재고량", "재고액"}));
-    EXPECT_EQ(captionsOf(supplier.columns(2)), QStringList({"전표일자", "매입량", "매출량", "매입액", "매출액"}));
+    EXPECT_EQ(captionsOf(supplier.columns(4)),
+              QStringList({"전표일자", "품코드", "품목명", "단위", "단가", "매입량", "매출량", "매입액",
+                           "매출액", "재고량", "재고액"}));
+    EXPECT_EQ(captionsOf(supplier.columns(2)),
+              QStringList({"전표일자", "매입량", "매출량", "매입액", "매출액"}));
 }
 
 TEST(ColumnSpec, GridColumnsTakeTheMaskAlignmentAndTyping)
@@ -69,8 +73,9 @@ TEST(ColumnSpec, SourcesSumOrTakeTheLastRow)
     lines.append({{"k", "x"}, {"a", 1}, {"b", 10}});
     lines.append({{"k", "x"}, {"a", 2}, {"b", 20}});
     lines.append({{"k", "y"}, {"a", 4}, {"b", 40}});
-    const ColumnSpec spec(":k:키: :10:키:0:9:9:0,0,0:0,0,0:1:A:last: :10:끝:1:9:9:0,0,0:0,0,0:1"
-                          ":SUM(a + b):합: :10:합:1:9:9:0,0,0:0,0,0:1:sum(b-a):차: :10:차:1:9:9:0,0,0:0,0,0: :");
+    const ColumnSpec spec(
+        ":k:키: :10:키:0:9:9:0,0,0:0,0,0:1:A:last: :10:끝:1:9:9:0,0,0:0,0,0:1"
+        ":SUM(a + b):합: :10:합:1:9:9:0,0,0:0,0,0:1:sum(b-a):차: :10:차:1:9:9:0,0,0:0,0,0: :");
     const Table rows = lines.groupBy({"k"}, spec.outputs());
     EXPECT_EQ(books::rowsOf(rows, {"키", "last", "합", "차"}), QStringList({"x|2|33|27", "y|4|44|36"}));
     EXPECT_EQ(spec.columns(1).size(), 3U) << "the last entry is in no view";

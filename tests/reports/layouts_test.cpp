@@ -43,7 +43,8 @@ protected:
     {
         const QString pdf = office.directory() + "/out.pdf";
         writePdf(job, pdf);
-        return withoutBlanks(outputOf("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_C));
+        return withoutBlanks(
+            outputOf("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_C));
     }
 
     Office office{GetParam()};
@@ -53,17 +54,32 @@ TEST_P(Layouts, EachViewPrintsItsFormWithTheFiguresOfTheScreen)
 {
     const Period march{QDate(2025, 3, 10), QDate(2025, 3, 20)};
     const Period lateFebruary{QDate(2025, 2, 20), QDate(2025, 3, 20)};
-    const QStringList nineViews{"전체보기",        "일 자 별",        "일자별/거래처별",
-                                "일자별/품목별",   "거래처별",        "거래처별/품목별",
-                                "거래처/품목별/일자별", "품목별",     "품목별/일자별"};
+    const QStringList nineViews{"전체보기",     "일 자 별",        "일자별/거래처별",      "일자별/품목별",
+                                "거래처별",     "거래처별/품목별", "거래처/품목별/일자별", "품목별",
+                                "품목별/일자별"};
     for (const Form &form : std::vector<Form>{
              {"매입소모일보", make<매입소모일보>(), march, "01", nineViews, "매 입 / 소 모", "2,485"},
-             {"매입소모월보", make<매입소모월보>(), lateFebruary, "", {"거래처별", "거래처/품목별", "품목별", "품목별/거래처별"},
-              "월 별", "2,782"},
-             {"단가분석", make<단가분석>(), lateFebruary, "01", {"품목별/일자별", "품목별", "품목별/단가별"}, "단 가 분 석",
+             {"매입소모월보",
+              make<매입소모월보>(),
+              lateFebruary,
+              "",
+              {"거래처별", "거래처/품목별", "품목별", "품목별/거래처별"},
+              "월 별",
+              "2,782"},
+             {"단가분석",
+              make<단가분석>(),
+              lateFebruary,
+              "01",
+              {"품목별/일자별", "품목별", "품목별/단가별"},
+              "단 가 분 석",
               "1,308"},
-             {"차량별운반현황", make<차량별운반현황>(), march, "01",
-              {"차량별/일자별", "차량별", "차량별/품목별/일자별", "운반회사별"}, "운 반 현 황", "13,657"},
+             {"차량별운반현황",
+              make<차량별운반현황>(),
+              march,
+              "01",
+              {"차량별/일자별", "차량별", "차량별/품목별/일자별", "운반회사별"},
+              "운 반 현 황",
+              "13,657"},
              {"거래처별수불", make<거래처별수불>(), march, "", nineViews, "수 불", "2,485"},
              {"거래처수불상세", make<거래처수불상세>(), march, "01", {}, "미 지 급 현 황", "123,456,789,072"},
          }) {

@@ -46,14 +46,19 @@ Record slip(const Haul &line)
             {"K21_ROTA", line.trips},
             {"K21_UPRI", figure(line.haulagePrice)},
             {"U_CODE", line.hauler},
-            {"U_COMP", line.hauler == "U1" ? "우리운수" : line.hauler == "U2" ? "나라운수" : ""},
+            {"U_COMP", line.hauler == "U1"   ? "우리운수"
+                       : line.hauler == "U2" ? "나라운수"
+                                             : ""},
             {"K21_J_DATE", line.paid},
             {"K21_J_AMT", figure(line.payment)}};
 }
 
 Record partner(const QString &code, const QString &name, const char *carried, const char *unpaid)
 {
-    return {{"k2_code", code}, {"k2_company", name}, {"k2_i_amt00", figure(carried)}, {"K2_MISU00", figure(unpaid)}};
+    return {{"k2_code", code},
+            {"k2_company", name},
+            {"k2_i_amt00", figure(carried)},
+            {"K2_MISU00", figure(unpaid)}};
 }
 
 } // namespace
@@ -61,18 +66,19 @@ Record partner(const QString &code, const QString &name, const char *carried, co
 void storePurchases(Office &office)
 {
     storeAwkward(office);
-    office.store("jego120", {partner("0001", "대한상사", "5000", "100000"),
-                             partner("0002", "한일건재", "700", "123456789012"),
-                             partner("12", "한일건재", "300", "0"),
-                             partner("0003", "동양운수", "0", "-500")});
+    office.store("jego120",
+                 {partner("0001", "대한상사", "5000", "100000"),
+                  partner("0002", "한일건재", "700", "123456789012"), partner("12", "한일건재", "300", "0"),
+                  partner("0003", "동양운수", "0", "-500")});
     std::vector<Record> lines;
     for (const Haul &line : std::vector<Haul>{
-             {QDate(2025, 2, 20), 1, "01", "0002", sand, "1", "10", "10", "1", "", 0, "0", "", QDate(2025, 2, 25), "11"},
+             {QDate(2025, 2, 20), 1, "01", "0002", sand, "1", "10", "10", "1", "", 0, "0", "",
+              QDate(2025, 2, 25), "11"},
              {QDate(2025, 3, 10), 3, "01", "0002", sand, "10", "10", "100", "10", "12가3456", 2, "5", "U1",
               QDate(2025, 3, 10), "110"},
              {QDate(2025, 3, 10), 4, "01", "0012", sand, "4", "10", "40", "4", "12가3456", 1, "5", "U2"},
-             {QDate(2025, 3, 14), 1, "01", "0002", fineSand, "5", "20", "100", "10", "34나7890", 1, "2469", "U1",
-              QDate(2025, 3, 18), "50"},
+             {QDate(2025, 3, 14), 1, "01", "0002", fineSand, "5", "20", "100", "10", "34나7890", 1, "2469",
+              "U1", QDate(2025, 3, 18), "50"},
              {QDate(2025, 3, 14), 2, "02", "0002", fineSand, "1", "20", "20", "2", "56다1234", 1, "9"}})
         lines.push_back(slip(line));
     office.store("JEGO210", lines);

@@ -40,7 +40,8 @@ protected:
     Office office{GetParam()};
 };
 
-const QStringList dailyColumns{"거래코드", "전표일자", "거래처코드", "품목명", "수량", "금액", "부가세", "합계", "전월이월"};
+const QStringList dailyColumns{"거래코드", "전표일자", "거래처코드", "품목명",  "수량",
+                               "금액",     "부가세",   "합계",       "전월이월"};
 
 TEST_P(Reports, DailyReportSumsEachViewAndCarriesEachSuppliersAmount)
 {
@@ -96,7 +97,8 @@ TEST_P(Reports, MonthlyReportSpreadsOverTheCalendarMonths)
     EXPECT_EQ(rowsOf(monthlyPurchases(lines, selection(lateFebruary, "", 1)), columns),
               QStringList({"02|0001|01020003|0|2485|10.5|0", "02|0002|01020003|11|242|16|0",
                            "01|0012|01020002|0|44|4|0"}));
-    EXPECT_EQ(rowsOf(monthlyPurchases(lines, selection(lateFebruary, "", 3, true)), {"품목명", "품목코드", "금액2", "금액3"}),
+    EXPECT_EQ(rowsOf(monthlyPurchases(lines, selection(lateFebruary, "", 3, true)),
+                     {"품목명", "품목코드", "금액2", "금액3"}),
               QStringList({"모래|01020003|11|1330", "부 가 세|01010001|0|1000", "시멘트|01010001|0|165",
                            "시멘트(구)|01010001|0|221", "잡자재|09990009|0|55"}))
         << "by name, one row for each name";
@@ -114,10 +116,12 @@ TEST_P(Reports, MonthlyReportSpreadsOverTheCalendarMonths)
 
 TEST_P(Reports, UnitPricesCarryTheOpeningQuantityIntoEachItem)
 {
-    const QStringList columns{"일자1", "거래처명1", "코드1", "자재명1", "단가1", "전월입고", "전월출고", "당월입고",
-                              "당월출고", "전월입고1", "당월입고1", "당월출고1", "비고1"};
+    const QStringList columns{"일자1",     "거래처명1", "코드1",    "자재명1",  "단가1",
+                              "전월입고",  "전월출고",  "당월입고", "당월출고", "전월입고1",
+                              "당월입고1", "당월출고1", "비고1"};
     const QString a0 = "2025.02.20| 대한상사|01010001|시멘트|100|2.5|0|0|0|0|0|0|이월";
-    EXPECT_EQ(rowsOf(unitPrices(office.ws, selection(lateFebruary, "", 1, false, {"00000000", "99999999"})), columns),
+    EXPECT_EQ(rowsOf(unitPrices(office.ws, selection(lateFebruary, "", 1, false, {"00000000", "99999999"})),
+                     columns),
               QStringList({a0, "2025.03.10| 대한상사|01010001|시멘트|100|0|0|2|1.5|0|220|165|",
                            "2025.03.12| 대한상사|01010001|부 가 세|0|0|0|1|0|0|0|0|",
                            "2025.03.15| 대한상사|01010001|시멘트|100|0|0|0|0|0|0|0|",
@@ -130,20 +134,22 @@ TEST_P(Reports, UnitPricesCarryTheOpeningQuantityIntoEachItem)
                            "2025.02.20| 대한상사|09990009|잡자재|50|0|0|0|0|0|0|0|이월",
                            "2025.03.11| 대한상사|09990009|잡자재|50|0|0|0|1|0|0|55|"}))
         << "by item and day; the carry row merges into a row of the start date";
-    EXPECT_EQ(rowsOf(unitPrices(office.ws, selection(lateFebruary, "", 2, false, {"01020002", "01020003"})), columns),
+    EXPECT_EQ(rowsOf(unitPrices(office.ws, selection(lateFebruary, "", 2, false, {"01020002", "01020003"})),
+                     columns),
               QStringList({"2025.02.20| 대한상사|01020002|모래|333|1|0|17|0|11|1252.9|0|이월",
                            "2025.02.20| 대한상사|01020003|모래|20|10|0|5|3|0|110|66|이월"}));
     const Period newYear{QDate(2024, 12, 20), QDate(2025, 1, 10)};
-    EXPECT_EQ(rowsOf(unitPrices(office.ws, selection(newYear, "", 2, false, {"00000000", "99999999"})), columns),
-              QStringList({"2024.12.20| 대한상사|01020003|모래|20|15|0|0|0|110|0|0|이월",
-                           "2024.12.20| 대한상사|09990009|잡자재|50|0|0|1|0|0|55|0|이월"}))
+    EXPECT_EQ(
+        rowsOf(unitPrices(office.ws, selection(newYear, "", 2, false, {"00000000", "99999999"})), columns),
+        QStringList({"2024.12.20| 대한상사|01020003|모래|20|15|0|0|0|110|0|0|이월",
+                     "2024.12.20| 대한상사|09990009|잡자재|50|0|0|1|0|0|55|0|이월"}))
         << "December is the month before January";
 }
 
 TEST_P(Reports, HaulageSumsWhatEachVehicleCarried)
 {
-    const QStringList columns{"일자1", "거래처명1", "차번호1", "입고량", "금액", "부가세", "회전수", "운반단가",
-                              "운반액", "운반세액", "코드2"};
+    const QStringList columns{"일자1",  "거래처명1", "차번호1", "입고량",   "금액", "부가세",
+                              "회전수", "운반단가",  "운반액",  "운반세액", "코드2"};
     const CodeRange items{"00000000", "99999999"};
     EXPECT_EQ(rowsOf(haulage(office.ws, selection(march, "", 1, false, items)), columns),
               QStringList({"2025.03.10|한일건재 : 01020002 : 모래|12가3456|14|140|14|3|5|70|7|U2",
@@ -159,27 +165,29 @@ TEST_P(Reports, HaulageSumsWhatEachVehicleCarried)
 
 TEST_P(Reports, SupplierReportSetsPurchasesBesideConsumptions)
 {
-    const QStringList columns{"거래처코드", "거래처명", "매입수량", "매출수량", "매입액", "매출액", "매입부가",
-                              "매출부가", "매입금액", "매출금액", "재고량", "재고액"};
+    const QStringList columns{"거래처코드", "거래처명", "매입수량", "매출수량", "매입액", "매출액",
+                              "매입부가",   "매출부가", "매입금액", "매출금액", "재고량", "재고액"};
     const CodeRange items{"00000000", "99999999"};
     const Table bySupplier = supplierMovements(office.ws, selection(march, "", 5), items);
     EXPECT_EQ(rowsOf(bySupplier, columns),
               QStringList({"0001| 대한상사|6|4.5|2201|240|20|24|2221|264|1.5|1957",
-                           "0002|한일건재|15|1|200|20|20|2|220|22|14|198", "0012|한일건재|4|0|40|0|4|0|44|0|4|44"}));
+                           "0002|한일건재|15|1|200|20|20|2|220|22|14|198",
+                           "0012|한일건재|4|0|40|0|4|0|44|0|4|44"}));
     EXPECT_EQ(rowsOf(supplierMovements(office.ws, selection(march, "", 5, true), items), columns),
               QStringList({"0001| 대한상사|6|4.5|2201|240|20|24|2221|264|1.5|1957",
                            "0002|한일건재|19|1|240|20|24|2|264|22|18|242"}))
         << "two suppliers of one name share a row";
-    EXPECT_EQ(rowsOf(supplierMovements(office.ws, selection(march, "", 8), {"01020003", "01020003"}), columns),
-              QStringList({"0001| 대한상사|5|3|100|60|10|6|110|66|2|44"}));
+    EXPECT_EQ(
+        rowsOf(supplierMovements(office.ws, selection(march, "", 8), {"01020003", "01020003"}), columns),
+        QStringList({"0001| 대한상사|5|3|100|60|10|6|110|66|2|44"}));
     EXPECT_EQ(linesOf(supplierPanel(bySupplier, "한일건재")),
               QStringList({"240|24|264", "20|2|22", "-|-|-", "2441|44|2485", "260|26|286", "-|-|-"}));
 }
 
 TEST_P(Reports, UnpaidAmountsRunFromTheOpeningBalance)
 {
-    const QStringList columns{"일자1", "거래코드1", "거래명1", "품목코드1", "합계금액", "지급합계", "전년이월",
-                              "미지급액", "회사구분"};
+    const QStringList columns{"일자1",    "거래코드1", "거래명1",  "품목코드1", "합계금액",
+                              "지급합계", "전년이월",  "미지급액", "회사구분"};
     EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection(march, "", 1)), columns),
               QStringList({"2023.03.01|0001|대한상사||0|0|100000|100000|    ",
                            "2023.06.01|0001| 대한상사|01010001|1100|0|0|101100|태송",
@@ -205,9 +213,11 @@ TEST_P(Reports, UnpaidAmountsRunFromTheOpeningBalance)
 TEST_P(Reports, ThePurchaseReportsAgreeOnThePeriod)
 {
     const Decimal daily = dailyPanel(dailyPurchases(office.ws, selection(march, "01", 1)), "x")
-                              .lines[PanelFigures::AllPurchases].amount.value() +
+                              .lines[PanelFigures::AllPurchases]
+                              .amount.value() +
                           dailyPanel(dailyPurchases(office.ws, selection(march, "01", 1)), "x")
-                              .lines[PanelFigures::AllPurchases].vat.value();
+                              .lines[PanelFigures::AllPurchases]
+                              .vat.value();
     const Table lines = monthlyLines(office.ws, selection(march, "01", 1));
     Decimal monthly;
     for (int m = 1; m <= 12; ++m)

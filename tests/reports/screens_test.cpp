@@ -48,10 +48,11 @@ TEST_P(ReportScreens, DailyReportShowsTheSupplierOfTheRowBesideTheWhole)
     ask(screen, march, "03");
     clerk::click(screen, "거래처별");
     auto &grid = clerk::find<QTableView>(screen, "Grid1");
-    EXPECT_EQ(clerk::shownRows(grid),
-              QStringList({"|0001| 대한상사|톤|6|5,000|2,201|20|7,221", "매입|0002|한일건재|톤|15|700|200|20|920",
-                           "매입|0012|한일건재|톤|4|300|40|4|344", "|0001| 대한상사|톤|5|5,000|240|24|5,264",
-                           "소모|0002|한일건재|톤|1|700|20|2|722"}))
+    EXPECT_EQ(
+        clerk::shownRows(grid),
+        QStringList({"|0001| 대한상사|톤|6|5,000|2,201|20|7,221", "매입|0002|한일건재|톤|15|700|200|20|920",
+                     "매입|0012|한일건재|톤|4|300|40|4|344", "|0001| 대한상사|톤|5|5,000|240|24|5,264",
+                     "소모|0002|한일건재|톤|1|700|20|2|722"}))
         << "a fixed set of columns, the total with the carried-over amount";
     EXPECT_EQ(boxText(screen, "TXT거래처명"), "");
 
@@ -86,17 +87,17 @@ TEST_P(ReportScreens, MonthlyReportFillsBothPanelsFromTheRow)
     auto &grid = clerk::find<QTableView>(screen, "Grid1");
     const QString empty = "0|0|0|0|0|0|0|0|0";
     EXPECT_EQ(clerk::shownRows(grid), QStringList({"대한상사|모래|0|0|2,485|" + empty + "|태송",
-                                                    "한일건재|모래|0|11|242|" + empty + "|태송",
-                                                    "한일건재|모래|0|0|44|" + empty + "|태송"})
+                                                   "한일건재|모래|0|11|242|" + empty + "|태송",
+                                                   "한일건재|모래|0|0|44|" + empty + "|태송"})
                                           .replaceInStrings("대한상사", " 대한상사"));
     grid.setFocus();
     clerk::press(Qt::Key_Down);
     EXPECT_EQ(boxText(screen, "TXT매입합계"), "231");
     EXPECT_EQ(boxText(screen, "TXT소모금액"), "20");
     EXPECT_EQ(boxText(screen, "TXT매입총계합계"), "2,496");
-    EXPECT_EQ(boxText(screen, "TXT매입2월"), "11");
-    EXPECT_EQ(boxText(screen, "TXT매입3월"), "2,485");
-    EXPECT_EQ(boxText(screen, "TXT소모3월"), "286");
+    const QString nine = "|0|0|0|0|0|0|0|0|0";
+    EXPECT_EQ(clerk::shownRows(clerk::find<QTableView>(screen, "월별합계")),
+              QStringList({"매입|0|11|2,485" + nine, "소모|0|0|286" + nine, "기타|0|0|0" + nine}));
 
     clerk::click(screen, "수량");
     EXPECT_EQ(clerk::shownRows(grid).at(1), "한일건재|모래|0|1|16|" + empty + "|태송");
@@ -133,11 +134,13 @@ TEST_P(ReportScreens, UnpaidAmountsShowThePaymentDateOnlyWherePaid)
     clerk::fill(screen, "시작코드", "0002");
     clerk::fill(screen, "끝코드", "0002");
     ask(screen, march, QString());
-    EXPECT_EQ(clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")),
-              QStringList({"2023.03.01|0002|한일건재||||0.00|0|0|0|0|123,456,789,012||0|123,456,789,012|    ",
-                           "2025.02.20|0002|한일건재|01020002|모래|톤|1.00|10|10|1|11|0|2025.02.25|11|123,456,789,012|태송",
-                           "2025.03.10|0002|한일건재|01020002|모래|톤|10.00|10|100|10|110|0|2025.03.10|110|123,456,789,012|태송",
-                           "2025.03.14|0002|한일건재|01020003|모래|톤|5.00|20|100|10|110|0|2025.03.18|50|123,456,789,072|태송"}));
+    EXPECT_EQ(
+        clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")),
+        QStringList(
+            {"2023.03.01|0002|한일건재||||0.00|0|0|0|0|123,456,789,012||0|123,456,789,012|    ",
+             "2025.02.20|0002|한일건재|01020002|모래|톤|1.00|10|10|1|11|0|2025.02.25|11|123,456,789,012|태송",
+             "2025.03.10|0002|한일건재|01020002|모래|톤|10.00|10|100|10|110|0|2025.03.10|110|123,456,789,012|태송",
+             "2025.03.14|0002|한일건재|01020003|모래|톤|5.00|20|100|10|110|0|2025.03.18|50|123,456,789,072|태송"}));
     const PrintJob job = printed();
     EXPECT_EQ(QFileInfo(job.layoutFile).fileName(), "거별수불상세.layout");
 }
@@ -151,15 +154,17 @@ TEST_P(ReportScreens, UnitPricesAndHaulageWorkOutTheirColumns)
         clerk::fill(screen, "끝코드", "01020003");
         ask(screen, lateFebruary, QString());
         clerk::click(screen, "품목별");
-        EXPECT_EQ(clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")),
-                  QStringList({"2025.02.20| 대한상사|모래|톤|20|10.00|0.00|10.00|5.00|3.00|2.00|12.00|44||태송"}))
+        EXPECT_EQ(
+            clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")),
+            QStringList({"2025.02.20| 대한상사|모래|톤|20|10.00|0.00|10.00|5.00|3.00|2.00|12.00|44||태송"}))
             << "the opening quantity counts in the stock, not in its value";
     }
     차량별운반현황 screen(office.ws, nullptr);
     clerk::open(screen);
     ask(screen, march, QString());
-    EXPECT_EQ(clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")).at(1),
-              "2025.03.14|한일건재 : 01020003 : 모래|34나7890|20|5.00|100|10|110|1|2,469|12,345|1,235|13,580|태송");
+    EXPECT_EQ(
+        clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")).at(1),
+        "2025.03.14|한일건재 : 01020003 : 모래|34나7890|20|5.00|100|10|110|1|2,469|12,345|1,235|13,580|태송");
     EXPECT_EQ(QFileInfo(printed().layoutFile).fileName(), "차량별운반현황1.layout");
 }
 
