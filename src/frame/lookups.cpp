@@ -16,6 +16,7 @@ const PickListDefinition customerList{
     " > 거래처 자료  < ",
     {{" 거래처코드 ", "거래처코드", 10}, {" 거래처명 ", "거래처명칭", 30}, {" 운반거리 ", "운반거리", 30}}};
 
+// Each list shows its code first.
 QString pickCode(Workstation &ws, QWidget *parent, const PickListDefinition &list, const Found &found)
 {
     const std::optional<Record> row = pickRow(ws, parent, list, found);

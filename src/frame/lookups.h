@@ -7,7 +7,9 @@ class QWidget;
 // The pick lists behind the code boxes. A failed read throws, so that the box stays as it was.
 namespace jaje {
 
-// Digits are the beginning of a code, anything else part of a name. Blank when nothing matches.
+// Digits are the beginning of a code and anything else part of a name; a text that begins with as many zeros
+// or nines as a code has lists every row, opening on the first or the last. The answer is the code of the row
+// on which the list is closed, blank when it is empty.
 QString 거래처찾기(Workstation &ws, QWidget *parent, const QString &text);
 QString 품목코드찾기(Workstation &ws, QWidget *parent, const QString &text);
 

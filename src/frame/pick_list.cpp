@@ -5,19 +5,23 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace jaje {
 namespace {
 
-constexpr int rowsShown = 16;
+constexpr int fewestRowsShown = 6;
+constexpr int mostRowsShown = 16;
 
 std::vector<GridColumn> gridColumns(const std::vector<PickColumn> &columns)
 {
     std::vector<GridColumn> shown;
     for (const PickColumn &column : columns)
-        shown.push_back({column.caption, column.column});
+        shown.push_back({column.caption, column.column, column.mask});
     return shown;
 }
 
@@ -29,11 +33,17 @@ public:
           m_grid(new Grid("grid1", gridColumns(list.columns)))
     {
         setSizeGripEnabled(true);
+        if (parent && !parent->isWindow())
+            placeAt(parent->mapToGlobal(QPoint(0, parent->height())));
         m_grid->setRows(found.rows);
         m_grid->setCurrentRow(found.current);
         m_grid->viewport()->installEventFilter(this);
         m_grid->installEventFilter(this);
-        setContent(form::Column{form::stretched(m_grid)});
+        auto *count = new QLabel(found.rows.isEmpty() ? "찾는 자료가 없습니다."
+                                                      : QString("%L1 건").arg(found.rows.rowCount()));
+        count->setObjectName("count");
+        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setContent(form::Column{form::stretched(m_grid), count});
     }
 
     std::optional<Record> current() const
@@ -51,9 +61,11 @@ public:
             characters += column.width;
         const int width =
             characters * metrics.horizontalAdvance(u'0') + m_grid->verticalScrollBar()->sizeHint().width();
+        const int rows = std::clamp(m_grid->rows().rowCount(), fewestRowsShown, mostRowsShown);
         const int height = m_grid->horizontalHeader()->sizeHint().height() +
-                           rowsShown * m_grid->verticalHeader()->defaultSectionSize();
-        return Screen::sizeHint().expandedTo(QSize(width, height) + QSize(8, 48));
+                           rows * m_grid->verticalHeader()->defaultSectionSize();
+        const int frame = 2 * m_grid->frameWidth();
+        return Screen::sizeHint() + QSize(width + frame, height + frame) - m_grid->sizeHint();
     }
 
 protected:

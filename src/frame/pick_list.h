@@ -11,6 +11,7 @@ struct PickColumn {
     QString caption;
     QString column;
     int width; // in characters
+    Mask mask = {};
 };
 
 struct PickListDefinition {
@@ -20,7 +21,8 @@ struct PickListDefinition {
 };
 
 // Shows the rows in a small window until the user closes it, by Enter, Esc, a double click or its close
-// button, and returns the row that is current then: none where the list is empty.
+// button, and returns the row that is current then: none where the list is empty. The window stands below
+// a parent that is a control, and in the middle of one that is a window.
 std::optional<Record> pickRow(Workstation &ws, QWidget *parent, const PickListDefinition &list,
                               const Found &found);
 

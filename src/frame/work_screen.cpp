@@ -45,6 +45,8 @@ QComboBox *WorkScreen::companySelector()
     };
     on(selector, &QComboBox::activated, chosen);
     onLeave(selector, chosen);
+    // Enter goes on to the next box, as elsewhere, rather than to the box's completion.
+    onKey(selector, Qt::Key_Return, [this] { focusNextPrevChild(true); });
     return selector;
 }
 

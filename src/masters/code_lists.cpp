@@ -1,8 +1,8 @@
 #include "masters/code_lists.h"
 
-#include "platform/sql/transaction.h"
 #include "platform/values/text.h"
 #include "workstation/data_access.h"
+#include "workstation/numbering.h"
 
 #include <algorithm>
 
@@ -44,14 +44,14 @@ QString nextCode(const Table &codes, const QString &column)
 QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code,
                 const QString &name)
 {
-    Transaction transaction(connectionFor(ws, list.table));
-    transaction.lock(list.table);
-    const Table stored = storedCodes(ws, list);
-    const QString added = code.value_or(nextCode(stored, list.code));
-    if (stored.find(col(list.code) == added))
-        throw Refusal("이미 있는 코드번호입니다! (" + added + ")", "확인");
-    insertRow(ws, list.table, {{list.code, added}, {list.name, name}});
-    transaction.commit();
+    QString added;
+    insertLocked(ws, list.table, [&] {
+        const Table stored = storedCodes(ws, list);
+        added = code.value_or(nextCode(stored, list.code));
+        if (stored.find(col(list.code) == added))
+            throw Refusal("이미 있는 코드번호입니다! (" + added + ")", "확인");
+        return Record{{list.code, added}, {list.name, name}};
+    });
     return added;
 }
 

@@ -1,8 +1,8 @@
 #include "slips/slip_register.h"
 
-#include "platform/sql/transaction.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
+#include "workstation/numbering.h"
 
 namespace jaje {
 namespace {
@@ -49,12 +49,13 @@ Table readSlips(Workstation &ws, QDate day)
 
 int registerSlip(Workstation &ws, QDate day, const Record &entered)
 {
-    Transaction transaction(ws.nhnd());
-    transaction.lock(slipTable);
-    const int number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
-    const Record slip = templateRow(ws, day).with(entered).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
-    insertRow(ws, slipTable, 법인_replace(ws, slip));
-    transaction.commit();
+    int number = 0;
+    insertLocked(ws, slipTable, [&] {
+        number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
+        const Record slip =
+            templateRow(ws, day).with(entered).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
+        return 법인_replace(ws, slip);
+    });
     return number;
 }
 

@@ -1,5 +1,6 @@
 #include "startup/accounts_screen.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace jaje {
@@ -34,6 +35,14 @@ void nstaff::start()
 {
     ws.finame = "nstaff";
     reread({});
+}
+
+void nstaff::changeEvent(QEvent *event)
+{
+    // Whichever screen was active last names the report.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ws.finame = "nstaff";
+    Screen::changeEvent(event);
 }
 
 Account nstaff::typed() const

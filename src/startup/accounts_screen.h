@@ -15,6 +15,7 @@ public:
 
 protected:
     void start() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Account typed() const;

@@ -3,6 +3,7 @@
 #include "platform/ui/date_box.h"
 #include "workstation/data_access.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace jaje {

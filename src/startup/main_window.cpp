@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -144,6 +145,7 @@ void Main::showEvent(QShowEvent *event)
     ws.vleft = x() + panelWidth;
     ws.vtop = y() + 155;
     m_ribbon->select(0);
+    activateWindow();
     m_ribbon->tabs()->setFocus();
     QTimer::singleShot(100, this, &Main::tickClock);
     auto *clock = new QTimer(this);

@@ -5,6 +5,8 @@
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
 #include "masters/code_list_dialogs.h"
+#include "masters/item_master_screen.h"
+#include "masters/partner_master_screen.h"
 #include "reports/report_screens.h"
 #include "startup/accounts_screen.h"
 #include "startup/first_use_date_screen.h"
@@ -33,6 +35,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<nkind2>("nkind2");
     screens.add<nkind3>("nkind3");
     screens.add<nkind4>("nkind4");
+    screens.add<품목코드입력>("품목코드입력");
+    screens.add<거래처코드입력>("거래처코드입력");
     screens.add<mixbrow1>("mixbrow1");
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");

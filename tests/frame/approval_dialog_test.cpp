@@ -23,3 +23,25 @@ TEST(ApprovalDialog, StoresEachBoxAndLoadsOnFinishing)
 }
 
 } // namespace jaje
+
+namespace jaje {
+
+TEST(ApprovalDialog, CancellingKeepsWhatWasStoredForTheNextPrint)
+{
+    Office office;
+    office.ws.finame = "시험";
+    gul(office.ws);
+    결재난대화상자 dialog(office.ws, nullptr);
+    clerk::open(dialog);
+    clerk::fill(dialog, "man1", "과장");
+    clerk::fill(dialog, "man7", "사장");
+    clerk::press(Qt::Key_Tab);
+    clerk::click(dialog, "취  소");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(office.ws.approval["결재33"].text(), "담  당");
+    EXPECT_EQ(approvalRow(office.ws)["man7"].text(), "사장");
+    gul(office.ws);
+    EXPECT_EQ(office.ws.approval["결재33"].text(), "과장");
+}
+
+} // namespace jaje

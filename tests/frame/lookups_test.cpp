@@ -1,9 +1,12 @@
 #include "frame/lookups.h"
+#include "frame/older_lookups.h"
+#include "platform/ui/boxes.h"
 #include "support/clerk.h"
 #include "support/office.h"
 #include "workstation/today.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTest>
 #include <QTimer>
@@ -244,6 +247,53 @@ TEST_P(Lookups, NoCustomerAtAllAnswersBlankWithoutAList)
     const WindowCatcher catcher;
     EXPECT_EQ(look_ger4(ws, nullptr, "")["거래처코드"].text(), "");
     EXPECT_EQ(catcher.opened, 0);
+}
+
+TEST_P(Lookups, OlderLookupsListBelowTheirControlByName)
+{
+    office.store("jego120", {{{"k2_code", "0100"}, {"k2_company", "한국철강"}, {"k2_ctel", "02-123-4567"}},
+                             {{"k2_code", "0200"}, {"k2_company", "대한철강"}}});
+    office.store("jego110",
+                 {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "시멘트"}},
+                  {{"k1_code1", "01"}, {"k1_code2", "02"}, {"k1_code3", "0001"}, {"k1_inven", "모래"}},
+                  {{"k1_code1", "01"},
+                   {"k1_code2", "03"},
+                   {"k1_code3", "0001"},
+                   {"k1_inven", "남의 모래"},
+                   {"법인코드", "002"}}});
+    office.store("kind1",
+                 {{{"코드1", "01"}, {"대분류이름", "원자재"}}, {{"코드1", "02"}, {"대분류이름", "부자재"}}});
+    QWidget form;
+    auto *box = new TextBox("거래처명", {});
+    (new QHBoxLayout(&form))->addWidget(box);
+    clerk::open(form);
+
+    clerk::inNextWindow([box](QWidget &window) {
+        EXPECT_GE(window.y(), box->mapToGlobal(QPoint(0, box->height())).y());
+        EXPECT_THAT(clerk::shownRows(gridOf(window)), ElementsAre("0200|대한철강", "0100|한국철강"));
+        clerk::press(Qt::Key_Down);
+        clerk::press(Qt::Key_Return);
+    });
+    EXPECT_EQ(ger_serch(ws, box, "철강")["k2_ctel"].text(), "02-123-4567");
+    {
+        const WindowCatcher catcher;
+        EXPECT_EQ(ger_serch(ws, box, "운수")["k2_code"].text(), "");
+        EXPECT_EQ(catcher.opened, 0);
+        EXPECT_THAT(office.messages.take(), ElementsAre("해당 거래처 없음!!!"));
+    }
+
+    clerk::inNextWindow([](QWidget &window) {
+        EXPECT_THAT(clerk::shownRows(gridOf(window)),
+                    ElementsAre("01|02|모래|||0.00|태송", "01|01|시멘트|||0.00|태송"));
+        clerk::press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(pum_serch(ws, box, "")["k1_code2"].text(), "02");
+
+    clerk::inNextWindow([](QWidget &window) {
+        EXPECT_THAT(clerk::shownRows(gridOf(window)), ElementsAre("부자재", "원자재"));
+        clerk::press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(serch(ws, box, "", "대분류이름", "kind1"), "부자재");
 }
 
 } // namespace

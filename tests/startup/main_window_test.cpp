@@ -139,6 +139,8 @@ TEST_F(MainWindow, HiddenButtonsStayHiddenAndTheShortcutsOpenTheirScreens)
     EXPECT_FALSE(buttonOf("사용방법", "기초관리").isVisibleTo(&window));
     EXPECT_FALSE(buttonOf("사원암호", "기초관리").isVisibleTo(&window));
     clerk::press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return opened.size() == 1; }))
+        << "a button's key clicks it after a moment";
     clerk::find<QAbstractButton>(clerk::find<QWidget>(window, "shortcuts"), "전표입력1").click();
     EXPECT_EQ(opened.size(), 2);
 }

@@ -21,6 +21,6 @@ private:
 } // namespace jaje
 
 // Runs the TEST_Ps of a testing::TestWithParam<Engine> on SQLite and on PostgreSQL.
-#define ON_BOTH_ENGINES(suite) \
-    INSTANTIATE_TEST_SUITE_P(On, suite, testing::Values(jaje::Engine::Sqlite, jaje::Engine::PostgreSql), \
+#define ON_BOTH_ENGINES(suite)                                                                               \
+    INSTANTIATE_TEST_SUITE_P(On, suite, testing::Values(jaje::Engine::Sqlite, jaje::Engine::PostgreSql),     \
                              [](const auto &info) { return info.index == 0 ? "Sqlite" : "PostgreSql"; })

@@ -2,6 +2,7 @@
 
 #include "platform/ui/theme.h"
 
+#include <QFontDatabase>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -21,7 +22,10 @@ const QColor shade(234, 234, 234);
 
 QFont fontOf(const Style &style)
 {
-    QFont font = theme::font(style.family.isEmpty() ? "새굴림" : style.family, measuredSize, style.isBold);
+    // The stand-in of the screens maps its blank to a control character, which a PDF's readers then find.
+    const QString family = style.family.isEmpty() ? "새굴림" : style.family;
+    QFont font = theme::font(QFontDatabase::hasFamily(family) ? family : "NanumBarunGothic", measuredSize,
+                             style.isBold);
     font.setPixelSize(measuredSize);
     font.setUnderline(style.isUnderlined);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -101,8 +101,7 @@ private:
         if (!m_isOpen) {
             openPage();
             if (!fits(bands))
-                throw m_layout.bands[(bands.empty() ? m_headings : bands).front().band].origin.damaged(
-                    "한 쪽에 들어가지 않습니다");
+                throw m_layout.bands[overflowing(bands)].origin.damaged("한 쪽에 들어가지 않습니다");
         }
         while (m_headingsShown < m_headings.size())
             put(m_headings[m_headingsShown++]);
@@ -118,6 +117,20 @@ private:
         for (const PlacedBand &placed : bands)
             y += m_layout.bands[placed.band].height;
         return y <= m_bottom + tolerance;
+    }
+
+    // The band that an empty page cannot hold: the line to name in the complaint.
+    int overflowing(const PagePlan &bands) const
+    {
+        PagePlan all(m_headings.begin() + std::ptrdiff_t(m_headingsShown), m_headings.end());
+        all.insert(all.end(), bands.begin(), bands.end());
+        double y = m_y;
+        for (const PlacedBand &placed : all) {
+            y += m_layout.bands[placed.band].height;
+            if (y > m_bottom + tolerance)
+                return placed.band;
+        }
+        return all.front().band;
     }
 
     void put(const PlacedBand &placed)

@@ -17,7 +17,9 @@ constexpr char watcherName[] = "focus rules";
 bool isExcursion(const QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    // While a pop-up is open, its own controls may take the focus once more, for another reason.
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           QApplication::activePopupWidget() != nullptr;
 }
 
 class Watcher : public QObject

@@ -68,20 +68,20 @@ void FoldingPanel::setFolded(bool folded)
 {
     if (folded == isFolded())
         return;
-    auto *splitter = qobject_cast<QSplitter *>(parentWidget());
     if (folded)
         m_unfoldedWidth = width();
     m_title->setVisible(!folded);
     m_content->setVisible(!folded);
     m_strip->setVisible(folded);
     setMaximumWidth(folded ? m_strip->width() : QWIDGETSIZE_MAX);
-    if (splitter && !folded) {
+    // The splitter gives the room that the panel frees or takes to its neighbour.
+    if (auto *splitter = qobject_cast<QSplitter *>(parentWidget())) {
         QList<int> sizes = splitter->sizes();
         const int index = splitter->indexOf(this);
-        const int grown = m_unfoldedWidth - sizes[index];
-        sizes[index] = m_unfoldedWidth;
+        const int wanted = folded ? m_strip->width() : m_unfoldedWidth;
         if (index + 1 < sizes.size())
-            sizes[index + 1] -= grown;
+            sizes[index + 1] += sizes[index] - wanted;
+        sizes[index] = wanted;
         splitter->setSizes(sizes);
     }
 }

@@ -6,6 +6,7 @@
 
 class QStackedWidget;
 class QTabBar;
+class QToolButton;
 
 namespace jaje {
 
@@ -33,6 +34,6 @@ private:
 };
 
 // A large button with its picture above the caption, as a ribbon page holds them.
-class QToolButton *ribbonButton(const QString &caption, const QIcon &icon);
+QToolButton *ribbonButton(const QString &caption, const QIcon &icon);
 
 } // namespace jaje

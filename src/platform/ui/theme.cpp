@@ -30,6 +30,17 @@ QFrame[role="title"] { background: #1F4E79; }
 QFrame[role="title"] QLabel { color: white; font-weight: bold; }
 QFrame[role="title"] QToolButton { border: none; padding: 7px 13px; }
 QFrame[role="title"] QToolButton:hover { background: #3A6A96; }
+QFrame[role="calendar"] { border: 1px solid #1F4E79; background: white; }
+QCalendarWidget QWidget#qt_calendar_navigationbar { background: #1F4E79; }
+QCalendarWidget QToolButton { color: white; background: transparent; border: none; border-radius: 3px;
+                              padding: 3px 6px; font-weight: bold; }
+QCalendarWidget QToolButton:hover { background: #3A6A96; }
+QCalendarWidget QToolButton::menu-indicator { image: none; width: 0; }
+QCalendarWidget QAbstractItemView { border: none; selection-background-color: #1565C0; selection-color: white;
+                                    outline: none; }
+QLineEdit QToolButton#calendarButton { border: none; border-left: 1px solid #CFD8E3; border-radius: 0;
+                                       background: transparent; }
+QLineEdit QToolButton#calendarButton:hover { background: #E8F0FA; }
 QLabel[role="notice"] { background: #1B2633; color: white; padding: 12px 20px; }
 QWidget[role="ribbon"] { background: white; border-bottom: 1px solid #CFD8E3; }
 QWidget[role="ribbon"] QTabBar::tab { background: transparent; border: none; padding: 6px 16px; margin-top: 2px;

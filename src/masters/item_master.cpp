@@ -1,0 +1,91 @@
+#include "masters/item_master.h"
+
+#include "masters/master_codes.h"
+#include "workstation/company_scope.h"
+#include "workstation/data_access.h"
+
+namespace jaje {
+namespace {
+
+const QStringList codeColumns{"k1_code1", "k1_code2", "k1_code3"};
+
+Sql itemOf(const Globals &ws, const QString &code1, const QString &code2, const QString &code3)
+{
+    return Sql("k1_code1 = ? AND k1_code2 = ? AND k1_code3 = ?", {code1, code2, code3}) &&
+           법인구분_swhere(ws);
+}
+
+Record withoutCodes(const Record &entered)
+{
+    Record values;
+    for (const auto &[name, value] : entered) {
+        if (!codeColumns.contains(name, Qt::CaseInsensitive))
+            values.set(name, value);
+    }
+    return values;
+}
+
+// Whether a start-up list holds the code.
+Condition inList(const Table &list, const QString &codeColumn, const QString &code)
+{
+    return notBlank(lookedUp(code, list, codeColumn, codeColumn));
+}
+
+} // namespace
+
+Table itemList(const Globals &ws, const Table &items, ItemOrder order)
+{
+    const Table list = items.select({{"코드1", "k1_code1"},
+                                     {"코드2", "k1_code2"},
+                                     {"코드3", "k1_code3"},
+                                     {"품목이름", "k1_inven"},
+                                     {"규격", "k1_size"},
+                                     {"단위", "k1_unit"},
+                                     {"단가", "k1_pri"},
+                                     {"비고", "k1_remk"},
+                                     {"초기수량", "k1_qty00"},
+                                     회사명구분(ws),
+                                     "법인코드",
+                                     "공장코드"});
+    return order == ItemOrder::Codes ? list.orderBy({"코드1", "코드2", "코드3"}) : list.orderBy({"품목이름"});
+}
+
+QString registerItem(Workstation &ws, const Table &listed, const Record &entered)
+{
+    return insertUnderNextCode(ws, itemTable, "k1_code3", 법인구분_swhere(ws), [&](const QString &serial) {
+        return 법인_replace(ws, listed.blankRecord().with(entered).with({{"k1_code3", serial}}));
+    });
+}
+
+int changeItem(Workstation &ws, const Record &entered)
+{
+    const auto code = [&](const QString &column) {
+        const Value *value = entered.find(column);
+        return value ? value->text() : QString();
+    };
+    return updateRows(ws, itemTable, withoutCodes(entered),
+                      itemOf(ws, code("k1_code1"), code("k1_code2"), code("k1_code3")));
+}
+
+int deleteItem(Workstation &ws, const QString &code1, const QString &code2, const QString &code3)
+{
+    return deleteRows(ws, itemTable, itemOf(ws, code1, code2, code3));
+}
+
+Table printedItems(const Globals &ws, const Table &items)
+{
+    const Table known =
+        items.where(inList(ws.kind1, "코드1", "k1_code1") && inList(ws.kind2, "코드2", "k1_code2"));
+    return known.groupBy(codeColumns, {{"k1_code1", "k1_code1"},
+                                       {"대분류이름", lookedUp("k1_code1", ws.kind1, "코드1", "대분류이름")},
+                                       {"k1_code2", "k1_code2"},
+                                       {"중분류이름", lookedUp("k1_code2", ws.kind2, "코드2", "중분류이름")},
+                                       {"k1_code3", "k1_code3"},
+                                       "k1_inven",
+                                       "k1_size",
+                                       "k1_unit",
+                                       "k1_pri",
+                                       "k1_remk"});
+}
+
+} // namespace jaje

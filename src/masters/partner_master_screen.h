@@ -1,0 +1,49 @@
+#pragma once
+
+#include "masters/master_screen.h"
+
+namespace jaje {
+
+class CodeChoice;
+
+// The partners: registered under the next code, changed, deleted, with their amounts for the month.
+class 거래처코드입력 : public MasterScreen
+{
+public:
+    거래처코드입력(Workstation &workstation, QWidget *parent);
+
+protected:
+    void start() override;
+    QString reportName() const override { return "거래처코드"; }
+    Table currentRows() const override { return m_partners; }
+    Table readList() override;
+    void fill(const TableRow &row) override;
+
+private:
+    // The twelve texts, from the kind box to the business number.
+    Record entered() const;
+    void register_();
+    void change();
+    void remove();
+    void chooseKinds();
+    void print();
+
+    TextBox *m_code;
+    CodeChoice *m_kinds;
+    TextBox *m_kind;
+    TextBox *m_company;
+    TextBox *m_address;
+    TextBox *m_uptae;
+    TextBox *m_jong;
+    TextBox *m_telephone;
+    TextBox *m_fax;
+    TextBox *m_mobile;
+    TextBox *m_email;
+    TextBox *m_remark;
+    TextBox *m_representative;
+    TextBox *m_businessNumber;
+    NumberBox *m_opening;
+    Table m_partners; // every column of every partner, as last read
+};
+
+} // namespace jaje
