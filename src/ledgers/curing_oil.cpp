@@ -47,11 +47,12 @@ Select oilDays(Period month)
 
 MonthlyReport curingOil(const Table &before, const Table &days, Period month)
 {
-    Table rows({{"k21_date", Kind::Date}, {"olit1", Kind::Number}, {"olit2", Kind::Number},
-                {"pri1", Kind::Number}});
+    Table rows(
+        {{"k21_date", Kind::Date}, {"olit1", Kind::Number}, {"olit2", Kind::Number}, {"pri1", Kind::Number}});
     rows.appendValues({openingMarker, ofDirection(before, "01"), ofDirection(before, "02"), Decimal()});
     const auto zeroWhereNone = [](const char *column) {
-        return Output(column, mapped(column, Kind::Number, [](const Value &figure) { return Value(figure.number()); }));
+        return Output(
+            column, mapped(column, Kind::Number, [](const Value &figure) { return Value(figure.number()); }));
     };
     rows.appendRows(days.with({zeroWhereNone("olit1"), zeroWhereNone("olit2"), zeroWhereNone("pri1")}));
     for (QDate day = month.first; day <= month.last; day = day.addDays(1)) {

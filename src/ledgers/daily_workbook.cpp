@@ -34,18 +34,18 @@ QString trimmedText(const TableRow &row, const QString &column)
 }
 
 // The item report's rows hold each item's figures; the map names an item by the serial that ends its code.
-void addItemCells(std::vector<CellValue> &cells, const TableRow &place, const Table &items, Decimal &totalStockValue)
+void addItemCells(std::vector<CellValue> &cells, const TableRow &place, const Table &items,
+                  Decimal &totalStockValue)
 {
     const Decimal serial = numericValue(trimmedText(place, "코드"));
-    const auto found = items.find(holds("코드1", [&](const Value &code) {
-        return numericValue(code.text().trimmed().right(4)) == serial;
-    }));
+    const auto found = items.find(holds(
+        "코드1", [&](const Value &code) { return numericValue(code.text().trimmed().right(4)) == serial; }));
     std::vector<Value> figures(itemCells, QString());
     if (found) {
         const Table item = items.picked({*found});
         const auto figure = [&](const Expr &expression) { return expression.over(item).at(0); };
         totalStockValue += figure(stockValue()).number();
-        figures = {figure(carriedQuantity()),   figure(col("당일입고량")), figure(col("당월입고량")),
+        figures = {figure(carriedQuantity()), figure(col("당일입고량")), figure(col("당월입고량")),
                    figure(col("당일출고량")), figure(col("당월출고량")), figure(stockQuantity())};
     }
     for (int cell = 0; cell < itemCells; ++cell)
@@ -59,7 +59,8 @@ QStringList shipmentAddresses(const QString &dayCell)
     if (!parts.hasMatch())
         throw Refusal("엑셀 셀 위치가 올바르지 않습니다: " + dayCell);
     const int row = parts.captured(2).toInt();
-    return {dayCell, parts.captured(1) + QString::number(row + 1), parts.captured(1) + QString::number(row + 2)};
+    return {dayCell, parts.captured(1) + QString::number(row + 1),
+            parts.captured(1) + QString::number(row + 2)};
 }
 
 Decimal quantityOf(const Table &lines, const Condition &condition, Period span)
@@ -82,14 +83,16 @@ void addShipmentCells(std::vector<CellValue> &cells, const TableRow &place, cons
 {
     const Decimal product = numericValue(trimmedText(place, "코드"));
     const Condition isProduct =
-        holds("d14_code", [&](const Value &code) { return numericValue(code.text().trimmed()) == product; }) &&
+        holds("d14_code",
+              [&](const Value &code) { return numericValue(code.text().trimmed()) == product; }) &&
         below("hon", 4);
     const QStringList addresses = shipmentAddresses(trimmedText(place, "위치1"));
     const bool hasShipments = !firmsLines.where(isProduct && within("d31_date", spans.year)).isEmpty();
     const std::vector<Period> columns{spans.day, spans.month, spans.year};
     for (int cell = 0; cell < 3; ++cell) {
-        cells.push_back({sheet, addresses[cell],
-                         hasShipments ? Value(quantityOf(firmsLines, isProduct, columns[cell])) : Value(QString())});
+        cells.push_back(
+            {sheet, addresses[cell],
+             hasShipments ? Value(quantityOf(firmsLines, isProduct, columns[cell])) : Value(QString())});
     }
 }
 
@@ -101,9 +104,11 @@ void addWasteCells(std::vector<CellValue> &cells, const Table &lines, const Span
     };
     const Condition ofOwnPlant = isOneOf("법인코드", {"001", ""});
     const Condition ofSecondPlant = isOneOf("법인코드", {"002"});
-    for (const Waste &waste : std::vector<Waste>{{{"0024"}, 38}, {{"0030"}, 39}, {{"0032"}, 40}, {{"0037", "0046"}, 41}}) {
+    for (const Waste &waste :
+         std::vector<Waste>{{{"0024"}, 38}, {{"0030"}, 39}, {{"0032"}, 40}, {{"0037", "0046"}, 41}}) {
         const Condition counted = isOneOf("d14_code", waste.codes) && below("hon", 3);
-        for (const auto &[plant, row] : {std::pair{ofOwnPlant, waste.row}, std::pair{ofSecondPlant, waste.row + 7}}) {
+        for (const auto &[plant, row] :
+             {std::pair{ofOwnPlant, waste.row}, std::pair{ofSecondPlant, waste.row + 7}}) {
             const std::vector<std::pair<const char *, Period>> columns{
                 {"g", spans.day}, {"m", spans.month}, {"s", spans.year}};
             for (const auto &[column, span] : columns) {

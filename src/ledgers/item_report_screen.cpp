@@ -6,6 +6,7 @@
 #include "ledgers/item_report.h"
 #include "ledgers/rebar.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -53,12 +54,15 @@ ReportDefinition definition()
     pages->setFocusPolicy(Qt::NoFocus);
     pages->addTab(grid(), "원재료 수불");
     const auto monthly = [this](const QString &object, const QString &reportName, Build build) {
-        return button(object, reportName + "인쇄", [this, reportName, build] { printMonthly(reportName, build); });
+        return button(object, reportName + "인쇄",
+                      [this, reportName, build] { printMonthly(reportName, build); });
     };
+    const std::vector<form::Item> monthlyReports{
+        form::Item("※시작일자기준↓"), monthly("Command2", "양생유류", &품목별수불::curingOilReport),
+        monthly("Command3", "철근입고", &품목별수불::rebarReceiptReport),
+        monthly("Command4", "철근출고", &품목별수불::rebarIssueReport)};
     arrange({.result = pages,
-             .buttons = {"※시작일자기준↓", monthly("Command2", "양생유류", &품목별수불::curingOilReport),
-                         monthly("Command3", "철근입고", &품목별수불::rebarReceiptReport),
-                         monthly("Command4", "철근출고", &품목별수불::rebarIssueReport)},
+             .buttons = monthlyReports,
              .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); }, [this] { fillWorkbook(); }}});
 }
 

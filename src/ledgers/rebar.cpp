@@ -21,7 +21,8 @@ Sql isRebar()
 Select &withDiameters(Select &select, const QString &prefix)
 {
     for (const QString &diameter : rebarDiameters)
-        select.sum(prefix + diameter, Sql("CASE WHEN RTRIM(K21_11INVE) = ? THEN K21_QTY END", {nameOf(diameter)}),
+        select.sum(prefix + diameter,
+                   Sql("CASE WHEN RTRIM(K21_11INVE) = ? THEN K21_QTY END", {nameOf(diameter)}),
                    quantityPlaces);
     return select;
 }
@@ -69,7 +70,9 @@ Select rebarIssueDays(Period month)
 {
     Select select("JEGO210");
     select.column({"k21_date", Kind::Date}, "K21_DATE");
-    return withDiameters(select, "qt").where(ofDirection("02") && during("K21_DATE", month)).groupBy("K21_DATE");
+    return withDiameters(select, "qt")
+        .where(ofDirection("02") && during("K21_DATE", month))
+        .groupBy("K21_DATE");
 }
 
 MonthlyReport rebarReceipts(const Table &receiptDays, const Table &before, Period month)
@@ -83,11 +86,13 @@ MonthlyReport rebarReceipts(const Table &receiptDays, const Table &before, Perio
         allDiameters = allDiameters + col("qt" + diameter);
     Outputs suppliers;
     for (const QString &diameter : rebarDiameters) {
-        suppliers.emplace_back("gu" + diameter, when(isGiven("qt" + diameter), col("K21_12COMP"), Expr(QString())));
+        suppliers.emplace_back("gu" + diameter,
+                               when(isGiven("qt" + diameter), col("K21_12COMP"), Expr(QString())));
     }
-    const Table rows = receiptDays.orderBy({"k21_date", "K21_12COMP"})
-                           .where(given > 0 && !(given == Decimal(rebarDiameters.size()) && allDiameters == 0))
-                           .with(suppliers);
+    const Table rows =
+        receiptDays.orderBy({"k21_date", "K21_12COMP"})
+            .where(given > 0 && !(given == Decimal(rebarDiameters.size()) && allDiameters == 0))
+            .with(suppliers);
 
     Record variables{{"S_DATE", month.first}, {"L_DATE", month.last}};
     for (const QString &diameter : rebarDiameters) {

@@ -78,6 +78,9 @@ void furnishStartDirectory(const QString &directory)
             cp949::encodeOrRefuse(QString(readFile(":/schema/JAJEMANU.TXT")).replace("\n", "\r\n")));
     for (const QFileInfo &layout : QDir(":/layouts").entryInfoList())
         provide(path("PRINT/" + layout.fileName()), readFile(layout.filePath()));
+    // A plain daily workbook until the firm puts its own in its place.
+    for (const QFileInfo &workbook : QDir(":/workbooks").entryInfoList())
+        provide(path("Excel/" + workbook.fileName()), readFile(workbook.filePath()));
 
     for (const TableDefinition &table : readSchema("local"))
         provideLocalTable(path(table.name.table), table);

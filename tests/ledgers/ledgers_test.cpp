@@ -8,10 +8,10 @@ namespace {
 
 using books::rowsOf;
 
-const QStringList ledgerColumns{"일자", "코드", "자재명", "전월이월량", "전월이월액", "당일입고량",
-                                "당일입고액", "당일출고량", "당일출고액"};
-const QStringList registerColumns{"일자1", "코드1", "자재명1", "전월이월량", "전월이월액", "당일입고량",
-                                  "당일입고액", "당일출고량", "당일출고액"};
+const QStringList ledgerColumns{"일자",       "코드",       "자재명",     "전월이월량", "전월이월액",
+                                "당일입고량", "당일입고액", "당일출고량", "당일출고액"};
+const QStringList registerColumns{"일자1",      "코드1",      "자재명1",    "전월이월량", "전월이월액",
+                                  "당일입고량", "당일입고액", "당일출고량", "당일출고액"};
 const QStringList reportColumns{"일자1",      "코드1",      "자재명1",    "누계입고량", "누계출고량",
                                 "누계입고액", "누계출고액", "당일입고량", "당일출고량", "당일입고액",
                                 "당일출고액", "당월입고량", "당월출고량", "입고단가"};
@@ -23,7 +23,11 @@ protected:
 
     Selection selection(const QString &kind, int view, bool byName = false, Period period = books::period)
     {
-        return {.period = period, .codes = {"00000000", "99999999"}, .kind = kind, .view = view, .byName = byName};
+        return {.period = period,
+                .codes = {"00000000", "99999999"},
+                .kind = kind,
+                .view = view,
+                .byName = byName};
     }
 
     Office office{GetParam()};
@@ -57,9 +61,10 @@ TEST_P(Ledgers, LedgerListsEachSlipWithTheStockBeforeIt)
             << run.what;
     }
     const Selection laterStart = selection("", 1, false, {QDate(2025, 3, 21), books::period.last});
-    EXPECT_EQ(rowsOf(itemLedger(office.ws, laterStart), ledgerColumns),
-              QStringList({"2025.03.20|01010001|시멘트|8|859|0|0|0|0", "2025.03.20|01020002|모래|3|1000|0|0|0|0",
-                           "2025.03.20|01020003|모래|13|266|0|0|0|0", "2025.03.20|09990009|잡자재|0|0|0|0|0|0"}))
+    EXPECT_EQ(
+        rowsOf(itemLedger(office.ws, laterStart), ledgerColumns),
+        QStringList({"2025.03.20|01010001|시멘트|8|859|0|0|0|0", "2025.03.20|01020002|모래|3|1000|0|0|0|0",
+                     "2025.03.20|01020003|모래|13|266|0|0|0|0", "2025.03.20|09990009|잡자재|0|0|0|0|0|0"}))
         << "a start after the end shows the opening alone, up to the end date";
 }
 
@@ -83,6 +88,7 @@ TEST_P(Ledgers, RegisterCarriesTheStockFromDayToDay)
              {"by item and day", "", 1, false, {a0, a1, b1, c0, c1, m0, m1}},
              {"by item and day, by name", "", 1, true, {b1, c0, c1, a0, a1, m0, m1}},
              {"by item", "", 2, false, {a1, b1, c1, m1}},
+             {"by item, by name", "", 2, true, {b1, c1, a1, m1}},
              {"by item, receipts",
               "01",
               2,
@@ -131,8 +137,21 @@ TEST_P(Ledgers, ReportGivesCumulativeMonthAndPeriodFigures)
               {e, "2025.03.10|01020002|모래|0|0|0|0|3|0|1000|0|3|0|333",
                "2025.03.10|01020003|모래|15|0|310|0|0|2|0|44|0|2|20", a,
                "2025.03.10|09990009|잡자재|1|0|55|0|0|1|0|55|0|1|50"}},
+             {"by name, by item and day as well",
+              1,
+              true,
+              {e, "2025.03.10|01020002|모래|0|0|0|0|3|0|1000|0|3|0|333",
+               "2025.03.10|01020003|모래|15|0|310|0|0|2|0|44|0|2|20", a,
+               "2025.03.10|09990009|잡자재|1|0|55|0|0|1|0|55|0|1|50"}},
+             {"by name, by day and item in code order",
+              3,
+              true,
+              {a, "2025.03.10|01020002|모래|0|0|0|0|3|0|1000|0|3|0|333",
+               "2025.03.10|01020003|모래|15|0|310|0|0|2|0|44|0|2|20", e,
+               "2025.03.10|09990009|잡자재|1|0|55|0|0|1|0|55|0|1|50"}},
          }) {
-        EXPECT_EQ(rowsOf(itemReport(office.ws, selection("01", run.view, run.byName)), reportColumns), run.rows)
+        EXPECT_EQ(rowsOf(itemReport(office.ws, selection("01", run.view, run.byName)), reportColumns),
+                  run.rows)
             << run.what;
     }
 }
@@ -140,13 +159,15 @@ TEST_P(Ledgers, ReportGivesCumulativeMonthAndPeriodFigures)
 TEST_P(Ledgers, TheThreeScreensAgreeOnTheStockAtTheEnd)
 {
     const QStringList closing{"01010001|8|859", "01020002|3|1000", "01020003|13|266", "09990009|0|0"};
-    const auto closingOf = [](const Table &rows, const QString &code, const Expr &quantity, const Expr &value) {
+    const auto closingOf = [](const Table &rows, const QString &code, const Expr &quantity,
+                              const Expr &value) {
         return rowsOf(rows.groupBy({code}, {last("코드", code), last("량", quantity), last("액", value)}),
                       {"코드", "량", "액"});
     };
     const Expr ledgerQuantity = col("전월이월량") + col("당일입고량") - col("당일출고량");
     const Expr ledgerValue = col("전월이월액") + col("당일입고액") - col("당일출고액");
-    EXPECT_EQ(closingOf(itemLedger(office.ws, selection("", 1)), "코드", ledgerQuantity, ledgerValue), closing);
+    EXPECT_EQ(closingOf(itemLedger(office.ws, selection("", 1)), "코드", ledgerQuantity, ledgerValue),
+              closing);
     EXPECT_EQ(closingOf(itemRegister(office.ws, selection("", 1)), "코드1", ledgerQuantity, ledgerValue),
               closing);
     EXPECT_EQ(closingOf(itemReport(office.ws, selection("", 3)).where(col("코드1") != "03010005"), "코드1",

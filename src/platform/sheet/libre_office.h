@@ -12,6 +12,7 @@ QString pythonOf(const QString &program);
 // Returns once the new instance answers.
 std::unique_ptr<OpenWorkbook> startLibreOffice(const QString &program, const QStringList &arguments);
 // A hidden instance of its own, with a profile of its own, fills and saves the workbook, then ends.
-void fillWithLibreOffice(const QString &program, const QString &workbook, const std::vector<CellValue> &cells);
+void fillWithLibreOffice(const QString &program, const QString &workbook,
+                         const std::vector<CellValue> &cells);
 
 } // namespace jaje

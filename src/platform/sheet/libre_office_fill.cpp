@@ -1,10 +1,10 @@
 #include "platform/files/files.h"
 #include "platform/sheet/libre_office.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -105,7 +105,8 @@ void fillWithLibreOffice(const QString &program, const QString &workbook, const 
     const QString result = scratch.filePath("filled.xls");
     QProcess filling;
     filling.start(pythonOf(program), {"-I", "-c", filler, program, scratch.filePath("profile"),
-                                      "pipe,name=" + QUuid::createUuid().toString(QUuid::Id128) + ";urp;", QFileInfo(workbook).absoluteFilePath(), result});
+                                      "pipe,name=" + QUuid::createUuid().toString(QUuid::Id128) + ";urp;",
+                                      QFileInfo(workbook).absoluteFilePath(), result});
     filling.write(asJson(cells));
     filling.closeWriteChannel();
     const bool isDone = filling.waitForFinished(fillPatienceMs);
