@@ -1,47 +1,52 @@
 #include "reports/unpaid_amounts.h"
 
 #include "slips/slip_lines.h"
+#include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 
 namespace jaje {
 namespace {
 
-constexpr char slipColumns[] = "K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, K21_PRI, K21_QTY, "
-                               "K21_AMT, K21_VAT, K21_J_DATE, K21_J_AMT";
-const QStringList lineKeys{"K21_12CODE", "K21_11CODE", "K21_DATE"};
+constexpr char labels[] =
+    "K21_DATE, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, K21_PRI, K21_J_DATE";
 
-Outputs setColumns(bool payments)
+// One row per supplier, item and day, summed by the server: ten years of lines never come back one by one.
+// Each row takes its names, price and payment date from the group's last slip.
+Table daysOf(Workstation &ws, const Sql &purchases)
 {
-    const auto figure = [payments](const QString &name, const Source &source) {
-        return sum(name, payments ? Expr(0) : Expr(source));
-    };
-    return {{"전표일자", "K21_DATE"},
-            {"거래처코드", "K21_12CODE"},
-            {"거래처명", "K21_12COMP"},
-            {"품목코드", "K21_11CODE"},
-            {"품목명", "K21_11INVE"},
-            {"단위", "K21_UNIT"},
-            figure("수량", "K21_QTY"),
-            {"단가", "K21_PRI"},
-            figure("금액", "K21_AMT"),
-            figure("부가세", "K21_VAT"),
-            figure("합계", valueWithVat()),
-            {"지급일자", "K21_J_DATE"},
-            sum("지급금액", payments ? Expr(col("K21_J_AMT")) : Expr(0)),
-            {"전월이월", Expr(Decimal(0))},
-            {"비고", "K21_11INVE"},
-            "회사구분"};
-}
-
-Table purchasesOf(const Table &lines)
-{
-    return lines.groupBy(lineKeys, setColumns(false));
-}
-
-// A payment counts apart from the purchase on its line, so that each is counted once.
-Table paymentsOf(const Table &lines)
-{
-    return lines.where(col("K21_J_AMT") > 0).groupBy(lineKeys, setColumns(true));
+    const Select sums = Select("JEGO210")
+                            .column({"supplier"}, "COALESCE(K21_12CODE, '')")
+                            .column({"item"}, "COALESCE(K21_11CODE, '')")
+                            .column({"day", Kind::Date}, "K21_DATE")
+                            .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)")
+                            .sum("quantity", "K21_QTY", 3)
+                            .sum("amount", "K21_AMT", 4)
+                            .sum("vat", "K21_VAT", 4)
+                            .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4)
+                            .where(purchases)
+                            .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
+    const Select lastLines = Select("JEGO210")
+                                 .joining(sums, "K21_DATE = day AND K21_SLIPNO = lastSlip AND "
+                                                "COALESCE(K21_12CODE, '') = supplier AND "
+                                                "COALESCE(K21_11CODE, '') = item")
+                                 .columns(labels)
+                                 .where(purchases);
+    return ws.nhnd().read(lastLines).select({{"전표일자", "K21_DATE"},
+                                             {"거래처코드", "supplier"},
+                                             {"거래처명", "K21_12COMP"},
+                                             {"품목코드", "item"},
+                                             {"품목명", "K21_11INVE"},
+                                             {"단위", "K21_UNIT"},
+                                             {"수량", "quantity"},
+                                             {"단가", "K21_PRI"},
+                                             {"금액", "amount"},
+                                             {"부가세", "vat"},
+                                             {"합계", col("amount") + col("vat")},
+                                             {"지급일자", "K21_J_DATE"},
+                                             {"지급금액", "paid"},
+                                             {"전월이월", Expr(Decimal(0))},
+                                             {"비고", "K21_11INVE"},
+                                             {"회사구분", Expr(ws.comp1)}});
 }
 
 // The running balance restarts with each supplier.
@@ -65,20 +70,15 @@ Table withBalances(Table rows)
 Table unpaidAmounts(Workstation &ws, const Selection &selection)
 {
     const Period period = selection.period;
-    const Period earlier{ws.ssday, period.first.addDays(-1)};
-    const Period span{std::min(ws.ssday, period.first), std::max(period.last, earlier.last)};
-    const Table lines =
-        readSlipLines(ws, span, codeWithin("K21_12CODE", selection.codes) && 매입매출("01"), slipColumns);
-    const Table before = lines.where(within("K21_DATE", earlier));
-    const Table during = lines.where(within("K21_DATE", period));
+    // The earlier lines run from the first-use date through the day before the start, even past the end.
+    const Period span{std::min(ws.ssday, period.first), std::max(period.last, period.first.addDays(-1))};
+    const Sql purchases = 법인구분_swhere(ws) && during("K21_DATE", span) &&
+                          codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
+    Table rows = daysOf(ws, purchases);
 
     const Table suppliers =
         readRows(ws, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
             .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
-    Table rows = paymentsOf(before);
-    rows.appendRows(purchasesOf(before));
-    rows.appendRows(purchasesOf(during));
-    rows.appendRows(paymentsOf(during));
     rows.appendRows(suppliers.where(notBlank("K2_MISU00"))
                         .select({{"거래처코드", "코드"},
                                  {"거래처명", "이름"},
@@ -86,29 +86,28 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
                                  {"전월이월", "K2_MISU00"},
                                  {"회사구분", Expr(ws.comp2)}}));
 
-    const Table grouped =
-        rows.groupBy({"거래처코드", "품목코드", "전표일자", "회사구분"}, {{"일자1", "전표일자"},
-                                                                          {"거래코드1", "거래처코드"},
-                                                                          {"거래명1", "거래처명"},
-                                                                          {"품목코드1", "품목코드"},
-                                                                          {"품목명1", "품목명"},
-                                                                          {"단위1", "단위"},
-                                                                          {"단가1", "단가"},
-                                                                          sum("수량계", "수량"),
-                                                                          sum("금액계", "금액"),
-                                                                          sum("부가세계", "부가세"),
-                                                                          sum("합계금액", "합계"),
-                                                                          {"지급일", "지급일자"},
-                                                                          sum("지급합계", "지급금액"),
-                                                                          sum("전년이월", "전월이월"),
-                                                                          {"미지급액", Expr(Decimal(0))},
-                                                                          {"비고1", "비고"},
-                                                                          "회사구분"});
+    const Table result = rows.select({{"일자1", "전표일자"},
+                                      {"거래코드1", "거래처코드"},
+                                      {"거래명1", "거래처명"},
+                                      {"품목코드1", "품목코드"},
+                                      {"품목명1", "품목명"},
+                                      {"단위1", "단위"},
+                                      {"단가1", "단가"},
+                                      {"수량계", "수량"},
+                                      {"금액계", "금액"},
+                                      {"부가세계", "부가세"},
+                                      {"합계금액", "합계"},
+                                      {"지급일", "지급일자"},
+                                      {"지급합계", "지급금액"},
+                                      {"전년이월", "전월이월"},
+                                      {"미지급액", Expr(Decimal(0))},
+                                      {"비고1", "비고"},
+                                      "회사구분"});
     // One name for each supplier: the master's, else that of its latest slip.
-    const Table latestNames = grouped.orderBy({"일자1"}).groupBy({"거래코드1"}, {"거래코드1", "거래명1"});
+    const Table latestNames = result.orderBy({"일자1"}).groupBy({"거래코드1"}, {"거래코드1", "거래명1"});
     const Expr name = lookedUp(trimmed("거래코드1"), suppliers, "코드", "이름",
                                lookedUp("거래코드1", latestNames, "거래코드1", "거래명1"));
-    return withBalances(grouped.with({{"정렬", name}})
+    return withBalances(result.with({{"정렬", name}})
                             .orderBy({"정렬", "거래코드1", "일자1", "품목코드1"})
                             .select({"일자1", "거래코드1", "거래명1", "품목코드1", "품목명1", "단위1",
                                      "단가1", "수량계", "금액계", "부가세계", "합계금액", "지급일",

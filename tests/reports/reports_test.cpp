@@ -146,6 +146,24 @@ TEST_P(Reports, UnitPricesCarryTheOpeningQuantityIntoEachItem)
         << "December is the month before January";
 }
 
+TEST_P(Reports, UnitPricesByPriceKeepTwoItemsOfOnePriceApart)
+{
+    office.store("JEGO210", {{{"K21_DATE", QDate(2025, 3, 12)},
+                              {"K21_SLIPNO", 3},
+                              {"K21_IO_TAG", "01"},
+                              {"K21_12CODE", "0002"},
+                              {"K21_11CODE", books::fineSand},
+                              {"K21_11INVE", "모래"},
+                              {"K21_QTY", 1},
+                              {"K21_PRI", 333}}});
+    EXPECT_EQ(
+        rowsOf(unitPrices(office.ws, selection(march, "", 3, false, {books::sand, books::fineSand})),
+               {"코드1", "단가1", "일자1", "당월입고"}),
+        QStringList({"01020002|10|2025.03.10|14", "01020002|333|2025.03.10|0", "01020002|333|2025.03.12|3",
+                     "01020003|20|2025.03.10|0", "01020003|20|2025.03.14|5", "01020003|20|2025.03.20|0",
+                     "01020003|333|2025.03.12|1"}));
+}
+
 TEST_P(Reports, HaulageSumsWhatEachVehicleCarried)
 {
     const QStringList columns{"일자1",  "거래처명1", "차번호1", "입고량",   "금액", "부가세",
