@@ -77,6 +77,27 @@ TEST_P(ReportScreens, DailyReportShowsTheSupplierOfTheRowBesideTheWhole)
     EXPECT_EQ(boxText(screen, "TXT매입합계"), "1,264") << "the panel keeps its figures";
 }
 
+TEST_P(ReportScreens, DailyReportNamesTheFormOfTheViewForTheExportAndTheLayout)
+{
+    office.ws.finame = "다른보고서";
+    매입소모일보 screen(office.ws, nullptr);
+    clerk::open(screen);
+    ask(screen, march, "");
+    clerk::click(screen, "일 자 별");
+    office.messages.take();
+    clerk::press(Qt::Key_F3);
+    const QStringList said = office.messages.take();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.front().endsWith("매입소모일보_매입소모일보_거.xls ] 파일이 생성 되었습니다."))
+        << said.front().toStdString();
+    EXPECT_EQ(clerk::find<QTableView>(screen, "Grid1").model()->columnCount(), 5 + 1);
+    clerk::click(screen, "인쇄위치조정");
+    ASSERT_EQ(office.printing.edited.size(), 1U);
+    EXPECT_EQ(QFileInfo(office.printing.edited.back().layoutFile).fileName(), "매입소모일보_거.layout");
+    EXPECT_EQ(office.printing.edited.back().rows.fields().size(), 18U)
+        << "every column, though the grid shows six";
+}
+
 TEST_P(ReportScreens, MonthlyReportFillsBothPanelsFromTheRow)
 {
     office.ws.finame = "다른보고서";
