@@ -71,13 +71,18 @@ void storeBooks(const Office &office, bool monthOnly)
     books.close();
 }
 
+void openOnTheMonth(QWidget &screen)
+{
+    clerk::open(screen);
+    clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
+    clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
+}
+
 template <typename Screen>
 double searchTime(Office &office)
 {
     Screen screen(office.ws, nullptr);
-    clerk::open(screen);
-    clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
-    clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
+    openOnTheMonth(screen);
     clerk::fill(screen, "TXT구분코드", "");
     return fastest([&] { clerk::click(screen, "검색"); });
 }
@@ -87,9 +92,7 @@ template <typename Screen>
 double slowestStep(Office &office)
 {
     Screen screen(office.ws, nullptr);
-    clerk::open(screen);
-    clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
-    clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
+    openOnTheMonth(screen);
     clerk::press(Qt::Key_F2);
     clerk::find<QTableView>(screen, "Grid1").setFocus();
     double slowest = 0;
@@ -146,9 +149,7 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
         });
         const double before = peakMegabytes();
         거래처수불상세 screen(office.ws, nullptr);
-        clerk::open(screen);
-        clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
-        clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
+        openOnTheMonth(screen);
         const double screenTime = fastest([&] { clerk::click(screen, "검색"); });
         state.counters["bare_s"] = bare;
         state.counters["screen_per_bare"] = screenTime / bare;
