@@ -31,21 +31,22 @@ Table daysOf(Workstation &ws, const Sql &purchases)
                                                 "COALESCE(K21_11CODE, '') = item")
                                  .columns(labels)
                                  .where(purchases);
-    return ws.nhnd().read(lastLines).select({{"전표일자", "K21_DATE"},
-                                             {"거래처코드", "supplier"},
-                                             {"거래처명", "K21_12COMP"},
-                                             {"품목코드", "item"},
-                                             {"품목명", "K21_11INVE"},
-                                             {"단위", "K21_UNIT"},
-                                             {"수량", "quantity"},
-                                             {"단가", "K21_PRI"},
-                                             {"금액", "amount"},
-                                             {"부가세", "vat"},
-                                             {"합계", col("amount") + col("vat")},
-                                             {"지급일자", "K21_J_DATE"},
-                                             {"지급금액", "paid"},
-                                             {"전월이월", Expr(Decimal(0))},
-                                             {"비고", "K21_11INVE"},
+    return ws.nhnd().read(lastLines).select({{"일자1", "K21_DATE"},
+                                             {"거래코드1", "supplier"},
+                                             {"거래명1", "K21_12COMP"},
+                                             {"품목코드1", "item"},
+                                             {"품목명1", "K21_11INVE"},
+                                             {"단위1", "K21_UNIT"},
+                                             {"단가1", "K21_PRI"},
+                                             {"수량계", "quantity"},
+                                             {"금액계", "amount"},
+                                             {"부가세계", "vat"},
+                                             {"합계금액", col("amount") + col("vat")},
+                                             {"지급일", "K21_J_DATE"},
+                                             {"지급합계", "paid"},
+                                             {"전년이월", Expr(Decimal(0))},
+                                             {"미지급액", Expr(Decimal(0))},
+                                             {"비고1", "K21_11INVE"},
                                              {"회사구분", Expr(ws.comp1)}});
 }
 
@@ -80,38 +81,19 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
         readRows(ws, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
             .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
     rows.appendRows(suppliers.where(notBlank("K2_MISU00"))
-                        .select({{"거래처코드", "코드"},
-                                 {"거래처명", "이름"},
-                                 {"전표일자", Expr(ws.ssday)},
-                                 {"전월이월", "K2_MISU00"},
+                        .select({{"일자1", Expr(ws.ssday)},
+                                 {"거래코드1", "코드"},
+                                 {"거래명1", "이름"},
+                                 {"전년이월", "K2_MISU00"},
                                  {"회사구분", Expr(ws.comp2)}}));
+    rows = rows.orderBy({"거래코드1", "일자1", "품목코드1"});
 
-    const Table result = rows.select({{"일자1", "전표일자"},
-                                      {"거래코드1", "거래처코드"},
-                                      {"거래명1", "거래처명"},
-                                      {"품목코드1", "품목코드"},
-                                      {"품목명1", "품목명"},
-                                      {"단위1", "단위"},
-                                      {"단가1", "단가"},
-                                      {"수량계", "수량"},
-                                      {"금액계", "금액"},
-                                      {"부가세계", "부가세"},
-                                      {"합계금액", "합계"},
-                                      {"지급일", "지급일자"},
-                                      {"지급합계", "지급금액"},
-                                      {"전년이월", "전월이월"},
-                                      {"미지급액", Expr(Decimal(0))},
-                                      {"비고1", "비고"},
-                                      "회사구분"});
-    // One name for each supplier: the master's, else that of its latest slip.
-    const Table latestNames = result.orderBy({"일자1"}).groupBy({"거래코드1"}, {"거래코드1", "거래명1"});
-    const Expr name = lookedUp(trimmed("거래코드1"), suppliers, "코드", "이름",
-                               lookedUp("거래코드1", latestNames, "거래코드1", "거래명1"));
-    return withBalances(result.with({{"정렬", name}})
-                            .orderBy({"정렬", "거래코드1", "일자1", "품목코드1"})
-                            .select({"일자1", "거래코드1", "거래명1", "품목코드1", "품목명1", "단위1",
-                                     "단가1", "수량계", "금액계", "부가세계", "합계금액", "지급일",
-                                     "지급합계", "전년이월", "미지급액", "비고1", "회사구분"}));
+    // One name for each supplier, the master's or else that of its latest slip, under which its rows stay
+    // together.
+    const Table latest = rows.groupBy({"거래코드1"}, {"거래코드1", "거래명1"});
+    const Table names = latest.select(
+        {"거래코드1", {"정렬", lookedUp("거래코드1", suppliers, "코드", "이름", col("거래명1"))}});
+    return withBalances(rows.orderByValue(lookedUp("거래코드1", names, "거래코드1", "정렬")));
 }
 
 } // namespace jaje
