@@ -50,6 +50,23 @@ Table daysOf(Workstation &ws, const Sql &purchases)
                                              {"회사구분", Expr(ws.comp1)}});
 }
 
+// Each supplier code with the name on its latest slip.
+Table latestNames(const Table &rows)
+{
+    const Expr::Reader code = col("거래코드1").over(rows);
+    const Expr::Reader day = col("일자1").over(rows);
+    QHash<QString, int> latest;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const auto found = latest.constFind(code.at(row).text());
+        if (found == latest.cend() || day.at(*found).compare(day.at(row)) <= 0)
+            latest.insert(code.at(row).text(), row);
+    }
+    Table names({{"코드"}, {"이름"}});
+    for (const int row : std::as_const(latest))
+        names.append({{"코드", code.at(row)}, {"이름", rows[row]["거래명1"]}});
+    return names;
+}
+
 // The running balance restarts with each supplier.
 Table withBalances(Table rows)
 {
@@ -86,14 +103,9 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
                                  {"거래명1", "이름"},
                                  {"전년이월", "K2_MISU00"},
                                  {"회사구분", Expr(ws.comp2)}}));
-    rows = rows.orderBy({"거래코드1", "일자1", "품목코드1"});
-
-    // One name for each supplier, the master's or else that of its latest slip, under which its rows stay
-    // together.
-    const Table latest = rows.groupBy({"거래코드1"}, {"거래코드1", "거래명1"});
-    const Table names = latest.select(
-        {"거래코드1", {"정렬", lookedUp("거래코드1", suppliers, "코드", "이름", col("거래명1"))}});
-    return withBalances(rows.orderByValue(lookedUp("거래코드1", names, "거래코드1", "정렬")));
+    const Expr name = lookedUp("거래코드1", suppliers, "코드", "이름",
+                               lookedUp("거래코드1", latestNames(rows), "코드", "이름"));
+    return withBalances(rows.with({{"정렬", name}}).orderBy({"정렬", "거래코드1", "일자1", "품목코드1"}));
 }
 
 } // namespace jaje
