@@ -105,7 +105,11 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
                                  {"회사구분", Expr(ws.comp2)}}));
     const Expr name = lookedUp("거래코드1", suppliers, "코드", "이름",
                                lookedUp("거래코드1", latestNames(rows), "코드", "이름"));
-    return withBalances(rows.with({{"정렬", name}}).orderBy({"정렬", "거래코드1", "일자1", "품목코드1"}));
+    Outputs columns;
+    for (const Field &field : rows.fields())
+        columns.emplace_back(field.name);
+    return withBalances(
+        rows.with({{"정렬", name}}).orderBy({"정렬", "거래코드1", "일자1", "품목코드1"}).select(columns));
 }
 
 } // namespace jaje

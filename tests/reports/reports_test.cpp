@@ -204,6 +204,7 @@ TEST_P(Reports, SupplierReportSetsPurchasesBesideConsumptions)
 
 TEST_P(Reports, UnpaidAmountsRunFromTheOpeningBalance)
 {
+    EXPECT_EQ(unpaidAmounts(office.ws, selection(march, "", 1)).fields().size(), 17U);
     const QStringList columns{"일자1",    "거래코드1", "거래명1",  "품목코드1", "합계금액",
                               "지급합계", "전년이월",  "미지급액", "회사구분"};
     EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection(march, "", 1)), columns),
