@@ -1,6 +1,7 @@
 #include "measure.h"
 #include "platform/ui/date_box.h"
 #include "reports/report_screens.h"
+#include "reports/unpaid_amounts.h"
 #include "support/clerk.h"
 #include "support/office.h"
 
@@ -148,11 +149,14 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
             drain(grouped, {firstUse.toString(Qt::ISODate), month.last.toString(Qt::ISODate)});
         });
         const double before = peakMegabytes();
+        const Selection tenYears{.period = month, .codes = {"0000", "9999"}};
+        const double ruleTime = fastest([&] { benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears)); });
         거래처수불상세 screen(office.ws, nullptr);
         openOnTheMonth(screen);
         const double screenTime = fastest([&] { clerk::click(screen, "검색"); });
         state.counters["bare_s"] = bare;
         state.counters["screen_per_bare"] = screenTime / bare;
+        state.counters["rule_per_bare"] = ruleTime / bare;
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["peak_MB_before"] = before;
     }

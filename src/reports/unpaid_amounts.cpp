@@ -7,47 +7,90 @@
 namespace jaje {
 namespace {
 
-constexpr char labels[] =
-    "K21_DATE, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, K21_UNIT, K21_PRI, K21_J_DATE";
+constexpr int pairsAsked = 200;
+const std::vector<Field> labels{
+    {"K21_12COMP"}, {"K21_11INVE"}, {"K21_UNIT"}, {"K21_PRI", Kind::Number}, {"K21_J_DATE", Kind::Date}};
+
+// The names, unit, price and payment date of the given slips.
+Table slipLabels(Workstation &ws, const Table &slips)
+{
+    QString columns = "K21_DATE, K21_SLIPNO";
+    for (const Field &label : labels)
+        columns += ", " + label.name;
+    Table found;
+    for (int first = 0; first < slips.rowCount(); first += pairsAsked) {
+        std::vector<Sql> pairs;
+        for (int row = first; row < std::min(first + pairsAsked, slips.rowCount()); ++row)
+            pairs.push_back("(" +
+                            (onDay("K21_DATE", slips[row]["day"].date()) &&
+                             Sql("K21_SLIPNO = ?", {slips[row]["lastSlip"]})) +
+                            ")");
+        Table some = readRows(ws, "JEGO210", 법인구분_swhere(ws) && ("(" + Sql::joined(pairs, " OR ") + ")"),
+                              Sql(columns));
+        if (found.fields().empty())
+            found = some;
+        else
+            found.appendRows(some);
+    }
+    return found;
+}
+
+Expr slipKey(const QString &day, const QString &slip)
+{
+    return computed(Kind::Text, [day, slip](const TableRow &row) {
+        return Value(row[day].text() + "|" + row[slip].text());
+    });
+}
 
 // One row per supplier, item and day, summed by the server: ten years of lines never come back one by one.
-// Each row takes its names, price and payment date from the group's last slip.
+// A day's labels are those of its last slip; where its lines all agree, the server's highest is that.
 Table daysOf(Workstation &ws, const Sql &purchases)
 {
-    const Select sums = Select("JEGO210")
-                            .column({"supplier"}, "COALESCE(K21_12CODE, '')")
-                            .column({"item"}, "COALESCE(K21_11CODE, '')")
-                            .column({"day", Kind::Date}, "K21_DATE")
-                            .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)")
-                            .sum("quantity", "K21_QTY", 3)
-                            .sum("amount", "K21_AMT", 4)
-                            .sum("vat", "K21_VAT", 4)
-                            .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4)
-                            .where(purchases)
-                            .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
-    const Select lastLines = Select("JEGO210")
-                                 .joining(sums, "K21_DATE = day AND K21_SLIPNO = lastSlip AND "
-                                                "COALESCE(K21_12CODE, '') = supplier AND "
-                                                "COALESCE(K21_11CODE, '') = item")
-                                 .columns(labels)
-                                 .where(purchases);
-    return ws.nhnd().read(lastLines).select({{"일자1", "K21_DATE"},
-                                             {"거래코드1", "supplier"},
-                                             {"거래명1", "K21_12COMP"},
-                                             {"품목코드1", "item"},
-                                             {"품목명1", "K21_11INVE"},
-                                             {"단위1", "K21_UNIT"},
-                                             {"단가1", "K21_PRI"},
-                                             {"수량계", "quantity"},
-                                             {"금액계", "amount"},
-                                             {"부가세계", "vat"},
-                                             {"합계금액", col("amount") + col("vat")},
-                                             {"지급일", "K21_J_DATE"},
-                                             {"지급합계", "paid"},
-                                             {"전년이월", Expr(Decimal(0))},
-                                             {"미지급액", Expr(Decimal(0))},
-                                             {"비고1", "K21_11INVE"},
-                                             {"회사구분", Expr(ws.comp1)}});
+    Select sums = Select("JEGO210")
+                      .column({"supplier"}, "COALESCE(K21_12CODE, '')")
+                      .column({"item"}, "COALESCE(K21_11CODE, '')")
+                      .column({"day", Kind::Date}, "K21_DATE")
+                      .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)");
+    QStringList differences;
+    for (const Field &label : labels) {
+        sums.column(label, Sql("MAX(" + label.name + ")"));
+        differences << QString("MAX(%1) <> MIN(%1) OR COUNT(%1) NOT IN (0, COUNT(*))").arg(label.name);
+    }
+    sums.column({"varies", Kind::Number}, Sql("CASE WHEN " + differences.join(" OR ") + " THEN 1 ELSE 0 END"))
+        .sum("quantity", "K21_QTY", 3)
+        .sum("amount", "K21_AMT", 4)
+        .sum("vat", "K21_VAT", 4)
+        .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4)
+        .where(purchases)
+        .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
+    Table days = ws.nhnd().read(sums);
+    const Table varying = days.where(col("varies") == 1);
+    if (!varying.isEmpty()) {
+        const Table last = slipLabels(ws, varying);
+        const Table keyed = last.with({{"key", slipKey("K21_DATE", "K21_SLIPNO")}});
+        Outputs lastLabels;
+        for (const Field &label : labels)
+            lastLabels.emplace_back(
+                label.name, lookedUp(slipKey("day", "lastSlip"), keyed, "key", label.name, col(label.name)));
+        days = days.with(lastLabels);
+    }
+    return days.select({{"일자1", "day"},
+                        {"거래코드1", "supplier"},
+                        {"거래명1", "K21_12COMP"},
+                        {"품목코드1", "item"},
+                        {"품목명1", "K21_11INVE"},
+                        {"단위1", "K21_UNIT"},
+                        {"단가1", "K21_PRI"},
+                        {"수량계", "quantity"},
+                        {"금액계", "amount"},
+                        {"부가세계", "vat"},
+                        {"합계금액", col("amount") + col("vat")},
+                        {"지급일", "K21_J_DATE"},
+                        {"지급합계", "paid"},
+                        {"전년이월", Expr(Decimal(0))},
+                        {"미지급액", Expr(Decimal(0))},
+                        {"비고1", "K21_11INVE"},
+                        {"회사구분", Expr(ws.comp1)}});
 }
 
 // Each supplier code with the name on its latest slip.

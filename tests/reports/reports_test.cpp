@@ -229,6 +229,29 @@ TEST_P(Reports, UnpaidAmountsRunFromTheOpeningBalance)
         << "a start after the end still reaches the day before the start";
 }
 
+TEST_P(Reports, UnpaidAmountsTakeTheLabelsOfEachDaysLastSlip)
+{
+    const auto line = [](int slip, const char *name, int price, QDate paid) {
+        return Record{{"K21_DATE", QDate(2025, 3, 18)},
+                      {"K21_SLIPNO", slip},
+                      {"K21_IO_TAG", "01"},
+                      {"K21_12CODE", "0012"},
+                      {"K21_12COMP", name},
+                      {"K21_11CODE", books::sand},
+                      {"K21_11INVE", "모래"},
+                      {"K21_QTY", 1},
+                      {"K21_PRI", price},
+                      {"K21_AMT", price},
+                      {"K21_J_DATE", paid},
+                      {"K21_J_AMT", price}};
+    };
+    office.store("JEGO210",
+                 {line(1, "한일건재(구)", 50, QDate(2025, 3, 19)), line(2, "한일건재", 10, QDate())});
+    EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection(march, "", 1, false, {"0012", "0012"})),
+                     {"일자1", "거래명1", "단가1", "합계금액", "지급일", "지급합계", "미지급액"}),
+              QStringList({"2025.03.10|한일건재|10|44||0|44", "2025.03.18|한일건재|10|60||60|44"}));
+}
+
 TEST_P(Reports, ThePurchaseReportsAgreeOnThePeriod)
 {
     const Decimal daily = dailyPanel(dailyPurchases(office.ws, selection(march, "01", 1)), "x")
