@@ -150,7 +150,8 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
         });
         const double before = peakMegabytes();
         const Selection tenYears{.period = month, .codes = {"0000", "9999"}};
-        const double ruleTime = fastest([&] { benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears)); });
+        const double ruleTime =
+            fastest([&] { benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears)); });
         거래처수불상세 screen(office.ws, nullptr);
         openOnTheMonth(screen);
         const double screenTime = fastest([&] { clerk::click(screen, "검색"); });
