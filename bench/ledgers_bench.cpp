@@ -26,6 +26,13 @@ QString itemCode(int item)
         .arg(item % 1000, 4, 10, QChar('0'));
 }
 
+// A curing oil and the seven rebar sizes among them.
+QString itemName(int item)
+{
+    const QStringList sizes{"10mm", "13mm", "16mm", "19mm", "22mm", "25mm", "29mm"};
+    return item == 0 ? "양생유류" : item <= sizes.size() ? sizes[item - 1] : "자재 " + itemCode(item);
+}
+
 // Ten years of slips, written straight into the embedded database.
 QSqlDatabase storeBooks(const Office &office)
 {
@@ -41,7 +48,7 @@ QSqlDatabase storeBooks(const Office &office)
         const QString code = itemCode(number);
         for (const QVariant &value :
              {QVariant(code.left(2)), QVariant(code.mid(2, 2)), QVariant(code.mid(4)),
-              QVariant("자재 " + code), QVariant(1000 + number), QVariant(number % 50)})
+              QVariant(itemName(number)), QVariant(1000 + number), QVariant(number % 50)})
             item.addBindValue(value);
         item.exec();
     }
@@ -59,7 +66,7 @@ QSqlDatabase storeBooks(const Office &office)
         for (const QVariant &value :
              {QVariant(firstUse.addDays(qint64(number) * days / slips).toString(Qt::ISODate)),
               QVariant(number), QVariant(number % 3 == 0 ? "02" : "01"), QVariant(itemCode(itemNumber)),
-              QVariant("자재 " + itemCode(itemNumber)), QVariant(price), QVariant(quantity), QVariant(amount),
+              QVariant(itemName(itemNumber)), QVariant(price), QVariant(quantity), QVariant(amount),
               QVariant(amount / 10)})
             line.addBindValue(value);
         line.exec();
@@ -76,8 +83,8 @@ double searchTime(ReportScreen &screen)
     return fastest([&] { clerk::click(screen, "검색"); });
 }
 
-// A month's report on each item screen, from "검색" to the filled grid, against the one statement that sums
-// the same slips by item and direction, and against fetching them all.
+// A month's report on each item screen and the monthly reports, from "검색" to the filled grid, against the
+// one statement that sums the same slips by item and direction, and against fetching them all.
 void monthOfTheItemScreens(benchmark::State &state)
 {
     Office office;
@@ -98,6 +105,9 @@ void monthOfTheItemScreens(benchmark::State &state)
         const double registerTime = searchTime(register_);
         품목별수불 report(office.ws, nullptr);
         const double reportTime = searchTime(report);
+        for (const char *monthly : {"양생유류인쇄", "철근입고인쇄", "철근출고인쇄"})
+            state.counters[QString(monthly).chopped(2).toStdString() + "_s"] =
+                fastest([&] { clerk::click(report, monthly); });
         state.counters["peak_MB"] = peakMegabytes();
         const double fetchAll = fastest([&] {
             QSqlQuery everything(books);

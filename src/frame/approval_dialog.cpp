@@ -10,12 +10,13 @@
 namespace jaje {
 
 결재난대화상자::결재난대화상자(Workstation &workstation, QWidget *parent)
-    : 결재난대화상자(workstation, "결재난대화상자", "결재칸 및 양식번호 수정", TitleButtons::Close, parent)
+    : 결재난대화상자(workstation, "결재난대화상자", "결재칸 및 양식번호 수정", TitleButtons::Close,
+                     FormNumber::Shown, parent)
 {
 }
 
 결재난대화상자::결재난대화상자(Workstation &workstation, const QString &name, const QString &title,
-                               TitleButtons buttons, QWidget *parent)
+                               TitleButtons buttons, FormNumber formNumber, QWidget *parent)
     : Screen(workstation, name, title, buttons, parent)
 {
     using namespace form;
@@ -24,7 +25,8 @@ namespace jaje {
     for (int box = 1; box <= mostApprovalBoxes; ++box)
         lines.push_back({{QString("결재<%1 >").arg(box), columnBox("man" + QString::number(box))}});
     lines.push_back({{"결재 칸수", columnBox("no1")}});
-    lines.push_back({{"양식번호 ", columnBox("seono")}});
+    if (formNumber == FormNumber::Shown)
+        lines.push_back({{"양식번호 ", columnBox("seono")}});
     const Action finish = [this] {
         gul(ws);
         accept();
@@ -40,6 +42,7 @@ void 결재난대화상자::start()
         const Value &stored = row[box->objectName()];
         box->setValue(box->objectName() == "no1" ? QString::number(stored.integer()) : stored.text());
     }
+    m_boxes.front()->setFocus(); // not the button, which Enter would press at once
 }
 
 QWidget *결재난대화상자::columnBox(const QString &column)
@@ -58,7 +61,7 @@ QWidget *결재난대화상자::columnBox(const QString &column)
 }
 
 결재난대화상자0::결재난대화상자0(Workstation &workstation, QWidget *parent)
-    : 결재난대화상자(workstation, "결재난대화상자0", "결재", TitleButtons::None, parent)
+    : 결재난대화상자(workstation, "결재난대화상자0", "결재", TitleButtons::None, FormNumber::Hidden, parent)
 {
     onRightClick(this, [this] { editReportLayout(ws, ws.finame, {}, this); });
 }

@@ -12,8 +12,9 @@ public:
     결재난대화상자(Workstation &workstation, QWidget *parent);
 
 protected:
+    enum class FormNumber { Shown, Hidden };
     결재난대화상자(Workstation &workstation, const QString &name, const QString &title, TitleButtons buttons,
-                   QWidget *parent);
+                   FormNumber formNumber, QWidget *parent);
 
     void start() override;
 
@@ -23,7 +24,7 @@ private:
     std::vector<TextBox *> m_boxes;
 };
 
-// The older variant: it also loads on opening, and a right click opens the layout.
+// The older variant: it also loads on opening, has no form number, and a right click opens the layout.
 class 결재난대화상자0 : public 결재난대화상자
 {
 public:

@@ -1,16 +1,23 @@
 #include "frame/catalogue.h"
 
 namespace jaje {
+namespace {
+
+bool notReady(Workstation &ws, const QString &name)
+{
+    ws.messages.show({"아직 준비되지 않은 화면입니다. (" + name + ")", "확인", Sign::Information});
+    return false;
+}
+
+} // namespace
 
 bool Catalogue::open(const QString &name, QWidget *parent) const
 {
     const auto found = m_entries.find(name);
-    if (found == m_entries.end()) {
-        m_ws.messages.show({"아직 준비되지 않은 화면입니다. (" + name + ")", "확인", Sign::Information});
-        return false;
-    }
+    if (found == m_entries.end())
+        return notReady(m_ws, name);
     return m_ws.attempt([&] {
-        std::unique_ptr<Screen> screen(found->second.make(m_ws, parent));
+        std::unique_ptr<Screen> screen = make(name, parent);
         if (found->second.modality == Modality::Modal) {
             screen->exec();
         } else {
@@ -18,6 +25,25 @@ bool Catalogue::open(const QString &name, QWidget *parent) const
             screen.release()->show();
         }
     });
+}
+
+QStringList Catalogue::names() const
+{
+    QStringList names;
+    for (const auto &[name, entry] : m_entries)
+        names << name;
+    return names;
+}
+
+std::unique_ptr<Screen> Catalogue::make(const QString &name, QWidget *parent) const
+{
+    const auto found = m_entries.find(name);
+    return found == m_entries.end() ? nullptr : std::unique_ptr<Screen>(found->second.make(m_ws, parent));
+}
+
+bool openScreen(Workstation &ws, const QString &name, QWidget *parent)
+{
+    return ws.openByName ? ws.openByName(name, parent) : notReady(ws, name);
 }
 
 } // namespace jaje

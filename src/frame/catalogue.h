@@ -23,6 +23,10 @@ public:
     // Returns when a modal screen has closed. For a screen that does not exist yet it says so: false.
     bool open(const QString &name, QWidget *parent) const;
 
+    QStringList names() const;
+    // The screen, not yet shown; null for a name that the catalogue lacks.
+    std::unique_ptr<Screen> make(const QString &name, QWidget *parent) const;
+
 private:
     struct Entry {
         std::function<Screen *(Workstation &, QWidget *)> make;
@@ -32,5 +36,8 @@ private:
     Workstation &m_ws;
     std::map<QString, Entry> m_entries;
 };
+
+// Opens a screen of the running catalogue (Workstation::openByName), as Catalogue::open does.
+bool openScreen(Workstation &ws, const QString &name, QWidget *parent);
 
 } // namespace jaje

@@ -33,6 +33,8 @@ void text_backcol(const Globals &ws, QWidget &screen)
             control->setFont(font);
     }
     for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+        if (button->objectName().contains(u"결제")) // the name keeps an old misspelling; the caption does not
+            button->setText("결재");
         const QString words = button->objectName() + u'/' + button->text().remove(u' ');
         for (const Picture &picture : pictures) {
             if (!words.contains(picture.word))

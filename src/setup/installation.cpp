@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/first_rows.h"
+#include "setup/sample_books.h"
 #include "setup/schema.h"
 #include "setup/server_tables.h"
 #include "setup/start_directory.h"
@@ -50,6 +51,11 @@ QStringList install(const Installation &installation)
     transaction.commit();
 
     QStringList notices;
+    // Before the indexes, which are quicker made once over all rows than kept up row by row.
+    if (installation.sampleSlips >= 0 &&
+        !makeSampleBooks({installation.sampleSlips, installation.today, installation.progress, directory},
+                         settings, *materials, *sales, *shipping))
+        notices << "The books hold data already; no sample data was made.";
     notices += provideIndexes(*sales, salesTables);
     notices += provideIndexes(*materials, materialsTables);
     return notices;

@@ -1,5 +1,6 @@
 #include "slips/slip_register.h"
 
+#include "platform/values/text.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 #include "workstation/numbering.h"
@@ -26,6 +27,12 @@ Record templateRow(Workstation &ws, QDate day)
     return first.isEmpty() ? first.blankRecord() : first[0].record();
 }
 
+QString textIn(const Record &row, const QString &column)
+{
+    const Value *value = row.find(column);
+    return value ? value->text() : QString();
+}
+
 void requireFound(int rowsChanged, int number)
 {
     if (rowsChanged == 0)
@@ -47,13 +54,23 @@ Table readSlips(Workstation &ws, QDate day)
     return readRows(ws, slipTable, slipsOf(ws, day)).orderBy({"K21_SLIPNO"});
 }
 
+Table ofItem(const Table &slips, const QString &itemName)
+{
+    const QString sought = itemName.trimmed();
+    return slips.where(holds(
+        "K21_11INVE", [sought](const Value &name) { return sought.startsWith(name.text().trimmed()); }));
+}
+
 int registerSlip(Workstation &ws, QDate day, const Record &entered)
 {
+    if (isBlank(textIn(entered, "K21_12COMP")) || isBlank(textIn(entered, "K21_11INVE")))
+        throw Refusal("거래처명 혹은 품목명을 입력 하세요!!!");
+    const Record typed = entered.with({{"K21_11CODE", textIn(entered, "K21_11CODE").trimmed()}});
     int number = 0;
     insertLocked(ws, slipTable, [&] {
         number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
         const Record slip =
-            templateRow(ws, day).with(entered).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
+            templateRow(ws, day).with(typed).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
         return 법인_replace(ws, slip);
     });
     return number;

@@ -13,7 +13,10 @@ int nextSlipNumber(Workstation &ws, QDate day, const Sql &scope);
 
 // The company's slips of the day, every column, in the order of their numbers.
 Table readSlips(Workstation &ws, QDate day);
-// Stores the entered columns as the day's next slip and returns its number.
+// The slips whose item name the trimmed text begins with; slips without an item name always pass.
+Table ofItem(const Table &slips, const QString &itemName);
+// Stores the entered columns as the day's next slip and returns its number. The other columns, K21_SERIAL
+// among them, are those of the day's lowest-numbered slip. A slip needs a partner's and an item's name.
 int registerSlip(Workstation &ws, QDate day, const Record &entered);
 // Both refuse when the slip has gone meanwhile.
 void correctSlip(Workstation &ws, QDate day, int number, const Record &entered);

@@ -27,8 +27,10 @@ void 사용방법::start()
     const QString file = ws.path("TEXT/JAJEMANU.TXT");
     const QString guide =
         QFile::exists(file) ? cp949::decode(readFile(file)) : QString("TEXT\\JAJEMANU.TXT 파일이 없습니다.");
-    for (QPlainTextEdit *box : findChildren<QPlainTextEdit *>())
+    const QList<QPlainTextEdit *> pages = findChildren<QPlainTextEdit *>();
+    for (QPlainTextEdit *box : pages)
         box->setPlainText(guide);
+    pages.front()->setFocus();
 }
 
 } // namespace jaje

@@ -3,12 +3,15 @@
 #include "startup/main_window.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 
 namespace jaje {
 
 void runMainProgram(Workstation &ws, const Catalogue &screens)
 {
     const RibbonSettings settings; // afresh for every run
+    ws.openByName = [&screens](const QString &name, QWidget *parent) { return screens.open(name, parent); };
+    const auto forget = qScopeGuard([&ws] { ws.openByName = {}; });
     Main window(ws, screens, settings);
     QEventLoop loop;
     window.closed = [&loop] { loop.quit(); };

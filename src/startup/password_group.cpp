@@ -17,9 +17,10 @@ TextBox *passwordBox(const QString &name)
     return box;
 }
 
-QPushButton *groupButton(const QString &caption)
+QPushButton *groupButton(const QString &name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
+    button->setObjectName(name);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -29,10 +30,12 @@ QPushButton *groupButton(const QString &caption)
 
 PasswordGroup::PasswordGroup(Workstation &workstation)
     : ws(workstation), m_users(new QComboBox), m_old(passwordBox("기존암호")),
-      m_fresh(passwordBox("신규암호")), m_again(passwordBox("암호확인")), m_change(groupButton("암호변경"))
+      m_fresh(passwordBox("신규암호")), m_again(passwordBox("암호확인")),
+      m_change(groupButton("암호변경", "암호변경"))
 {
     using namespace form;
-    QPushButton *quit = groupButton("종  료");
+    QPushButton *quit = groupButton("종  료", "종  료");
+    m_users->setObjectName("사용자선택");
     connect(quit, &QPushButton::clicked, this, [this] {
         ws.messages.notice(" 암호변경을 종료합니다.   ", Wait::No);
         window()->hide();

@@ -8,6 +8,8 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "reports/report_screens.h"
+#include "slips/rebar_screen.h"
+#include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
 #include "startup/first_use_date_screen.h"
 #include "startup/guide_screen.h"
@@ -21,6 +23,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<품목수불원장>("품목수불원장");
     screens.add<품목수불대장>("품목수불대장");
     screens.add<품목별수불>("품목별수불");
+    screens.add<전표입력1>("전표입력1");
     screens.add<매입소모일보>("매입소모일보");
     screens.add<매입소모월보>("매입소모월보");
     screens.add<단가분석>("단가분석");
@@ -41,6 +44,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
+    screens.add<data_input>("data_input");
     return screens;
 }
 

@@ -59,6 +59,7 @@ passch::passch(Workstation &workstation, QWidget *parent)
 void passch::start()
 {
     m_passwords->offer(localTable(ws, local::staff).read(), 0);
+    m_passwords->users()->setFocus(); // the user is chosen before the old password is typed
 }
 
 } // namespace jaje

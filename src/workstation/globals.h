@@ -23,8 +23,10 @@ struct Globals {
     QString 조회용 = "N";
 
     // Dates.
-    QDate ssday;  // first use
-    QDate c_date; // the work date
+    QDate ssday;    // first use
+    QDate c_date;   // the work date
+    QDate ins_date; // the period of the rebar issue slips, as the slip screen hands it over
+    QDate ins_date1;
     QString yydate;
     QString c_nyy;
     QString c_nmm;

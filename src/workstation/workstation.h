@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+class QWidget;
+
 namespace jaje {
 
 class Printing;
@@ -57,6 +59,9 @@ public:
     bool attempt(const std::function<void()> &step);
     // The same, but what the database refuses is shown as the driver's error record under this title.
     bool attempt(const QString &errorTitle, const std::function<void()> &step);
+
+    // Opens a screen by its name, from the catalogue that the main program runs with. Empty outside it.
+    std::function<bool(const QString &name, QWidget *parent)> openByName;
 
     // Drops the connections and closes the windows; no further step is attempted.
     void end();

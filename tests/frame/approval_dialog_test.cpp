@@ -45,3 +45,23 @@ TEST(ApprovalDialog, CancellingKeepsWhatWasStoredForTheNextPrint)
 }
 
 } // namespace jaje
+
+namespace jaje {
+
+TEST(ApprovalDialog, TheOlderOneLoadsOnOpeningAndEditsTheLayoutOnARightClick)
+{
+    Office office;
+    office.ws.finame = "시험";
+    storeApproval(office.ws, {{"no1", 2}});
+    결재난대화상자0 dialog(office.ws, nullptr);
+    clerk::open(dialog);
+    EXPECT_EQ(office.ws.approval["결재칸수"].integer(), 2);
+    EXPECT_EQ(dialog.findChild<QWidget *>("seono"), nullptr);
+    emit dialog.customContextMenuRequested({});
+    ASSERT_EQ(office.printing.edited.size(), 1);
+    EXPECT_EQ(office.printing.edited.front().layoutFile, office.ws.path("PRINT/시험.layout"));
+    clerk::click(dialog, "취  소");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace jaje

@@ -1,7 +1,9 @@
 #include "books.h"
 #include "ledgers/item_report_screen.h"
+#include "platform/files/files.h"
 #include "platform/ui/date_box.h"
 #include "support/clerk.h"
+#include "workstation/data_access.h"
 
 namespace jaje {
 namespace {
@@ -128,6 +130,30 @@ TEST_P(MonthlyReports, RebarIssuesHaveEveryDay)
         EXPECT_TRUE(page.contains(QString::fromStdString(books::bare(printed)))) << printed;
     EXPECT_FALSE(print("철근출고인쇄", QDate(2024, 3, 3))) << "March has receipts only";
     EXPECT_EQ(office.messages.take(), QStringList{"24년03월 철근 출고량이 없습니다."});
+}
+
+TEST_P(MonthlyReports, ATestInstallationSaysSoAndPrintsAnEmptyMonthOfReceipts)
+{
+    saveFile(office.directory() + "/test.txt", "");
+    const std::optional<PrintJob> job = print("철근입고인쇄", QDate(2024, 4, 1));
+    EXPECT_EQ(office.messages.take(), QStringList{"테스트용 데이터 시작일자 2018.10 월"});
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->rows.rowCount(), 0);
+    EXPECT_EQ(job->variables["qtb10"].text() + " " + job->variables["qtbsm10"].text(), "2 0")
+        << "February's receipts of 7 now lie before the month";
+}
+
+TEST_P(MonthlyReports, AFailedStatementIsShownUnderItsOwnTitle)
+{
+    runStatement(office.ws, "JEGO210", "ALTER TABLE JEGO210 RENAME TO jego210_elsewhere");
+    QStringList titles;
+    for (const char *caption : {"양생유류인쇄", "철근입고인쇄", "철근출고인쇄"}) {
+        EXPECT_FALSE(print(caption, QDate(2024, 2, 1)));
+        ASSERT_FALSE(office.messages.shown.empty());
+        titles << office.messages.shown.front().title;
+        office.messages.take();
+    }
+    EXPECT_EQ(titles, QStringList({"유류기존입고조회실패", "철근매입량조회실패", "철근출고량조회실패"}));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ const QColor shade(234, 234, 234);
 
 QFont fontOf(const Style &style)
 {
-    // The stand-in of the screens maps its blank to a control character, which a PDF's readers then find.
+    // Not the screens' stand-in: in a PDF its blank reads back as a control character.
     const QString family = style.family.isEmpty() ? "새굴림" : style.family;
     QFont font = theme::font(QFontDatabase::hasFamily(family) ? family : "NanumBarunGothic", measuredSize,
                              style.isBold);

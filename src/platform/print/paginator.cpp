@@ -101,7 +101,7 @@ private:
         if (!m_isOpen) {
             openPage();
             if (!fits(bands))
-                throw m_layout.bands[overflowing(bands)].origin.damaged("한 쪽에 들어가지 않습니다");
+                throw m_layout.bands[*overflowing(bands)].origin.damaged("한 쪽에 들어가지 않습니다");
         }
         while (m_headingsShown < m_headings.size())
             put(m_headings[m_headingsShown++]);
@@ -109,18 +109,11 @@ private:
             put(band);
     }
 
-    bool fits(const PagePlan &bands) const
-    {
-        double y = m_y;
-        for (std::size_t index = m_headingsShown; index < m_headings.size(); ++index)
-            y += m_layout.bands[m_headings[index].band].height;
-        for (const PlacedBand &placed : bands)
-            y += m_layout.bands[placed.band].height;
-        return y <= m_bottom + tolerance;
-    }
+    bool fits(const PagePlan &bands) const { return !overflowing(bands); }
 
-    // The band that an empty page cannot hold: the line to name in the complaint.
-    int overflowing(const PagePlan &bands) const
+    // The first band, headings included, that would reach below the page: the line to name when even an
+    // empty page cannot hold them.
+    std::optional<int> overflowing(const PagePlan &bands) const
     {
         PagePlan all(m_headings.begin() + std::ptrdiff_t(m_headingsShown), m_headings.end());
         all.insert(all.end(), bands.begin(), bands.end());
@@ -130,7 +123,7 @@ private:
             if (y > m_bottom + tolerance)
                 return placed.band;
         }
-        return all.front().band;
+        return std::nullopt;
     }
 
     void put(const PlacedBand &placed)

@@ -1,5 +1,6 @@
 #include "platform/sql/connection.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace jaje {
@@ -64,6 +65,13 @@ int Connection::remove(const QString &table, const Sql &condition, Place place)
 void Connection::load(const TableName &table, const Table &rows, Place place)
 {
     checkWritable();
+    if (const QString whole = dialect().arrayInsert(table, rows.fields()); !whole.isEmpty()) {
+        std::vector<Value> arrays;
+        for (int column = 0; column < int(rows.fields().size()); ++column)
+            arrays.emplace_back(dialect().arrayOf(rows, column));
+        send(Sql(whole, std::move(arrays)), place);
+        return;
+    }
     constexpr int valuesPerStatement = 900; // within every engine's limit
     const int columns = int(rows.fields().size());
     const int batch = std::max(1, valuesPerStatement / std::max(columns, 1));
@@ -71,18 +79,40 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
     for (const Field &field : rows.fields())
         names << field.name;
     const QString oneRow = u'(' + QStringList(columns, "?").join(", ") + u')';
+    const auto statementOf = [&](int count, std::vector<Value> values) {
+        return Sql(
+            [=](const Dialect &dialect) {
+                return "INSERT INTO " + dialect.tableName(table) + " (" + names.join(", ") + ") VALUES " +
+                       QStringList(count, oneRow).join(", ");
+            },
+            std::move(values));
+    };
 
+    // Preparing costs more than binding, so a full batch is prepared once and bound afresh each time.
+    QSqlQuery full(m_database);
+    QString fullText;
     for (int first = 0; first < rows.rowCount(); first += batch) {
         const int count = std::min(batch, rows.rowCount() - first);
         std::vector<Value> values;
         values.reserve(size_t(count) * columns);
         for (int cell = 0; cell < count * columns; ++cell)
             values.push_back(rows.at(first + cell / columns, cell % columns));
-        const Sql::Wording wording = [=](const Dialect &dialect) {
-            return "INSERT INTO " + dialect.tableName(table) + " (" + names.join(", ") + ") VALUES " +
-                   QStringList(count, oneRow).join(", ");
-        };
-        send(Sql(wording, std::move(values)), place);
+        const Sql statement = statementOf(count, std::move(values));
+        if (count < batch) {
+            send(statement, place);
+            continue;
+        }
+        if (m_watcher)
+            m_watcher(statement);
+        if (fullText.isEmpty()) {
+            fullText = statement.text(dialect());
+            if (!full.prepare(fullText))
+                throw SqlFailure(full.lastError(), fullText, m_handle, place);
+        }
+        for (int value = 0; value < count * columns; ++value)
+            full.bindValue(value, dialect().bound(statement.values()[size_t(value)]));
+        if (!full.exec())
+            throw SqlFailure(full.lastError(), fullText, m_handle, place);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/sql/definitions.h"
 #include "platform/sql/sql.h"
+#include "platform/table/table.h"
 
 #include <QVariant>
 
@@ -25,6 +26,14 @@ public:
     virtual QString exactSum(const QString &figure, int places) const;
     // Whether exactSum() yields the sum times ten to the power of its places.
     virtual bool scalesSums() const { return false; }
+
+    // One statement for many rows, binding an array for each column; empty where the engine has no arrays.
+    virtual QString arrayInsert(const TableName & /*table*/, const std::vector<Field> & /*fields*/) const
+    {
+        return {};
+    }
+    // The column of the rows as such an array.
+    virtual QString arrayOf(const Table & /*rows*/, int /*column*/) const { return {}; }
 
     virtual QString sessionSettings() const = 0;
     // Makes every other writer of the table wait for this transaction, even while the table is empty.

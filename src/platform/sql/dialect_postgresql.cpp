@@ -6,6 +6,46 @@ namespace {
 class PostgreSql : public Dialect
 {
 public:
+    QString arrayInsert(const TableName &table, const std::vector<Field> &fields) const override
+    {
+        QStringList names;
+        QStringList arrays;
+        for (const Field &field : fields) {
+            names << field.name;
+            const char *type = field.kind == Kind::Number ? "NUMERIC"
+                               : field.kind == Kind::Date ? "DATE"
+                                                          : "TEXT";
+            arrays << QString("CAST(? AS %1[])").arg(type);
+        }
+        return "INSERT INTO " + tableName(table) + " (" + names.join(", ") + ") SELECT * FROM UNNEST(" +
+               arrays.join(", ") + ")";
+    }
+
+    QString arrayOf(const Table &rows, int column) const override
+    {
+        QString array;
+        array.reserve(qsizetype(rows.rowCount()) * 12);
+        array += u'{';
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const Value value = rows.at(row, column);
+            if (row > 0)
+                array += u',';
+            if (value.isNothing() || (value.kind() == Kind::Date && !value.date().isValid())) {
+                array += "NULL";
+                continue;
+            }
+            array += u'"';
+            for (const QChar c :
+                 value.kind() == Kind::Date ? value.date().toString(Qt::ISODate) : value.text()) {
+                if (c == u'"' || c == u'\\')
+                    array += u'\\';
+                array += c;
+            }
+            array += u'"';
+        }
+        return array + u'}';
+    }
+
     QString sessionSettings() const override { return QString("SET lock_timeout = %1").arg(lockTimeoutMs); }
 
     QString lockTable(const QString &table) const override

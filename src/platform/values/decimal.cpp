@@ -167,7 +167,10 @@ qint64 Decimal::toInteger() const
 
 double Decimal::toDouble() const
 {
-    return isWhole() ? static_cast<double>(m_units / unit) : toString().toDouble();
+    if (!isWhole())
+        return toString().toDouble();
+    const Units whole = m_units / unit;
+    return static_cast<double>(whole);
 }
 
 QString Decimal::toString() const

@@ -7,6 +7,7 @@
 #include "support/printers.h"
 
 #include <QFile>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 

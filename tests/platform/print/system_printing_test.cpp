@@ -1,8 +1,10 @@
 #include "platform/print/desk.h"
 #include "platform/print/page_view.h"
+#include "platform/print/preview_window.h"
 #include "platform/print/system_printing.h"
 #include "support/clerk.h"
 
+#include <QComboBox>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QTest>
@@ -181,6 +183,54 @@ TEST_F(PrintWindows, ALayoutCanBeEditedWithoutItsRows)
         saveAndClose(window);
     });
     EXPECT_EQ(savedLayout(), "band detail 20\nfield 5 0 30 6 품목");
+}
+
+} // namespace
+} // namespace jaje
+
+namespace jaje {
+namespace {
+
+TEST_F(PrintWindows, AChosenTypefaceIsSavedAndPrinted)
+{
+    useLayout("band detail 20\nfield 0 0 60 8 품목");
+    QString family;
+    edit([&family](QWidget &window) {
+        drag(window, "모래");
+        auto &families = find<QComboBox>(window, "글꼴");
+        families.setFocus();
+        for (int step = 0; step < families.count() && families.currentText() != "NanumMyeongjo"; ++step)
+            press(Qt::Key_Down);
+        family = families.currentText();
+        press(Qt::Key_Tab);
+        saveAndClose(window);
+    });
+    ASSERT_EQ(family, "NanumMyeongjo");
+    EXPECT_EQ(savedLayout(), "band detail 20\nfield 0 0 60 8 품목 font=\"NanumMyeongjo\"");
+    writePdf(job, folder.filePath("out.pdf"));
+    EXPECT_THAT(outputOf("pdffonts", {folder.filePath("out.pdf")}).toStdString(),
+                testing::HasSubstr("NanumMyeongjo"));
+}
+
+} // namespace
+} // namespace jaje
+
+namespace jaje {
+namespace {
+
+TEST_F(PrintWindows, ThePreviewPrintsWhatItShowsAndCloses)
+{
+    useLayout("column 금액 30 금액");
+    useRows(100);
+    std::vector<int> printed;
+    printout::PreviewWindow window(
+        printout::Document(job),
+        [&](const printout::Document &document) { printed.push_back(document.pageCount()); }, *this, nullptr);
+    open(window);
+    press(Qt::Key_End);
+    press(Qt::Key_F4);
+    EXPECT_EQ(printed, std::vector{3});
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ QStringList readByXlrd(const QString &path)
     const char *script = R"py(
 import sys, xlrd
 book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
-print('codepage', book.codepage)
+print('codepage', book.codepage, 'biff', book.biff_version)
 for sheet in book.sheets():
     print('sheet', sheet.name, sheet.nrows)
     print('widths', *(sheet.colinfo_map[c].width // 256 for c in range(sheet.ncols)))
@@ -59,7 +59,7 @@ TEST_F(Excel5, KeepsTextNumbersAndDatesApart)
     table.appendValues({"자갈", QDate(2099, 12, 31), Decimal::parse(u"1234567890123456.5").value(), "끝"});
     writeExcel5(table, path());
     EXPECT_THAT(readByXlrd(path()),
-                ElementsAre("codepage 949", "sheet Sheet1 5", "widths 16 13 21 14",
+                ElementsAre("codepage 949 biff 50", "sheet Sheet1 5", "widths 16 13 21 14",
                             "t:품목|t:일자|t:수량|t:비고",
                             "t:똠방각하 철근|d:2026-03-02|n:1234.5|t:=SUM(A1:A2)",
                             // Excel would count the day before March 1900 otherwise than others do.

@@ -1,0 +1,47 @@
+#include "setup/sample_books.h"
+
+#include "platform/sql/transaction.h"
+#include "setup/sample_production.h"
+#include "setup/sample_sales.h"
+
+namespace jaje {
+namespace {
+
+bool isEmpty(Connection &server, const QString &table)
+{
+    return server.read(Select(table).column({"rows", Kind::Number}, "COUNT(*)"))[0]["rows"].isBlank();
+}
+
+} // namespace
+
+bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connection &materials,
+                     Connection &sales, Connection &shipping)
+{
+    for (const char *table : {"jego110", "jego120", "JEGO210", "kind1", "kind2"}) {
+        if (!isEmpty(materials, table))
+            return false;
+    }
+    SampleRandom random(std::uint64_t(books.slips));
+    const SampleMasters masters = makeSampleMasters(books.slips, random);
+
+    Transaction salesTransaction(sales);
+    Transaction shippingTransaction(shipping);
+    Transaction transaction(materials);
+    storeSampleMasters(materials, sales, masters, random);
+    storeSampleRebarMapping(materials, masters);
+    if (settings.engine != Engine::SqlServer) // there the sister firm's tables are its own
+        storeSampleProduction(shipping, settings.sisterSalesDatabase, settings.sisterShippingDatabase,
+                              books.today, random);
+    storeSampleSlips(materials, masters, books.slips, books.today, random, books.progress);
+    // The books were in use from their first slip on, so that the ledgers count every one.
+    const Table first = materials.read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
+    materials.update("fday", {{"sday", first[0]["first"]}}, "1 = 1");
+    storeSampleSales(sales, books.today, random);
+    storeSampleCellMap(books.directory, masters);
+    transaction.commit();
+    shippingTransaction.commit();
+    salesTransaction.commit();
+    return true;
+}
+
+} // namespace jaje

@@ -1,0 +1,38 @@
+#include "slips/slip_entry.h"
+
+namespace jaje {
+namespace {
+
+const Decimal tenth = 0.1_d;
+
+} // namespace
+
+AmountAndVat amountAndVat(Decimal price, Decimal quantity)
+{
+    const Decimal value = price * quantity;
+    return {value.rounded(), value * tenth};
+}
+
+AmountAndVat amountAndVat(Decimal price, Decimal quantity, bool vatIncluded)
+{
+    const Decimal amount = (price * quantity).rounded();
+    if (!vatIncluded)
+        return {amount, amount * tenth};
+    const Decimal vat = amount.dividedBy(11, 0);
+    return {amount - vat, vat};
+}
+
+Decimal storedQuantity(Decimal quantity, Decimal unitWeight)
+{
+    const bool isAboveZero = !unitWeight.isZero() && unitWeight.abs() == unitWeight;
+    return isAboveZero ? quantity.dividedBy(unitWeight, 0) : quantity;
+}
+
+std::optional<int> kindOfPartner(const Table &kinds, const QString &partnerKind)
+{
+    const QString sought = partnerKind.trimmed();
+    return kinds.find(
+        holds("거래처구분", [&](const Value &name) { return name.text().trimmed().startsWith(sought); }));
+}
+
+} // namespace jaje

@@ -1,0 +1,83 @@
+#include "slips/slip_lists.h"
+
+#include "frame/items.h"
+#include "workstation/company_scope.h"
+#include "workstation/data_access.h"
+
+namespace jaje {
+namespace {
+
+Expr withoutLeadingBlanks(const QString &column)
+{
+    return mapped(column, Kind::Text, [](const Value &part) {
+        const QString text = part.text();
+        const auto first = std::find_if(text.begin(), text.end(), [](QChar c) { return c != u' '; });
+        return QString(first, text.end() - first);
+    });
+}
+
+Table named(const Table &rows, const QString &nameColumn, const QString &text, const Outputs &outputs)
+{
+    const QString sought = text.trimmed();
+    const Table found = sought.isEmpty() ? rows : rows.where(contains(nameColumn, sought));
+    return found.orderBy({nameColumn}).select(outputs);
+}
+
+} // namespace
+
+Table slipPartners(Workstation &ws)
+{
+    return readRows(ws, "jego120").orderBy({"k2_company"});
+}
+
+Table slipItems(Workstation &ws)
+{
+    return readItems(ws).select({{"코드1", "k1_code1"},
+                                 {"코드2", "k1_code2"},
+                                 {"코드3", "k1_code3"},
+                                 {"품목이름", "k1_inven"},
+                                 {"규격", "k1_size"},
+                                 {"단위", "k1_unit"},
+                                 {"단가", "k1_pri"},
+                                 {"비고", "k1_remk"},
+                                 {"초기수량", "k1_qty00"},
+                                 회사명구분(ws),
+                                 "법인코드",
+                                 "공장코드"});
+}
+
+Expr itemListCode()
+{
+    return withoutLeadingBlanks("코드1") + withoutLeadingBlanks("코드2") + withoutLeadingBlanks("코드3");
+}
+
+std::optional<int> partnerOfCode(const Table &partners, const QString &code)
+{
+    return partners.find(beginsWith("k2_code", code));
+}
+
+std::optional<int> itemOfCode(const Table &items, const QString &code)
+{
+    return items.find(
+        holds(itemListCode(), [&](const Value &listed) { return code.startsWith(listed.text()); }));
+}
+
+std::optional<int> firstNamed(const Table &rows, const QString &nameColumn, const QString &text)
+{
+    const QString sought = text.trimmed();
+    if (sought.isEmpty())
+        return std::nullopt;
+    return rows.find(contains(nameColumn, sought));
+}
+
+Table partnersNamed(const Table &partners, const QString &text)
+{
+    return named(partners, "k2_company", text, {{"거래처코드", "k2_code"}, {"거래처명", "k2_company"}});
+}
+
+Table itemsNamed(const Table &items, const QString &text)
+{
+    return named(items, "품목이름", text, {{"코드", itemListCode()}, {"품목이름", "품목이름"}});
+}
+
+} // namespace jaje

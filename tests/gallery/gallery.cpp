@@ -1,0 +1,191 @@
+// jaje-gallery OUTPUT [WIDTHxHEIGHT]: opens every screen of the catalogue on sample books, on a screen of
+// that size, and writes a picture of each, and of the first page of each layout that the screens print. Exits
+// 1 when a screen cannot open or a layout cannot print.
+#include "frame/reports.h"
+#include "platform/print/document.h"
+#include "platform/print/layout_reader.h"
+#include "platform/print/page_painter.h"
+#include "platform/ui/theme.h"
+#include "startup/main_window.h"
+#include "startup/screens.h"
+#include "support/office.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+
+#include <iostream>
+
+namespace jaje {
+namespace {
+
+constexpr double dotsPerMillimetre = 4;
+
+void say(const QString &line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+bool hasWord(const QAbstractButton &button, const QString &word)
+{
+    return button.isVisible() && button.isEnabled() && button.text().remove(u' ').contains(word);
+}
+
+class Gallery
+{
+public:
+    Gallery(const QString &output, const QString &size)
+        : m_output(output), m_pictures(output + "/" + size), m_office(Engine::Sqlite, 3000),
+          m_screens(allScreens(m_office.ws))
+    {
+        QDir().mkpath(m_pictures);
+        QDir().mkpath(output + "/layouts");
+        // Nothing that a screen opens of its own may wait for a user who is not there.
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != m_current) {
+                fail("a window was left open: " + modal->objectName() + " " + modal->windowTitle());
+                modal->close();
+            }
+        });
+        m_watch.start(500);
+    }
+
+    int run()
+    {
+        Main main(m_office.ws, m_screens, {});
+        main.show();
+        QTest::qWait(200);
+        save(main, "Main");
+        for (const QString &name : m_screens.names())
+            photograph(name, &main);
+        // A layout that no screen printed above is shown with its shared heading but without rows.
+        for (const QString &file : QDir(m_office.ws.path("PRINT")).entryList({"*.layout"})) {
+            const QString name = QFileInfo(file).completeBaseName();
+            if (m_printed.contains(name) || name == "머리글")
+                continue;
+            say("without rows: " + name);
+            m_office.ws.미리보기 = 1;
+            printReport(m_office.ws, name, {}, nullptr);
+            for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
+                render(job, printout::Document::Purpose::Draft);
+        }
+        say(QString("%1 screens, %2 layouts, %3 faults")
+                .arg(m_screens.names().size() + 1)
+                .arg(m_rendered)
+                .arg(m_faults));
+        return m_faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+private:
+    void photograph(const QString &name, QWidget *parent)
+    {
+        m_office.messages.shown.clear();
+        std::unique_ptr<Screen> screen = m_screens.make(name, parent);
+        m_current = screen.get();
+        screen->show();
+        QTest::qWait(150);
+        checkMessages(name);
+        save(*screen, name);
+        for (const char *word : {"검색", "조회", "인쇄"}) {
+            for (QPushButton *button : screen->findChildren<QPushButton *>()) {
+                if (hasWord(*button, word)) {
+                    button->click();
+                    QTest::qWait(50);
+                    break;
+                }
+            }
+        }
+        checkMessages(name);
+        for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
+            render(job, printout::Document::Purpose::Print);
+        for (const PrintJob &job : std::exchange(m_office.printing.printed, {}))
+            render(job, printout::Document::Purpose::Print);
+        screen->close();
+        m_current = nullptr;
+    }
+
+    void checkMessages(const QString &name)
+    {
+        for (const Message &message : std::exchange(m_office.messages.shown, {})) {
+            if (message.title == "에러 발생" || message.sign == Sign::Stop)
+                fail(name + ": " + message.text.section(u'\n', 0, 1));
+        }
+    }
+
+    void save(QWidget &window, const QString &name)
+    {
+        if (!window.grab().save(m_pictures + "/" + name + ".png"))
+            fail("cannot write the picture of " + name);
+    }
+
+    void render(const PrintJob &job, printout::Document::Purpose purpose)
+    {
+        const QString name = QFileInfo(job.layoutFile).completeBaseName();
+        if (m_printed.contains(name))
+            return;
+        m_printed << name;
+        try {
+            const printout::Document document(printout::readLayout(job.layoutFile), job, purpose);
+            const QSizeF paper = document.paper() * dotsPerMillimetre;
+            QImage image(paper.toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            paintPage(painter, document.page(1), dotsPerMillimetre);
+            painter.end();
+            if (!image.save(m_output + "/layouts/" + name + ".png"))
+                fail("cannot write the picture of " + name);
+            ++m_rendered;
+        } catch (const std::exception &error) {
+            fail(name + ": " + error.what());
+        }
+    }
+
+    void fail(const QString &what)
+    {
+        ++m_faults;
+        say("FAULT " + what);
+    }
+
+    QString m_output;
+    QString m_pictures;
+    Office m_office;
+    Catalogue m_screens;
+    QTimer m_watch;
+    QWidget *m_current = nullptr;
+    QStringList m_printed;
+    int m_rendered = 0;
+    int m_faults = 0;
+};
+
+} // namespace
+} // namespace jaje
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: jaje-gallery OUTPUT [WIDTHxHEIGHT]\n";
+        return 2;
+    }
+    const QString size = argc > 2 ? argv[2] : "1366x768";
+    const QStringList sides = size.split(u'x');
+    QTemporaryFile screens;
+    if (sides.size() != 2 || !screens.open())
+        return 2;
+    screens.write(QString(R"({"screens": [{"name": "office", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                          R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                      .arg(sides[0], sides[1])
+                      .toUtf8());
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication application(argc, argv);
+    jaje::theme::apply();
+    return jaje::Gallery(QString::fromLocal8Bit(argv[1]), size).run();
+}

@@ -1,0 +1,184 @@
+#include "setup/installation.h"
+#include "setup/sample_masters.h"
+#include "support/office.h"
+#include "workstation/data_access.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace jaje {
+namespace {
+
+using testing::ElementsAre;
+
+// Every stored row of the books that the sample fills, as text.
+QStringList books(Workstation &ws)
+{
+    QStringList rows;
+    for (const char *table : {"kind1", "kind2", "kind3", "jego110", "jego120", "g1_data", "JEGO210"}) {
+        for (const QString &row : lines(readRows(ws, table)))
+            rows << QString(table) + u'|' + row;
+    }
+    for (const QString &row : lines(readRows(ws, "pdrt110")))
+        rows << "pdrt110|" + row;
+    const Table production =
+        ws.nhnd2().read(Select::from(foreignTable(ws.settings.sisterShippingDatabase, "s_yejung"))
+                            .column({"date", Kind::Date}, "date")
+                            .column({"bcode"}, "bcode")
+                            .column({"ye_m", Kind::Number}, "ye_m")
+                            .column({"법인코드"}, "법인코드"));
+    for (const QString &row : lines(production.orderBy({"date", "bcode"})))
+        rows << "s_yejung|" + row;
+    rows.sort();
+    return rows;
+}
+
+class SampleBooks : public testing::TestWithParam<Engine>
+{
+protected:
+    static constexpr int slips = 1500;
+    Office office{GetParam(), slips};
+};
+ON_BOTH_ENGINES(SampleBooks);
+
+TEST_P(SampleBooks, HoldTheSlipsUpToTodayNumberedFromOneEachDay)
+{
+    const Table all = readRows(office.ws, "JEGO210").orderBy({"K21_DATE", "K21_SLIPNO"});
+    ASSERT_EQ(all.rowCount(), slips);
+    EXPECT_EQ(all[all.rowCount() - 1]["K21_DATE"].date(), office.now.date());
+
+    QDate day;
+    int expected = 0;
+    int receipts = 0;
+    int vehicles = 0;
+    int payments = 0;
+    for (const TableRow slip : all) {
+        expected = slip["K21_DATE"].date() == day ? expected + 1 : 1;
+        day = slip["K21_DATE"].date();
+        ASSERT_EQ(slip["K21_SLIPNO"].integer(), expected) << day.toString().toStdString();
+        if (slip["K21_IO_TAG"].text() == "01" && slip["K21_11INVE"].text() != "부 가 세") {
+            ++receipts;
+            const Decimal value = slip["K21_PRI"].number() * slip["K21_QTY"].number();
+            EXPECT_EQ(slip["K21_AMT"].number(), value.rounded());
+            EXPECT_EQ(slip["K21_VAT"].number(), value * Decimal::scaled(1, 1)); // unrounded, as the screen
+        }
+        vehicles += slip["K21_CNO"].isBlank() ? 0 : 1;
+        payments += slip["K21_J_AMT"].isBlank() ? 0 : 1;
+        EXPECT_EQ(slip["K21_J_DATE"].date(), day);
+    }
+    EXPECT_GT(receipts, slips / 2);
+    EXPECT_GT(vehicles, slips / 5);
+    EXPECT_GT(payments, 0);
+    EXPECT_TRUE(all.find(col("K21_11INVE") == "부 가 세" && col("K21_VAT") > 0));
+    EXPECT_TRUE(all.find(col("K21_IO_TAG") == "02" && col("K21_GUBUN") == "소모"));
+}
+
+TEST_P(SampleBooks, KnowTheItemsThatReportsAndRebarSlipsLookFor)
+{
+    const Table items = readRows(office.ws, "jego110");
+    const auto named = [&](const QString &name) {
+        const auto found = items.find(col("k1_inven") == name);
+        return found ? items[*found]["k1_code1"].text() + items[*found]["k1_code2"].text() +
+                           items[*found]["k1_code3"].text()
+                     : QString();
+    };
+    const QStringList rebar{"10mm", "13mm", "16mm", "19mm", "22mm", "25mm", "29mm"};
+    QStringList codes;
+    for (const QString &size : rebar) {
+        codes << named(size);
+        EXPECT_TRUE(codes.last().startsWith("01")) << size.toStdString();
+    }
+    EXPECT_FALSE(named("양생유류").isEmpty());
+    EXPECT_FALSE(named("부 가 세").isEmpty());
+    EXPECT_EQ(items.where(holds("k1_inven", [](const Value &name) { return name.text().contains("유류"); }))
+                  .rowCount(),
+              1);
+
+    const Record mapping = readRows(office.ws, "g1_data")[0].record();
+    const QStringList rebarSlots{"g1", "g2", "g3", "g4", "s1", "s2", "s3"};
+    for (int size = 0; size < int(rebarSlots.size()); ++size) {
+        EXPECT_EQ(mapping[rebarSlots[size] + "_code"].text(), codes[size]);
+        EXPECT_EQ(mapping[rebarSlots[size] + "_name"].text(), rebar[size]);
+        EXPECT_EQ(mapping[rebarSlots[size] + "_gunit"].number(), 1000);
+    }
+    const Table partners = readRows(office.ws, "jego120");
+    EXPECT_TRUE(
+        partners.find(col("k2_code") == mapping["bp1_code"] && col("k2_company") == mapping["bp1_name"]));
+
+    // Every haulage company of a slip is a customer of the sales books.
+    const Table haulers = readRows(office.ws, "pdrt110");
+    for (const TableRow slip : readRows(office.ws, "JEGO210", "U_CODE <> ''"))
+        ASSERT_TRUE(haulers.find(col("d11_code") == slip["U_CODE"] && col("d11_cname") == slip["U_COMP"]));
+}
+
+TEST_P(SampleBooks, HoldAMonthOfTheFirmsProductionWithRebarFigures)
+{
+    const QString &sales = office.ws.settings.sisterSalesDatabase;
+    const Table production = office.ws.nhnd2().read(
+        Select::from(foreignTable(office.ws.settings.sisterShippingDatabase, "s_yejung") + " y JOIN " +
+                     foreignTable(sales, "제품별자재량") + " m ON m.제품코드 = y.bcode")
+            .column({"date", Kind::Date}, "y.date")
+            .column({"rebar", Kind::Number}, "m.철근량10 * y.ye_m")
+            .where(Sql("y.법인코드 = '105' AND y.공장코드 = '001'")));
+    ASSERT_FALSE(production.isEmpty());
+    std::set<QDate> days;
+    for (const TableRow row : production)
+        days.insert(row["date"].date());
+    EXPECT_GE(days.size(), 20U);
+    EXPECT_LE(*days.rbegin(), office.now.date());
+    EXPECT_GT(*days.begin(), office.now.date().addDays(-31));
+    EXPECT_FALSE(production.total("rebar").isZero());
+}
+
+TEST_P(SampleBooks, AreTheSameForTheSameCountAndDayAndAreNotMadeTwice)
+{
+    Office again(GetParam(), slips);
+    EXPECT_EQ(books(again.ws), books(office.ws));
+
+    const QStringList made = books(office.ws);
+    const QStringList notices = install({.directory = office.directory(),
+                                         .adminId = Office::adminId,
+                                         .adminPassword = Office::adminPassword,
+                                         .sqlPassword = qEnvironmentVariable("JAJE_SQL_PASSWORD"),
+                                         .today = office.now.date().addDays(3),
+                                         .sampleSlips = slips});
+    EXPECT_THAT(notices, ElementsAre("The books hold data already; no sample data was made."));
+    EXPECT_EQ(books(*office.startWorkstation()), made);
+}
+
+TEST(SampleSlips, AreTheSameWhileTheNextRowsAreMadeAsTheLastAreStored)
+{
+    constexpr int twoLoads = 20'500;
+    const auto slips = [](Office office) {
+        return lines(readRows(office.ws, "JEGO210").orderBy({"K21_DATE", "K21_SLIPNO"}));
+    };
+    const QStringList made = slips(Office(Engine::Sqlite, twoLoads));
+    EXPECT_EQ(made.size(), twoLoads);
+    EXPECT_EQ(slips(Office(Engine::Sqlite, twoLoads)), made);
+}
+
+TEST(SampleMasters, GrowWithTheSlipsToTwoThousandItemsAndFiveHundredSuppliers)
+{
+    SampleRandom random(1'000'000);
+    const SampleMasters masters = makeSampleMasters(1'000'000, random);
+    std::set<QString> codes;
+    std::set<QString> serials;
+    for (const SampleItem &item : masters.items) {
+        codes.insert(item.code);
+        serials.insert(item.code.right(4));
+    }
+    EXPECT_EQ(codes.size(), 2000U);
+    EXPECT_EQ(serials.size(), 2000U); // serials count over the whole company
+    std::set<QString> names;
+    for (const SamplePartner &supplier : masters.suppliers)
+        names.insert(supplier.name);
+    EXPECT_EQ(names.size(), 500U);
+    EXPECT_EQ(masters.suppliers.back().code, "0504");
+
+    SampleRandom few(10);
+    EXPECT_THAT(makeSampleMasters(10, few).items.size(), testing::Ge(20U));
+}
+
+} // namespace
+} // namespace jaje
