@@ -43,7 +43,7 @@ Expr slipKey(const QString &day, const QString &slip)
 }
 
 // One row per supplier, item and day, summed by the server: ten years of lines never come back one by one.
-// A day's labels are those of its last slip; where its lines all agree, the server's highest is that.
+// A day's labels are those of its last slip: the server's highest where the day has one slip, else looked up.
 Table daysOf(Workstation &ws, const Sql &purchases)
 {
     Select sums = Select("JEGO210")
@@ -51,12 +51,9 @@ Table daysOf(Workstation &ws, const Sql &purchases)
                       .column({"item"}, "COALESCE(K21_11CODE, '')")
                       .column({"day", Kind::Date}, "K21_DATE")
                       .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)");
-    QStringList differences;
-    for (const Field &label : labels) {
+    for (const Field &label : labels)
         sums.column(label, Sql("MAX(" + label.name + ")"));
-        differences << QString("MAX(%1) <> MIN(%1) OR COUNT(%1) NOT IN (0, COUNT(*))").arg(label.name);
-    }
-    sums.column({"varies", Kind::Number}, Sql("CASE WHEN " + differences.join(" OR ") + " THEN 1 ELSE 0 END"))
+    sums.column({"lines", Kind::Number}, "COUNT(*)")
         .sum("quantity", "K21_QTY", 3)
         .sum("amount", "K21_AMT", 4)
         .sum("vat", "K21_VAT", 4)
@@ -64,7 +61,7 @@ Table daysOf(Workstation &ws, const Sql &purchases)
         .where(purchases)
         .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
     Table days = ws.nhnd().read(sums);
-    const Table varying = days.where(col("varies") == 1);
+    const Table varying = days.where(col("lines") > 1);
     if (!varying.isEmpty()) {
         const Table last = slipLabels(ws, varying);
         const Table keyed = last.with({{"key", slipKey("K21_DATE", "K21_SLIPNO")}});
