@@ -216,7 +216,8 @@ void 전표입력1::showSlip(int number)
 
 Record 전표입력1::entered() const
 {
-    return {{"K21_IO_TAG", m_kind->code()},
+    // The code box follows the kind list, and also holds a chosen slip's code that the list lacks.
+    return {{"K21_IO_TAG", m_kindCode->text()},
             {"K21_GUBUN", m_kindName->text()},
             {"K21_12CODE", m_partnerCode->text()},
             {"K21_12COMP", m_partnerName->text()},
