@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -92,13 +93,13 @@ private:
         QTest::qWait(150);
         checkMessages(name);
         save(*screen, name);
-        for (const char *word : {"검색", "조회", "인쇄"}) {
-            for (QPushButton *button : screen->findChildren<QPushButton *>()) {
-                if (hasWord(*button, word)) {
-                    button->click();
-                    QTest::qWait(50);
-                    break;
-                }
+        // One search, then every printout that the screen offers; then each other view, which may print
+        // another layout.
+        clickAll(*screen, {"검색", "조회"}, "인쇄");
+        for (QRadioButton *option : screen->findChildren<QRadioButton *>()) {
+            if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
+                option->click();
+                clickAll(*screen, {"검색", "조회"}, "인쇄");
             }
         }
         checkMessages(name);
@@ -108,6 +109,21 @@ private:
             render(job, printout::Document::Purpose::Print);
         screen->close();
         m_current = nullptr;
+    }
+
+    // Clicks the first button with each of the words, then every button with the last one.
+    static void clickAll(QWidget &screen, const QStringList &firstOf, const QString &every)
+    {
+        for (const QString &word : firstOf + QStringList{every}) {
+            for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+                if (hasWord(*button, word)) {
+                    button->click();
+                    QTest::qWait(50);
+                    if (word != every)
+                        break;
+                }
+            }
+        }
     }
 
     void checkMessages(const QString &name)
