@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +94,7 @@ private:
         screen->show();
         QTest::qWait(150);
         checkMessages(name);
+        findClipped(*screen, name);
         save(*screen, name);
         // One search, then every printout that the screen offers; then each other view, which may print
         // another layout.
@@ -124,6 +127,32 @@ private:
                 }
             }
         }
+    }
+
+    // A caption or a box whose text does not fit is a fault of the screen's layout.
+    void findClipped(QWidget &screen, const QString &name)
+    {
+        for (QWidget *control : screen.findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(&screen))
+                continue;
+            if (const auto [text, fits] = fitting(*control); !fits)
+                fail(QString("%1: %2 \"%3\" does not fit").arg(name, control->objectName(), text));
+        }
+    }
+
+    static std::pair<QString, bool> fitting(QWidget &control)
+    {
+        if (auto *label = qobject_cast<QLabel *>(&control); label && !label->wordWrap())
+            return {label->text(), label->text().isEmpty() || label->sizeHint().width() <= label->width()};
+        if (auto *button = qobject_cast<QAbstractButton *>(&control))
+            return {button->text(),
+                    button->text().isEmpty() || button->sizeHint().width() <= button->width()};
+        if (auto *box = qobject_cast<QLineEdit *>(&control)) {
+            // QLineEdit keeps two pixels free on either side of its text.
+            const QRect room = box->contentsRect() - box->textMargins();
+            return {box->text(), box->fontMetrics().horizontalAdvance(box->text()) <= room.width() - 4};
+        }
+        return {{}, true};
     }
 
     void checkMessages(const QString &name)
