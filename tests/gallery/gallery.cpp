@@ -5,6 +5,7 @@
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
@@ -65,6 +66,7 @@ public:
         main.show();
         QTest::qWait(200);
         save(main, "Main");
+        photographMessages();
         for (const QString &name : m_screens.names())
             photograph(name, &main);
         // A layout that no screen printed above is shown with its shared heading but without rows.
@@ -86,6 +88,27 @@ public:
     }
 
 private:
+    // The boxes in which every screen asks and tells.
+    void photographMessages()
+    {
+        MessageBoxes boxes;
+        const auto photographNext = [this](const QString &name) {
+            QTimer::singleShot(100, [this, name] {
+                if (QWidget *box = QApplication::activeModalWidget()) {
+                    save(*box, name);
+                    findClipped(*box, name);
+                    box->close();
+                }
+            });
+        };
+        m_watch.stop(); // these boxes are closed here
+        photographNext("질문");
+        boxes.ask({"인쇄하시겠습니까?", "인쇄", Sign::Question}, Answer::Yes);
+        photographNext("알림");
+        boxes.show({"전년 이월 데이타 생성완료!\n다음 달 자료를 확인하세요.", "확인", Sign::Information});
+        m_watch.start();
+    }
+
     void photograph(const QString &name, QWidget *parent)
     {
         m_office.messages.shown.clear();

@@ -19,6 +19,7 @@ QPushButton:hover { background: #E8F0FA; }
 QPushButton:focus { border-color: #1565C0; background: #DCEAFB; outline: none; }
 QPushButton:pressed { background: #C9DDF5; }
 QPushButton:disabled { border-color: #DDE3EA; background: #F3F6FA; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
 QTableView { border: 1px solid #CFD8E3; gridline-color: #E3E8EF; }
 QTableView:focus { border-color: #1565C0; }
 QHeaderView { background: #E6EDF5; }
