@@ -1,9 +1,11 @@
 #include "platform/ui/theme.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QTextCharFormat>
 #include <QTranslator>
 
 namespace jaje::theme {
@@ -99,6 +101,15 @@ QFont font(const QString &family, int points, bool bold)
 QIcon icon(const QString &name)
 {
     return QIcon(":/icons/" + name + ".svg");
+}
+
+void paintHolidays(QCalendarWidget &calendar, const QList<Qt::DayOfWeek> &holidays)
+{
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QTextCharFormat format = calendar.weekdayTextFormat(Qt::DayOfWeek(day));
+        format.setForeground(holidays.contains(Qt::DayOfWeek(day)) ? QColor(0xC6, 0x28, 0x28) : text);
+        calendar.setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+    }
 }
 
 } // namespace jaje::theme
