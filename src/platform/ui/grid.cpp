@@ -165,13 +165,13 @@ void Grid::measureColumns()
 
 void Grid::spreadColumns()
 {
-    int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
+    // Every column gets the same share of what is left, so that columns of like figures stay alike.
+    const int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
     int spare = std::max(0, viewport()->width() - needed);
-    for (int column = 0; column < int(m_neededWidths.size()); ++column) {
-        const int share = spare * m_neededWidths[column] / needed;
+    for (int column = 0, left = int(m_neededWidths.size()); left > 0; ++column, --left) {
+        const int share = spare / left;
         setColumnWidth(column, m_neededWidths[column] + share);
         spare -= share;
-        needed -= m_neededWidths[column];
     }
 }
 
