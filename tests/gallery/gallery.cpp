@@ -5,6 +5,7 @@
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
@@ -13,8 +14,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +66,7 @@ public:
         main.show();
         QTest::qWait(200);
         save(main, "Main");
+        photographMessages();
         for (const QString &name : m_screens.names())
             photograph(name, &main);
         // A layout that no screen printed above is shown with its shared heading but without rows.
@@ -83,6 +88,27 @@ public:
     }
 
 private:
+    // The boxes in which every screen asks and tells.
+    void photographMessages()
+    {
+        MessageBoxes boxes;
+        const auto photographNext = [this](const QString &name) {
+            QTimer::singleShot(100, [this, name] {
+                if (QWidget *box = QApplication::activeModalWidget()) {
+                    save(*box, name);
+                    findClipped(*box, name);
+                    box->close();
+                }
+            });
+        };
+        m_watch.stop(); // these boxes are closed here
+        photographNext("질문");
+        boxes.ask({"인쇄하시겠습니까?", "인쇄", Sign::Question}, Answer::Yes);
+        photographNext("알림");
+        boxes.show({"전년 이월 데이타 생성완료!\n다음 달 자료를 확인하세요.", "확인", Sign::Information});
+        m_watch.start();
+    }
+
     void photograph(const QString &name, QWidget *parent)
     {
         m_office.messages.shown.clear();
@@ -91,14 +117,15 @@ private:
         screen->show();
         QTest::qWait(150);
         checkMessages(name);
+        findClipped(*screen, name);
         save(*screen, name);
-        for (const char *word : {"검색", "조회", "인쇄"}) {
-            for (QPushButton *button : screen->findChildren<QPushButton *>()) {
-                if (hasWord(*button, word)) {
-                    button->click();
-                    QTest::qWait(50);
-                    break;
-                }
+        // One search, then every printout that the screen offers; then each other view, which may print
+        // another layout.
+        clickAll(*screen, {"검색", "조회"}, "인쇄");
+        for (QRadioButton *option : screen->findChildren<QRadioButton *>()) {
+            if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
+                option->click();
+                clickAll(*screen, {"검색", "조회"}, "인쇄");
             }
         }
         checkMessages(name);
@@ -108,6 +135,47 @@ private:
             render(job, printout::Document::Purpose::Print);
         screen->close();
         m_current = nullptr;
+    }
+
+    // Clicks the first button with each of the words, then every button with the last one.
+    static void clickAll(QWidget &screen, const QStringList &firstOf, const QString &every)
+    {
+        for (const QString &word : firstOf + QStringList{every}) {
+            for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+                if (hasWord(*button, word)) {
+                    button->click();
+                    QTest::qWait(50);
+                    if (word != every)
+                        break;
+                }
+            }
+        }
+    }
+
+    // A caption or a box whose text does not fit is a fault of the screen's layout.
+    void findClipped(QWidget &screen, const QString &name)
+    {
+        for (QWidget *control : screen.findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(&screen))
+                continue;
+            if (const auto [text, fits] = fitting(*control); !fits)
+                fail(QString("%1: %2 \"%3\" does not fit").arg(name, control->objectName(), text));
+        }
+    }
+
+    static std::pair<QString, bool> fitting(QWidget &control)
+    {
+        if (auto *label = qobject_cast<QLabel *>(&control); label && !label->wordWrap())
+            return {label->text(), label->text().isEmpty() || label->sizeHint().width() <= label->width()};
+        if (auto *button = qobject_cast<QAbstractButton *>(&control))
+            return {button->text(),
+                    button->text().isEmpty() || button->sizeHint().width() <= button->width()};
+        if (auto *box = qobject_cast<QLineEdit *>(&control)) {
+            // QLineEdit keeps two pixels free on either side of its text.
+            const QRect room = box->contentsRect() - box->textMargins();
+            return {box->text(), box->fontMetrics().horizontalAdvance(box->text()) <= room.width() - 4};
+        }
+        return {{}, true};
     }
 
     void checkMessages(const QString &name)
