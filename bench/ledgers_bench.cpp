@@ -1,16 +1,14 @@
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
+#include "measure.h"
 #include "platform/ui/date_box.h"
 #include "support/clerk.h"
 #include "support/office.h"
 
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace jaje {
 namespace {
@@ -77,45 +75,12 @@ QSqlDatabase storeBooks(const Office &office)
     return books;
 }
 
-// The fastest of three runs, in seconds.
-double fastest(const std::function<void()> &run)
-{
-    double best = 1e9;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
-void drain(QSqlQuery &query, const std::vector<QVariant> &values)
-{
-    query.setForwardOnly(true);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    query.exec();
-    const int columns = query.record().count();
-    while (query.next()) {
-        for (int column = 0; column < columns; ++column)
-            benchmark::DoNotOptimize(query.value(column));
-    }
-}
-
 double searchTime(ReportScreen &screen)
 {
     clerk::open(screen);
     clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
     clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
     return fastest([&] { clerk::click(screen, "검색"); });
-}
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 // A month's report on each item screen and the monthly reports, from "검색" to the filled grid, against the

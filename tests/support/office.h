@@ -44,6 +44,9 @@ struct RecordedSpreadsheet : SpreadsheetProgram {
     int quits = 0;
 };
 
+// A running copy on the start directory, with the administrator logged in.
+std::unique_ptr<Workstation> startWorkstation(const QString &directory, const Devices &devices);
+
 // A start directory as jaje-setup leaves it, on real databases, with the administrator logged in.
 class Office
 {

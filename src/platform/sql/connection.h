@@ -3,6 +3,7 @@
 #include "platform/sql/address.h"
 #include "platform/sql/select.h"
 #include "platform/sql/sql_failure.h"
+#include "platform/values/fault_countdown.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -33,6 +34,9 @@ public:
 
     // These return the number of rows changed. A value that its column cannot hold is a Refusal.
     int execute(const Sql &statement, Place place = Place::here());
+    // For a statement in this engine's own words, sent only after asking engine(): unlike the others, it is
+    // not recorded for SQL Server.
+    int executeNative(const Sql &statement, Place place = Place::here());
     int insert(const QString &table, const Record &row, Place place = Place::here());
     // An empty condition is refused, not taken for "all rows".
     int update(const QString &table, const Record &values, const Sql &condition, Place place = Place::here());
@@ -55,6 +59,7 @@ private:
     void close();
     void checkWritable() const;
     QSqlQuery send(const Sql &statement, Place place);
+    QSqlQuery sendNative(const Sql &statement, Place place);
     Table fetch(QSqlQuery &query, const std::vector<Field> &fields, const std::vector<int> &scales,
                 Place place);
     const std::vector<ColumnDefinition> &columnsOf(const QString &table, Place place);
@@ -67,5 +72,9 @@ private:
     std::optional<Refusal> m_refusal;
     std::function<void(const Sql &)> m_watcher;
 };
+
+// The statements that this thread sends on any connection, BEGIN and COMMIT included. The one set to fail
+// is refused as the server refuses a statement.
+FaultCountdown &statementFaults();
 
 } // namespace jaje
