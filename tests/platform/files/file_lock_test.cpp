@@ -15,7 +15,8 @@ void leaveLockFile(const QString &path, const QByteArray &content, int secondsAg
     QFile lock(path + ".lock");
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write(content);
-    lock.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                 QFileDevice::FileModificationTime));
 }
 
 TEST(FileLock, AnEmptyLockLeftByAHolderThatDiedIsTakenOver)
