@@ -5,6 +5,7 @@
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
+#include "platform/print/preview_window.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "startup/main_window.h"
@@ -211,9 +212,22 @@ private:
             if (!image.save(m_output + "/layouts/" + name + ".png"))
                 fail("cannot write the picture of " + name);
             ++m_rendered;
+            if (m_rendered == 1)
+                photographPreview(document);
         } catch (const std::exception &error) {
             fail(name + ": " + error.what());
         }
+    }
+
+    // The window in which every printout is first seen.
+    void photographPreview(const printout::Document &document)
+    {
+        printout::PreviewWindow preview(
+            document, [](const printout::Document &) {}, m_office.messages, nullptr);
+        preview.show();
+        QTest::qWait(100);
+        findClipped(preview, "인쇄 미리보기");
+        save(preview, "인쇄 미리보기");
     }
 
     void fail(const QString &what)
