@@ -8,6 +8,8 @@
 #include "platform/print/preview_window.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
+#include "startup/application_window.h"
+#include "startup/login_screen.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
 #include "support/office.h"
@@ -63,6 +65,7 @@ public:
 
     int run()
     {
+        photographLogin();
         Main main(m_office.ws, m_screens, {});
         main.show();
         QTest::qWait(200);
@@ -89,6 +92,18 @@ public:
     }
 
 private:
+    // What comes before the main window.
+    void photographLogin()
+    {
+        ApplicationWindow backdrop(m_office.ws.tform7);
+        backdrop.showMaximized();
+        login window(m_office.ws, &backdrop);
+        window.show();
+        QTest::qWait(100);
+        findClipped(window, "login");
+        save(window, "login");
+    }
+
     // The boxes in which every screen asks and tells.
     void photographMessages()
     {
