@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <gmock/gmock.h>
 
 #include <iostream>
 #include <random>
@@ -68,11 +69,12 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
     action.prepare(office);
     const Books before = Books::of(office);
     QElapsedTimer clock;
-    {
+    const auto work = [&] {
         const auto ws = office.startWorkstation();
         Desk desk{*ws, office.printing, [&] { clock.start(); }};
         action.work(desk);
-    }
+    };
+    work();
     const int took = int(clock.elapsed());
     const Books after = Books::of(office);
 
@@ -88,6 +90,11 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
         EXPECT_TRUE(fromBefore.isEmpty() || fromAfter.isEmpty())
             << "between: " << fromBefore.join(", ").toStdString() << " / "
             << fromAfter.join(", ").toStdString();
+
+        // Nothing that the killed process held, a lock file or a transaction, keeps the next clerk out.
+        before.restoreIn(office);
+        work();
+        EXPECT_THAT(differences(after, Books::of(office)), testing::IsEmpty()) << "the next run";
     }
 }
 
