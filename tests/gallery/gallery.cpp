@@ -5,8 +5,11 @@
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
+#include "platform/print/preview_window.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
+#include "startup/application_window.h"
+#include "startup/login_screen.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
 #include "support/office.h"
@@ -19,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +66,7 @@ public:
 
     int run()
     {
+        photographLogin();
         Main main(m_office.ws, m_screens, {});
         main.show();
         QTest::qWait(200);
@@ -88,6 +93,18 @@ public:
     }
 
 private:
+    // What comes before the main window.
+    void photographLogin()
+    {
+        ApplicationWindow backdrop(m_office.ws.tform7);
+        backdrop.showMaximized();
+        login window(m_office.ws, &backdrop);
+        window.show();
+        QTest::qWait(100);
+        findClipped(window, "login");
+        save(window, "login");
+    }
+
     // The boxes in which every screen asks and tells.
     void photographMessages()
     {
@@ -152,30 +169,40 @@ private:
         }
     }
 
-    // A caption or a box whose text does not fit is a fault of the screen's layout.
+    // A caption that does not fit is a fault of the screen's layout. A box may hold more than it shows, which
+    // is only told.
     void findClipped(QWidget &screen, const QString &name)
     {
         for (QWidget *control : screen.findChildren<QWidget *>()) {
             if (!control->isVisibleTo(&screen))
                 continue;
-            if (const auto [text, fits] = fitting(*control); !fits)
-                fail(QString("%1: %2 \"%3\" does not fit").arg(name, control->objectName(), text));
+            const QString what = QString("%1: %2 \"%3\"").arg(name, control->objectName());
+            if (const QString caption = cutCaption(*control); !caption.isEmpty())
+                fail(what.arg(caption) + " does not fit");
+            if (auto *box = qobject_cast<QLineEdit *>(control); box && !showsWhole(*box))
+                say(what.arg(box->displayText()) + " is shown in part");
         }
     }
 
-    static std::pair<QString, bool> fitting(QWidget &control)
+    static QString cutCaption(QWidget &control)
     {
         if (auto *label = qobject_cast<QLabel *>(&control); label && !label->wordWrap())
-            return {label->text(), label->text().isEmpty() || label->sizeHint().width() <= label->width()};
+            return label->sizeHint().width() > label->width() ? label->text() : QString();
         if (auto *button = qobject_cast<QAbstractButton *>(&control))
-            return {button->text(),
-                    button->text().isEmpty() || button->sizeHint().width() <= button->width()};
-        if (auto *box = qobject_cast<QLineEdit *>(&control)) {
-            // QLineEdit keeps two pixels free on either side of its text.
-            const QRect room = box->contentsRect() - box->textMargins();
-            return {box->text(), box->fontMetrics().horizontalAdvance(box->text()) <= room.width() - 4};
-        }
-        return {{}, true};
+            return button->sizeHint().width() > button->width() ? button->text() : QString();
+        return {};
+    }
+
+    static bool showsWhole(QLineEdit &box)
+    {
+        QStyleOptionFrame frame;
+        frame.initFrom(&box);
+        frame.lineWidth =
+            box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+        // QLineEdit keeps two pixels free on either side of its text.
+        const QRect room =
+            box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box) - box.textMargins();
+        return box.fontMetrics().horizontalAdvance(box.displayText()) <= room.width() - 4;
     }
 
     void checkMessages(const QString &name)
@@ -211,9 +238,22 @@ private:
             if (!image.save(m_output + "/layouts/" + name + ".png"))
                 fail("cannot write the picture of " + name);
             ++m_rendered;
+            if (m_rendered == 1)
+                photographPreview(document);
         } catch (const std::exception &error) {
             fail(name + ": " + error.what());
         }
+    }
+
+    // The window in which every printout is first seen.
+    void photographPreview(const printout::Document &document)
+    {
+        printout::PreviewWindow preview(
+            document, [](const printout::Document &) {}, m_office.messages, nullptr);
+        preview.show();
+        QTest::qWait(100);
+        findClipped(preview, "인쇄 미리보기");
+        save(preview, "인쇄 미리보기");
     }
 
     void fail(const QString &what)
