@@ -1,12 +1,27 @@
 #include "books.h"
 
 #include "platform/ui/window.h"
+#include "platform/values/text.h"
+#include "workstation/company_scope.h"
+#include "workstation/data_access.h"
 #include "workstation/start_tables.h"
 
 #include <QSqlError>
 
 namespace jaje {
 namespace {
+
+// What jaje-setup gives a million slips. Smaller books are topped up to these while a benchmark runs, so
+// that the sizes differ in their slips alone.
+constexpr int largestItems = 2'000;
+constexpr int largestSuppliers = 500;
+
+int countOf(Workstation &ws, const QString &table, const Sql &condition)
+{
+    const Table counted =
+        ws.nhnd().read(Select(table).column({"rows", Kind::Number}, "COUNT(*)").where(condition));
+    return counted[0]["rows"].integer();
+}
 
 Books load()
 {
@@ -49,6 +64,34 @@ BooksOffice::BooksOffice(const Books &books)
     sql_연결(ws);
     db_open(ws);
     ws.logIn(Office::adminId, "관리자", "A");
+}
+
+LargestMasters::LargestMasters(Workstation &ws) : ws(ws)
+{
+    const Record scope = 법인_replace(ws, {});
+    Table items({{"k1_code1"},
+                 {"k1_code2"},
+                 {"k1_code3"},
+                 {"k1_inven"},
+                 {"k1_unit"},
+                 {"k1_pri", Kind::Number},
+                 {"법인코드"},
+                 {"공장코드"}});
+    for (int item = countOf(ws, "jego110", "1 = 1"); item < largestItems; ++item)
+        items.appendValues({"99", "99", zeroPadded(item, 4), "추가 품목 " + QString::number(item), "EA", 1000,
+                            scope["법인코드"], scope["공장코드"]});
+    ws.nhnd().load({"jego110"}, items);
+    Table suppliers({{"k2_code"}, {"k2_company"}, {"k2_gubun"}});
+    for (int supplier = countOf(ws, "jego120", Sql("k2_gubun = ?", {"매입"})); supplier < largestSuppliers;
+         ++supplier)
+        suppliers.appendValues(
+            {QString::number(9000 + supplier), "추가 거래처 " + QString::number(supplier), "매입"});
+    ws.nhnd().load({"jego120"}, suppliers);
+}
+LargestMasters::~LargestMasters()
+{
+    deleteRows(ws, "jego110", Sql("k1_code1 = ?", {"99"}));
+    deleteRows(ws, "jego120", Sql("k2_code >= ?", {"9000"}));
 }
 
 BareConnection::BareConnection(const Books &books)

@@ -41,6 +41,21 @@ public:
     Workstation &ws;
 };
 
+// Tops the books up to the items and suppliers of the largest sample books while it lives, so that books
+// of any size differ in their slips alone: items of class 99 and suppliers from code 9000, which sample books
+// never use.
+class LargestMasters
+{
+public:
+    explicit LargestMasters(Workstation &ws);
+    ~LargestMasters();
+    LargestMasters(const LargestMasters &) = delete;
+    LargestMasters &operator=(const LargestMasters &) = delete;
+
+private:
+    Workstation &ws;
+};
+
 // A connection of its own to the materials database, for the bare statements that the screens are measured
 // against: the same driver as the program's, none of its code.
 class BareConnection

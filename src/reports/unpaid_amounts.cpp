@@ -7,32 +7,34 @@
 namespace jaje {
 namespace {
 
-constexpr int pairsAsked = 200;
 const std::vector<Field> labels{
     {"K21_12COMP"}, {"K21_11INVE"}, {"K21_UNIT"}, {"K21_PRI", Kind::Number}, {"K21_J_DATE", Kind::Date}};
 
-// The names, unit, price and payment date of the given slips.
-Table slipLabels(Workstation &ws, const Table &slips)
+// The groups of supplier, item and day, with the highest slip number of each and how many lines it has.
+Select groups(const Sql &purchases)
+{
+    return Select("JEGO210")
+        .column({"supplier"}, "COALESCE(K21_12CODE, '')")
+        .column({"item"}, "COALESCE(K21_11CODE, '')")
+        .column({"day", Kind::Date}, "K21_DATE")
+        .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)")
+        .column({"lines", Kind::Number}, "COUNT(*)")
+        .where(purchases)
+        .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
+}
+
+// The names, unit, price and payment date of the last slip of each group that has more than one line, in
+// one statement: the server finds those slips by their key.
+Table lastSlipLabels(Workstation &ws, const Sql &purchases)
 {
     QString columns = "K21_DATE, K21_SLIPNO";
     for (const Field &label : labels)
         columns += ", " + label.name;
-    Table found;
-    for (int first = 0; first < slips.rowCount(); first += pairsAsked) {
-        std::vector<Sql> pairs;
-        for (int row = first; row < std::min(first + pairsAsked, slips.rowCount()); ++row)
-            pairs.push_back("(" +
-                            (onDay("K21_DATE", slips[row]["day"].date()) &&
-                             Sql("K21_SLIPNO = ?", {slips[row]["lastSlip"]})) +
-                            ")");
-        Table some = readRows(ws, "JEGO210", 법인구분_swhere(ws) && ("(" + Sql::joined(pairs, " OR ") + ")"),
-                              Sql(columns));
-        if (found.fields().empty())
-            found = some;
-        else
-            found.appendRows(some);
-    }
-    return found;
+    return ws.nhnd().read(
+        Select("JEGO210")
+            .joining(groups(purchases), "K21_DATE = day AND K21_SLIPNO = lastSlip AND lines > 1")
+            .columns(columns)
+            .where(법인구분_swhere(ws)));
 }
 
 Expr slipKey(const QString &day, const QString &slip)
@@ -46,24 +48,16 @@ Expr slipKey(const QString &day, const QString &slip)
 // A day's labels are those of its last slip: the server's highest where the day has one slip, else looked up.
 Table daysOf(Workstation &ws, const Sql &purchases)
 {
-    Select sums = Select("JEGO210")
-                      .column({"supplier"}, "COALESCE(K21_12CODE, '')")
-                      .column({"item"}, "COALESCE(K21_11CODE, '')")
-                      .column({"day", Kind::Date}, "K21_DATE")
-                      .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)");
+    Select sums = groups(purchases);
     for (const Field &label : labels)
         sums.column(label, Sql("MAX(" + label.name + ")"));
-    sums.column({"lines", Kind::Number}, "COUNT(*)")
-        .sum("quantity", "K21_QTY", 3)
+    sums.sum("quantity", "K21_QTY", 3)
         .sum("amount", "K21_AMT", 4)
         .sum("vat", "K21_VAT", 4)
-        .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4)
-        .where(purchases)
-        .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
+        .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4);
     Table days = ws.nhnd().read(sums);
-    const Table varying = days.where(col("lines") > 1);
-    if (!varying.isEmpty()) {
-        const Table last = slipLabels(ws, varying);
+    if (!days.where(col("lines") > 1).isEmpty()) {
+        const Table last = lastSlipLabels(ws, purchases);
         const Table keyed = last.with({{"key", slipKey("K21_DATE", "K21_SLIPNO")}});
         Outputs lastLabels;
         for (const Field &label : labels)
