@@ -7,6 +7,7 @@
 #include "workstation/data_access.h"
 #include "workstation/start_tables.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace jaje {
@@ -61,8 +62,9 @@ void RecordedSpreadsheet::fill(const QString &workbook, const std::vector<CellVa
     fillWithLibreOffice(QStandardPaths::findExecutable("soffice"), workbook, cells);
 }
 
-Office::Office(Engine engine, int sampleSlips)
-    : m_databases(engine, m_directory.path()), m_first(installAndStart(*this, sampleSlips)), ws(*m_first)
+Office::Office(Engine engine, int sampleSlips, const QString &parent)
+    : m_directory((parent.isEmpty() ? QDir::tempPath() : parent) + "/jaje-XXXXXX"),
+      m_databases(engine, m_directory.path()), m_first(installAndStart(*this, sampleSlips)), ws(*m_first)
 {
 }
 

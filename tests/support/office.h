@@ -54,7 +54,8 @@ public:
     static constexpr const char *adminId = "admin";
     static constexpr const char *adminPassword = "q7!Zx;}'k";
 
-    explicit Office(Engine engine = Engine::Sqlite, int sampleSlips = -1);
+    // The start directory is made in `parent`, or in the temporary folder.
+    explicit Office(Engine engine = Engine::Sqlite, int sampleSlips = -1, const QString &parent = {});
 
     QString directory() const { return m_directory.path(); }
     Devices devices();
