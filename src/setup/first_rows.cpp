@@ -34,9 +34,12 @@ void protectPasswords(Connection &materials)
 {
     const int width = findColumn(materials.describe({"staff"}), u"password")->width;
     if (width > 0 && width < passwordHashWidth) {
-        for (const QString &statement :
-             materials.dialect().widenColumn("staff", {"password", Kind::Text, passwordHashWidth}))
-            materials.execute(Sql(statement));
+        // Step by step, each worded when it is sent: another engine may need fewer steps.
+        const ColumnDefinition wide{"password", Kind::Text, passwordHashWidth};
+        const qsizetype steps = materials.dialect().widenColumn("staff", wide).size();
+        for (qsizetype step = 0; step < steps; ++step)
+            materials.execute(
+                Sql([=](const Dialect &dialect) { return dialect.widenColumn("staff", wide).value(step); }));
     }
 
     const Table staff = allOf(materials, "staff");

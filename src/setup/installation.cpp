@@ -53,8 +53,8 @@ QStringList install(const Installation &installation)
     QStringList notices;
     // Before the indexes, which are quicker made once over all rows than kept up row by row.
     if (installation.sampleSlips >= 0 &&
-        !makeSampleBooks({installation.sampleSlips, installation.today, installation.progress}, settings,
-                         *materials, *sales, *shipping))
+        !makeSampleBooks({installation.sampleSlips, installation.today, installation.progress, directory},
+                         settings, *materials, *sales, *shipping))
         notices << "The books hold data already; no sample data was made.";
     notices += provideIndexes(*sales, salesTables);
     notices += provideIndexes(*materials, materialsTables);

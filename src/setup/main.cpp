@@ -1,5 +1,6 @@
 #include "platform/secrets/key_store.h"
 #include "platform/values/failure.h"
+#include "setup/dry_run.h"
 #include "setup/installation.h"
 #include "setup/terminal.h"
 #include "workstation/settings.h"
@@ -40,18 +41,28 @@ int main(int argc, char **argv)
     arguments.addPositionalArgument("DIR", "The start directory.");
     arguments.addOption({"admin", "The administrator's user ID.", "ID"});
     arguments.addOption({"sample", "Fill empty books with sample data of N slips.", "N"});
+    arguments.addOption({"dry-run", "Only write the statements that would make new books for the engine that "
+                                    "DIR's settings name, and touch nothing."});
     arguments.process(application);
 
     bool isCount = true;
     const int slips = arguments.isSet("sample") ? arguments.value("sample").toInt(&isCount) : -1;
-    if (arguments.positionalArguments().size() != 1 || !arguments.isSet("admin") || !isCount ||
-        (arguments.isSet("sample") && slips < 0)) {
-        std::cerr << "Usage: jaje-setup DIR --admin ID [--sample N]\n";
+    const bool isDryRun = arguments.isSet("dry-run");
+    if (arguments.positionalArguments().size() != 1 || arguments.isSet("admin") == isDryRun || !isCount ||
+        (arguments.isSet("sample") && (slips < 0 || isDryRun))) {
+        std::cerr << "Usage: jaje-setup DIR --admin ID [--sample N]\n"
+                     "       jaje-setup DIR --dry-run\n";
         return 2;
     }
+    const QString directory = QDir(arguments.positionalArguments().first()).absolutePath();
 
     try {
-        setUp({.directory = QDir(arguments.positionalArguments().first()).absolutePath(),
+        if (isDryRun) {
+            for (const QString &statement : newBooksScript(Settings::load(directory), directory))
+                std::cout << statement.toStdString() << '\n';
+            return 0;
+        }
+        setUp({.directory = directory,
                .adminId = arguments.value("admin"),
                .today = QDate::currentDate(),
                .sampleSlips = slips,

@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/sample_production.h"
+#include "setup/sample_sales.h"
 
 namespace jaje {
 namespace {
@@ -32,6 +33,11 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
         storeSampleProduction(shipping, settings.sisterSalesDatabase, settings.sisterShippingDatabase,
                               books.today, random);
     storeSampleSlips(materials, masters, books.slips, books.today, random, books.progress);
+    // The books were in use from their first slip on, so that the ledgers count every one.
+    const Table first = materials.read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
+    materials.update("fday", {{"sday", first[0]["first"]}}, "1 = 1");
+    storeSampleSales(sales, books.today, random);
+    storeSampleCellMap(books.directory, masters);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

@@ -9,6 +9,7 @@ struct SampleBooks {
     int slips = 0;
     QDate today;
     Progress progress;
+    QString directory; // the start directory, for the cell map of the daily workbook
 };
 
 // Believable books, the same for the same count and day. Books that hold items, partners or slips already

@@ -3,6 +3,7 @@
 #include "platform/values/text.h"
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 
 namespace jaje {
@@ -203,18 +204,32 @@ void storeSampleSlips(Connection &materials, const SampleMasters &masters, int s
     const QDate first = today.addDays(1 - days);
     const std::vector<int> counts = slipsOfDays(slips, first, days);
     SlipMaker maker(masters, random);
-    Table rows(slipFields);
-    int done = 0;
-    for (int day = 0; day < days; ++day) {
-        for (int number = 1; number <= counts[size_t(day)]; ++number)
-            maker.add(rows, first.addDays(day), number, counts[size_t(day)]);
-        if (rows.rowCount() >= rowsPerLoad || day == days - 1) {
-            materials.load({"JEGO210"}, rows);
-            done += rows.rowCount();
-            rows = Table(slipFields);
-            if (progress)
-                progress(done, slips);
+    // The days from the given one on, up to a load's worth of rows; returns the day after.
+    const auto makeRows = [&](int day, Table &rows) {
+        for (; day < days && rows.rowCount() < rowsPerLoad; ++day) {
+            for (int number = 1; number <= counts[size_t(day)]; ++number)
+                maker.add(rows, first.addDays(day), number, counts[size_t(day)]);
         }
+        return day;
+    };
+
+    // The next rows are made while the server stores the last, always in the same order.
+    Table rows(slipFields);
+    int day = makeRows(0, rows);
+    int done = 0;
+    while (true) {
+        Table next(slipFields);
+        std::future<int> making;
+        if (day < days)
+            making = std::async(std::launch::async, makeRows, day, std::ref(next));
+        materials.load({"JEGO210"}, rows);
+        done += rows.rowCount();
+        if (progress)
+            progress(done, slips);
+        if (!making.valid())
+            return;
+        day = making.get();
+        rows = next;
     }
 }
 

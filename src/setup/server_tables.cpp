@@ -57,6 +57,11 @@ std::unique_ptr<Connection> openOrCreate(const Address &address)
     return std::make_unique<Connection>(address);
 }
 
+Sql sisterSchema(const QString &name)
+{
+    return "CREATE SCHEMA IF NOT EXISTS " + quotedName(name);
+}
+
 void provideSisterDatabase(Connection &shipping, const QString &directory, const QString &name,
                            const QString &schema)
 {
@@ -64,7 +69,7 @@ void provideSisterDatabase(Connection &shipping, const QString &directory, const
         provideEmbedded(embeddedDatabase(directory, name));
         shipping.attach(embeddedDatabase(directory, name), name);
     } else {
-        shipping.execute("CREATE SCHEMA IF NOT EXISTS " + quotedName(name));
+        shipping.executeNative(sisterSchema(name));
     }
     std::vector<TableDefinition> tables = readSchema(schema);
     for (TableDefinition &table : tables)

@@ -11,6 +11,9 @@ namespace jaje {
 std::unique_ptr<Connection> openOrCreate(const Address &address);
 // Makes the sister firm's database reachable over the shipping connection, and its tables if they are
 // missing.
+// On PostgreSQL, where the sister firm's tables are kept. SQLite attaches a file instead, and on SQL Server
+// it is a database of its own, which is the firm's to make.
+Sql sisterSchema(const QString &name);
 void provideSisterDatabase(Connection &shipping, const QString &directory, const QString &name,
                            const QString &schema);
 

@@ -75,7 +75,7 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
       m_paymentAmount(new NumberBox("TXT지급금액", "999,999,999")),
       m_remark(new TextBox("txt비고사항", {.columns = 20, .maxLength = 60})),
       m_itemCode(new TextBox("TXT품목코드", {.columns = 8, .readOnly = true, .grows = false})),
-      m_itemName(new TextBox("TXT품목명", {.columns = 10, .maxLength = 40, .script = Script::Korean})),
+      m_itemName(new TextBox("TXT품목명", {.columns = 16, .maxLength = 40, .script = Script::Korean})),
       m_size(new TextBox("TXT규격", {.columns = 8, .maxLength = 30})),
       m_unit(new TextBox("TXT단위", {.columns = 4, .maxLength = 10})),
       m_price(new NumberBox("TXT단가", "999,999.99")), m_quantity(new NumberBox("txt수량", "999,999.999")),
@@ -101,31 +101,32 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
     for (Grid *list : {m_slips, m_partners, m_items})
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_slips->setMinimumHeight(150);
-    m_partners->setMinimumHeight(110);
-    m_items->setMinimumHeight(110);
+    // The narrow lists show what fits of a long name rather than a scroll bar in place of a row.
+    for (Grid *list : {m_partners, m_items}) {
+        list->setMinimumHeight(110);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
-    setContent(Column{
-        Row{field("작업일자", m_workDate), "  ", m_onlyDay, m_onlyItem, space}, stretched(m_slips, 4),
-        stretched(Row{stretched(partnerColumn()), stretched(itemColumn()), figuresCard()}, 5), bottomRows()});
+    setContent(Column{Row{field("작업일자", m_workDate), "  ", m_onlyDay, m_onlyItem, space},
+                      stretched(m_slips, 4), stretched(Row{stretched(listsAndNames()), figuresCard()}, 5),
+                      bottomRows()});
     connectRules();
     resize(comfortableSize);
 }
 
-Item 전표입력1::partnerColumn()
+Item 전표입력1::listsAndNames()
 {
-    return Column{field("거래처찾기", m_partnerSearch), stretched(m_partners),
-                  Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}}},
-                                   {{"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}}},
-                                   {{"전화번호", Row{m_phone, "팩시번호", m_fax}}},
-                                   {{"핸드폰", Row{m_mobile, "E_MAIL", m_email}}},
-                                   {{"초기금액", m_opening}}})};
-}
-
-Item 전표입력1::itemColumn()
-{
-    return Column{field("품목코드찾기", m_itemSearch), stretched(m_items),
-                  Group("", Fields{{{"품목코드", Row{m_itemCode, m_itemName}}},
-                                   {{"규 격", Row{m_size, "단 위", m_unit}}}})};
+    return Column{
+        stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
+                      stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
+        Group("",
+              Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
+                      {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 3}},
+                     {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}, {"E_MAIL", m_email}},
+                     {{"품목코드", Row{m_itemCode, m_itemName}},
+                      {"규 격", m_size},
+                      {"단 위", m_unit},
+                      {"초기금액", m_opening}}})};
 }
 
 Item 전표입력1::figuresCard()
@@ -172,6 +173,7 @@ void 전표입력1::start()
     m_kind->setCurrentIndex(ws.kind4.isEmpty() ? -1 : 0);
     m_kindCode->setValue(m_kind->code());
     m_kindName->setValue("매입");
+    m_slipNumber->clear();
 
     setWorkDate(ws, ws.today());
     그리드_ini();

@@ -28,8 +28,7 @@ protected:
 private:
     enum class List { Partners, Items, Slips };
 
-    form::Item partnerColumn();
-    form::Item itemColumn();
+    form::Item listsAndNames();
     form::Item figuresCard();
     form::Item bottomRows();
     void connectRules();

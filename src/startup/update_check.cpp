@@ -17,7 +17,6 @@ namespace {
 constexpr int patienceMs = 3000;
 constexpr int longestAnswer = 64;
 
-// The address answers with the number as plain text. Anything else counts as 0.
 Decimal publishedVersion(const QString &address)
 {
     if (isBlank(address))
@@ -32,9 +31,7 @@ Decimal publishedVersion(const QString &address)
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError ||
         reply->bytesAvailable() > longestAnswer)
         return 0;
-    const QString answer = QString::fromUtf8(reply->readAll());
-    const Decimal version = answer.contains(u',') ? 0 : Decimal::parse(answer).value_or(0);
-    return version > 0 && version < 100 && version == version.rounded(2) ? version : 0;
+    return versionInAnswer(reply->readAll());
 }
 
 class VersionFile
@@ -48,6 +45,10 @@ public:
     {
         m_file.setValue("Main/" + key, value);
         m_file.sync();
+        // Qt refuses to save over a file that it cannot read whole.
+        if (m_file.status() == QSettings::FormatError)
+            throw Failure(Fault::DamagedFile, "파일이 손상되었습니다: " + m_file.fileName(),
+                          key + u'=' + value, place);
         if (m_file.status() != QSettings::NoError)
             throw Failure(Fault::UnwritableFile, "파일을 저장할 수 없습니다: " + m_file.fileName(),
                           key + u'=' + value, place);
@@ -90,6 +91,13 @@ void showUpdateNotes(Workstation &ws)
 }
 
 } // namespace
+
+Decimal versionInAnswer(const QByteArray &answer)
+{
+    const QString text = QString::fromUtf8(answer);
+    const Decimal version = text.contains(u',') ? 0 : Decimal::parse(text).value_or(0);
+    return version > 0 && version < 100 && version == version.rounded(2) ? version : 0;
+}
 
 void sampleappmain(Workstation &ws)
 {

@@ -8,4 +8,8 @@ namespace jaje {
 // Otherwise shows, once, the notes that the last update left.
 void sampleappmain(Workstation &ws);
 
+// The published version in the update address's answer, which is the number as plain text; anything else
+// counts as 0.
+Decimal versionInAnswer(const QByteArray &answer);
+
 } // namespace jaje

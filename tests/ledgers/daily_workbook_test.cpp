@@ -136,6 +136,27 @@ TEST_P(DailyWorkbook, F3ShowsTheWorkbookAndOffersToQuit)
     EXPECT_TRUE(office.spreadsheet.filled.isEmpty());
 }
 
+TEST(SampleWorkbook, IsFilledFromTheSampleBooks)
+{
+    Office office(Engine::Sqlite, 2000);
+    const Table first =
+        office.ws.nhnd().read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
+    EXPECT_EQ(office.ws.ssday, first[0]["first"].date()) << "in use since the first slip";
+    EXPECT_LT(office.ws.ssday, office.now.date());
+    품목별수불 screen(office.ws, nullptr);
+    clerk::open(screen);
+    office.messages.take();
+    clerk::press(Qt::Key_F4);
+    EXPECT_EQ(office.messages.take(), QStringList{"엑셀 데이타 입력 완료!!!"});
+    const QStringList cells = cellsOf(office.ws.path(dailyWorkbook), {"g4", "b4", "n12", "h10", "i10"});
+    ASSERT_EQ(cells.size(), 5);
+    EXPECT_EQ(cells[0], "' ( 태송 )'");
+    EXPECT_EQ(cells[1], office.now.date().toString(Qt::ISODate));
+    EXPECT_GT(cells[2].toDouble(), 0) << "this year's deliveries of the first product";
+    EXPECT_NE(cells[3], "''") << "the cement of the sample books";
+    EXPECT_NEAR(cells[3].toDouble(), cells[4].toDouble(), 1e-6) << "the workbook's own formula agrees";
+}
+
 } // namespace
 
 ON_BOTH_ENGINES(DailyWorkbook);

@@ -28,7 +28,7 @@ TEST_P(LedgerScreens, AFailedReadShowsTheErrorAndLeavesTheGridEmpty)
     EXPECT_EQ(clerk::shownRows(grid).size(), 4);
     EXPECT_EQ(clerk::find<QLabel>(screen, "msg").text(), "전년 이월 데이타 생성완료!");
 
-    runStatement(office.ws, "JEGO210", "ALTER TABLE JEGO210 RENAME TO jego210_elsewhere");
+    office.ws.nhnd().executeNative("ALTER TABLE JEGO210 RENAME TO jego210_elsewhere"); // not on SQL Server
     office.messages.take();
     clerk::click(screen, "검색");
     const QStringList said = office.messages.take();

@@ -145,7 +145,7 @@ TEST_P(MonthlyReports, ATestInstallationSaysSoAndPrintsAnEmptyMonthOfReceipts)
 
 TEST_P(MonthlyReports, AFailedStatementIsShownUnderItsOwnTitle)
 {
-    runStatement(office.ws, "JEGO210", "ALTER TABLE JEGO210 RENAME TO jego210_elsewhere");
+    office.ws.nhnd().executeNative("ALTER TABLE JEGO210 RENAME TO jego210_elsewhere"); // not on SQL Server
     QStringList titles;
     for (const char *caption : {"양생유류인쇄", "철근입고인쇄", "철근출고인쇄"}) {
         EXPECT_FALSE(print(caption, QDate(2024, 2, 1)));

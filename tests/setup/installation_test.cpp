@@ -1,11 +1,13 @@
 #include "platform/files/files.h"
 #include "platform/secrets/password_hash.h"
 #include "setup/installation.h"
+#include "setup/schema.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -104,6 +106,55 @@ TEST(SetupProgram, TakesThePasswordFromStandardInputAndRefusesAnUntypableOne)
     Connection materials({Engine::Sqlite, parent.filePath("새 사무실/db/materials.sqlite")});
     EXPECT_TRUE(
         passwordMatches("q7!Zx;}'k", materials.read(Select("staff").columns("password")).at(0, 0).text()));
+}
+
+TEST(SetupProgram, ADryRunWordsTheNewBooksForTheEngineOfTheSettingsAndTouchesNothing)
+{
+    struct Case {
+        const char *engine;
+        bool withSister; // whose tables are kept in a schema of their own
+        const char *staff;
+        const char *key;
+    };
+    const Case cases[] = {
+        Case{
+            "sqlserver", false,
+            "CREATE TABLE staff (사원코드 NVARCHAR(10) COLLATE Korean_Wansung_CI_AS NOT NULL, "
+            "담당직원명 NVARCHAR(20) DEFAULT '', password NVARCHAR(128) DEFAULT '', level NVARCHAR(1) DEFAULT '');",
+            "CREATE UNIQUE INDEX staff_key ON staff (사원코드);"},
+        Case{"postgresql", true,
+             "CREATE TABLE staff (사원코드 VARCHAR(10) NOT NULL, 담당직원명 VARCHAR(20) DEFAULT '', "
+             "password VARCHAR(128) DEFAULT '', level VARCHAR(1) DEFAULT '');",
+             "CREATE UNIQUE INDEX staff_key ON staff (LOWER(사원코드));"},
+    };
+    const auto tablesIn = [](std::initializer_list<const char *> schemas) {
+        qsizetype count = 0;
+        for (const char *schema : schemas)
+            count += qsizetype(readSchema(schema).size());
+        return count;
+    };
+    for (const Case &expected : cases) {
+        const qsizetype tables = tablesIn({"sales", "materials"}) +
+                                 (expected.withSister ? tablesIn({"sister_sales", "sister_shipping"}) : 0);
+        const QTemporaryDir directory;
+        saveFile(directory.filePath("jaje.ini"), QByteArray("[database]\nengine=") + expected.engine);
+        QProcess setup;
+        setup.start(BINARY_DIR "/jaje-setup", {directory.path(), "--dry-run"});
+        setup.closeWriteChannel();
+        setup.waitForFinished();
+        const QStringList script =
+            QString::fromUtf8(setup.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+
+        EXPECT_EQ(setup.exitCode(), 0) << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^CREATE TABLE ")).size(), tables) << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^CREATE SCHEMA ")).size(), expected.withSister ? 2 : 0)
+            << expected.engine;
+        EXPECT_TRUE(script.contains(expected.staff)) << expected.engine;
+        EXPECT_TRUE(script.contains(expected.key)) << expected.engine;
+        EXPECT_EQ(script.filter(QRegularExpression("^(--|CREATE .*;$)")), script) << expected.engine;
+        EXPECT_EQ(QDir(directory.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{"jaje.ini"});
+    }
 }
 
 } // namespace

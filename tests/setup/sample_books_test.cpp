@@ -134,9 +134,9 @@ TEST_P(SampleBooks, HoldAMonthOfTheFirmsProductionWithRebarFigures)
 TEST_P(SampleBooks, AreTheSameForTheSameCountAndDayAndAreNotMadeTwice)
 {
     Office again(GetParam(), slips);
-    const QStringList made = books(office.ws);
-    EXPECT_EQ(books(again.ws), made);
+    EXPECT_EQ(books(again.ws), books(office.ws));
 
+    const QStringList made = books(office.ws);
     const QStringList notices = install({.directory = office.directory(),
                                          .adminId = Office::adminId,
                                          .adminPassword = Office::adminPassword,
@@ -145,6 +145,17 @@ TEST_P(SampleBooks, AreTheSameForTheSameCountAndDayAndAreNotMadeTwice)
                                          .sampleSlips = slips});
     EXPECT_THAT(notices, ElementsAre("The books hold data already; no sample data was made."));
     EXPECT_EQ(books(*office.startWorkstation()), made);
+}
+
+TEST(SampleSlips, AreTheSameWhileTheNextRowsAreMadeAsTheLastAreStored)
+{
+    constexpr int twoLoads = 20'500;
+    const auto slips = [](Office office) {
+        return lines(readRows(office.ws, "JEGO210").orderBy({"K21_DATE", "K21_SLIPNO"}));
+    };
+    const QStringList made = slips(Office(Engine::Sqlite, twoLoads));
+    EXPECT_EQ(made.size(), twoLoads);
+    EXPECT_EQ(slips(Office(Engine::Sqlite, twoLoads)), made);
 }
 
 TEST(SampleMasters, GrowWithTheSlipsToTwoThousandItemsAndFiveHundredSuppliers)

@@ -67,6 +67,13 @@ protected:
 };
 ON_BOTH_ENGINES(SlipScreen);
 
+// The control that has or will have the focus when the window next takes the keyboard.
+QString focusIn(const QWidget &window)
+{
+    QApplication::processEvents();
+    return window.focusWidget() ? window.focusWidget()->objectName() : QString();
+}
+
 void tabs(int count, Qt::KeyboardModifiers modifiers = {})
 {
     for (int tab = 0; tab < count; ++tab)
@@ -77,15 +84,15 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
 {
     전표입력1 screen(ws, nullptr);
     open(screen);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid3") << "the day's list has the focus";
+    EXPECT_EQ(focusIn(screen), "Grid3") << "the day's list has the focus";
 
     // A partner by the search box brings its default item; Enter goes from the item to the quantity.
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Text3");
+    EXPECT_EQ(focusIn(screen), "Text3");
     type("대한");
     press(Qt::Key_Return);
     EXPECT_EQ(textOf(screen, "거래처명"), "대한철강");
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid2");
+    EXPECT_EQ(focusIn(screen), "Grid2");
     EXPECT_EQ(textOf(screen, "TXT품목명"), "철근 D13");
     EXPECT_EQ(textOf(screen, "TXT구분코드"), "01");
     EXPECT_EQ(textOf(screen, "txt전화번호"), "02-555-1234");
@@ -100,16 +107,16 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
     press(Qt::Key_F2);
 
     // The next slip of the same partner: the focus is back in the item list.
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid2");
+    EXPECT_EQ(focusIn(screen), "Grid2");
     press(Qt::Key_Up);
     press(Qt::Key_Return);
     type("50");
     press(Qt::Key_Tab);
     press(Qt::Key_F2);
 
-    // Another partner by its name, and an item by the item search.
-    tabs(2, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "거래처명");
+    // Another partner and another item by their names, each from its pick list.
+    tabs(4);
+    EXPECT_EQ(focusIn(screen), "거래처명");
     type("한빛");
     inNextWindow([](QWidget &pickList) {
         EXPECT_EQ(pickList.windowTitle(), " 검 색  결  과   ");
@@ -117,9 +124,13 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
     });
     press(Qt::Key_Tab);
     EXPECT_EQ(textOf(screen, "거래처코드"), "0002");
+    EXPECT_EQ(focusIn(screen), "TXT품목명");
     type("시멘트");
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
+    inNextWindow([](QWidget &) { press(Qt::Key_Return); });
+    press(Qt::Key_Tab);
+    EXPECT_EQ(textOf(screen, "TXT품목코드"), "01020001");
+    tabs(4);
+    EXPECT_EQ(focusIn(screen), "txt수량");
     type("10");
     press(Qt::Key_Tab);
     press(Qt::Key_F2);
@@ -202,7 +213,7 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     press(Qt::Key_F3);
     EXPECT_EQ(readSlips(ws, monday)[0]["K21_QTY"].number(), 600);
     EXPECT_EQ(readSlips(ws, monday)[0]["K21_REMK"].text(), "고침");
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid3");
+    EXPECT_EQ(focusIn(screen), "Grid3");
     EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
 
     // A number that the day does not hold changes nothing.
@@ -326,6 +337,24 @@ TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
     EXPECT_THAT(office.messages.take(), ElementsAre("생성 실패"));
 }
 
+TEST_P(SlipScreenOnADay, APartnerThatNeverDeliveredBringsNoItemButItsKind)
+{
+    EXPECT_EQ(textOf(screen, "TXT품목명"), "철근 D13") << "from the first slip";
+    fill(screen, "Text3", "한빛");
+    press(Qt::Key_Return);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "0002");
+    for (const char *box : {"TXT품목코드", "TXT품목명", "TXT규격", "TXT단위"})
+        EXPECT_EQ(textOf(screen, box), "") << box;
+    EXPECT_EQ(textOf(screen, "TXT단가"), "0.00");
+    EXPECT_EQ(textOf(screen, "TXT구분코드"), "02");
+    EXPECT_EQ(textOf(screen, "TXT거래구분"), "소모");
+    EXPECT_EQ(textOf(screen, "txt수량"), "600.000") << "the figures stay";
+
+    fill(screen, "Text3", "없는 거래처");
+    press(Qt::Key_Return);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "0002") << "a search that finds nothing chooses nothing";
+}
+
 TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
 {
     QStringList opened;
@@ -340,7 +369,7 @@ TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
     ws.sha_j = "C:";
     press(Qt::Key_F4);
     EXPECT_THAT(opened, ElementsAre("nkind4"));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Grid2") << "the partner list chose its partner";
+    EXPECT_EQ(focusIn(screen), "Grid2") << "the partner list chose its partner";
 }
 
 } // namespace

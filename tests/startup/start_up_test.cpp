@@ -128,6 +128,13 @@ TEST(StartUpSteps, TheSettingsRecordGivesTheSharedDrive)
         Com_Ini(office.ws);
         EXPECT_EQ(office.ws.sha_j, drive);
     }
+    const QByteArray record = QByteArray("C:\\JAJE").leftJustified(36) + "G   ";
+    for (qsizetype size = 0; size <= record.size(); ++size) {
+        saveFile(file, record.left(size));
+        Com_Ini(office.ws);
+        EXPECT_EQ(office.ws.sha_j, size > 36 ? "G:" : "H:") << size;
+    }
+    EXPECT_THAT(office.messages.take(), ElementsAre());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 #include "startup/update_check.h"
+#include "support/damage.h"
 #include "support/office.h"
 
 #include <QSettings>
@@ -103,6 +104,46 @@ TEST_F(UpdateCheck, NotesAreShownOnceAndEmptyOnesNever)
     sampleappmain(ws);
     EXPECT_THAT(office.messages.take(), ElementsAre("가나\r"));
     EXPECT_FALSE(QFile::exists(ws.path("update.dat")));
+}
+
+// Cut and mutated files, with nowhere to ask for a version: the date of the check is recorded, or the file
+// named.
+TEST_F(UpdateCheck, ADamagedVersionFileIsNamed)
+{
+    const QByteArray sound = "[Main]\nVersion=14.01\nLastVersionCheck=2026.03.15\n";
+    std::vector<QByteArray> contents = cutsOf(sound);
+    std::ranges::copy(flipsOf(sound), std::back_inserter(contents));
+    for (const QByteArray &content : contents) {
+        saveFile(ws.path("SampleApp.ini"), content);
+        sampleappmain(ws);
+        const QStringList said = office.messages.take();
+        if (said.isEmpty())
+            EXPECT_EQ(recorded("LastVersionCheck"), "2026.03.16") << content.toStdString();
+        else
+            EXPECT_THAT(said.value(0).toStdString(),
+                        HasSubstr("파일이 손상되었습니다: " + ws.path("SampleApp.ini").toStdString()))
+                << content.toStdString();
+        EXPECT_FALSE(ws.hasEnded());
+    }
+}
+
+TEST(UpdateAnswer, OnlyASmallNumberWithTwoPlacesIsAVersion)
+{
+    const QByteArray answer = "14.01\r\n";
+    const char *const ofEachCut[]{"0", "1", "14", "14", "14", "14.01", "14.01"};
+    for (qsizetype size = 0; size < answer.size(); ++size)
+        EXPECT_EQ(versionInAnswer(answer.left(size)).toString(), ofEachCut[size]) << size;
+    for (const QByteArray &mutated :
+         {QByteArray("1\0"
+                     "4.01",
+                     6),
+          QByteArray("14.01\xff"), QByteArray("１４"), QByteArray("1e1000"), QByteArray("14,01")})
+        EXPECT_TRUE(versionInAnswer(mutated).isZero()) << mutated.toStdString();
+    // A server on Windows may begin with a byte order mark.
+    EXPECT_EQ(versionInAnswer("\xef\xbb\xbf"
+                              "1.5e1")
+                  .toString(),
+              "15");
 }
 
 } // namespace

@@ -29,8 +29,8 @@ ThrowAwayDatabases::~ThrowAwayDatabases()
     address.database = "postgres";
     Connection server(address);
     for (const Database database : allDatabases)
-        server.execute("DROP DATABASE IF EXISTS " +
-                       quotedName(m_settings.addressOf(database, {}, {}).database) + " WITH (FORCE)");
+        server.executeNative("DROP DATABASE IF EXISTS " +
+                             quotedName(m_settings.addressOf(database, {}, {}).database) + " WITH (FORCE)");
 }
 
 } // namespace jaje

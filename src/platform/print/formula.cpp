@@ -42,6 +42,8 @@ const std::vector<std::map<QString, Operation>> operators{
     {{"*", [](const Value &a, const Value &b) { return Value(a.number() * b.number()); }}, {"/", quotient}},
 };
 constexpr std::size_t comparisons = 2;
+// Parsing and working out a formula nest as deep as it is long: a longer one would run out of stack.
+constexpr qsizetype longestFormula = 200;
 
 Function constant(const Value &value)
 {
@@ -57,6 +59,10 @@ public:
                                               QRegularExpression::UseUnicodePropertiesOption);
         for (const QRegularExpressionMatch &match : token.globalMatch(source))
             m_tokens << match.captured();
+        if (m_tokens.size() > longestFormula)
+            throw SyntaxError{QString("식이 너무 깁니다: %1개 낱말 중 %2개까지 됩니다")
+                                  .arg(m_tokens.size())
+                                  .arg(longestFormula)};
     }
 
     Function whole()

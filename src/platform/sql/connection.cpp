@@ -1,5 +1,7 @@
 #include "platform/sql/connection.h"
 
+#include "platform/sql/statement_record.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,9 +64,9 @@ void Connection::open(const Address &address, Place place)
     if (!m_database.open())
         throw SqlFailure(withoutSecret(m_database.lastError(), address.password), "연결 " + address.database,
                          m_handle, place);
-    send(Sql(dialect().sessionSettings()), place);
+    send(Sql(&Dialect::sessionSettings), place);
     if (embedded) // SQLite opens any file; only a read shows whether it is a database
-        send("SELECT COUNT(*) FROM sqlite_master", place);
+        sendNative("SELECT COUNT(*) FROM sqlite_master", place);
 }
 
 void Connection::close()
@@ -76,16 +78,24 @@ void Connection::close()
 void Connection::attach(const QString &file, const QString &name, Place place)
 {
     requireFile(file, place);
-    send(Sql("ATTACH DATABASE ? AS ", {file}) + quotedName(name), place);
+    sendNative(Sql("ATTACH DATABASE ? AS ", {file}) + quotedName(name), place);
 }
 
 QSqlQuery Connection::send(const Sql &statement, Place place)
 {
-    if (m_watcher)
-        m_watcher(statement);
+    recordForSqlServer(statement);
+    return sendNative(statement, place);
+}
+
+QSqlQuery Connection::sendNative(const Sql &statement, Place place)
+{
     const QString text = statement.text(dialect());
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
+    if (text.isEmpty() && !statement.isEmpty()) // the dialect says that this engine needs none
+        return query;
+    if (m_watcher)
+        m_watcher(statement);
 
     // SQL Server forgets a SET made inside a prepared statement, so what binds nothing goes directly.
     bool done = false;

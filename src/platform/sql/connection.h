@@ -33,6 +33,9 @@ public:
 
     // These return the number of rows changed. A value that its column cannot hold is a Refusal.
     int execute(const Sql &statement, Place place = Place::here());
+    // For a statement in this engine's own words, sent only after asking engine(): unlike the others, it is
+    // not recorded for SQL Server.
+    int executeNative(const Sql &statement, Place place = Place::here());
     int insert(const QString &table, const Record &row, Place place = Place::here());
     // An empty condition is refused, not taken for "all rows".
     int update(const QString &table, const Record &values, const Sql &condition, Place place = Place::here());
@@ -55,6 +58,7 @@ private:
     void close();
     void checkWritable() const;
     QSqlQuery send(const Sql &statement, Place place);
+    QSqlQuery sendNative(const Sql &statement, Place place);
     Table fetch(QSqlQuery &query, const std::vector<Field> &fields, const std::vector<int> &scales,
                 Place place);
     const std::vector<ColumnDefinition> &columnsOf(const QString &table, Place place);

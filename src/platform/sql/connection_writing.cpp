@@ -1,9 +1,21 @@
 #include "platform/sql/connection.h"
 
+#include "platform/sql/statement_record.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace jaje {
+namespace {
+
+// Refused here, not left to the server, which would be sent a statement that no engine parses.
+void requireCondition(const Sql &condition, const QString &statement, Place place)
+{
+    if (condition.isEmpty())
+        throw Failure(Fault::Internal, "조건 없이 모든 행을 바꾸거나 지울 수는 없습니다.", statement, place);
+}
+
+} // namespace
 
 void Connection::checkWritable() const
 {
@@ -16,6 +28,13 @@ int Connection::execute(const Sql &statement, Place place)
     checkWritable();
     m_columns.clear(); // the statement may alter a table
     return send(statement, place).numRowsAffected();
+}
+
+int Connection::executeNative(const Sql &statement, Place place)
+{
+    checkWritable();
+    m_columns.clear();
+    return sendNative(statement, place).numRowsAffected();
 }
 
 std::vector<std::pair<Sql, Value>> Connection::assignments(const QString &table, const Record &row,
@@ -49,6 +68,7 @@ int Connection::insert(const QString &table, const Record &row, Place place)
 
 int Connection::update(const QString &table, const Record &values, const Sql &condition, Place place)
 {
+    requireCondition(condition, "UPDATE " + table, place);
     std::vector<Sql> changes;
     for (const auto &[name, value] : assignments(table, values, place))
         changes.push_back(name + Sql(" = ?", {value}));
@@ -59,6 +79,7 @@ int Connection::update(const QString &table, const Record &values, const Sql &co
 int Connection::remove(const QString &table, const Sql &condition, Place place)
 {
     checkWritable();
+    requireCondition(condition, "DELETE FROM " + table, place);
     return send("DELETE FROM " + Sql(table) + " WHERE " + condition, place).numRowsAffected();
 }
 
@@ -69,7 +90,8 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
         std::vector<Value> arrays;
         for (int column = 0; column < int(rows.fields().size()); ++column)
             arrays.emplace_back(dialect().arrayOf(rows, column));
-        send(Sql(whole, std::move(arrays)), place);
+        // Its own words: SQL Server is sent the rows in batches, as SQLite is.
+        sendNative(Sql(whole, std::move(arrays)), place);
         return;
     }
     constexpr int valuesPerStatement = 900; // within every engine's limit
@@ -102,6 +124,7 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
             send(statement, place);
             continue;
         }
+        recordForSqlServer(statement);
         if (m_watcher)
             m_watcher(statement);
         if (fullText.isEmpty()) {

@@ -27,9 +27,7 @@ Transaction::~Transaction()
 
 void Transaction::lock(const QString &table, Place place)
 {
-    const Sql statement([table](const Dialect &dialect) { return dialect.lockTable(table); });
-    if (!statement.text(m_connection.dialect()).isEmpty())
-        m_connection.send(statement, place);
+    m_connection.send(Sql([table](const Dialect &dialect) { return dialect.lockTable(table); }), place);
 }
 
 void Transaction::commit(Place place)
