@@ -206,6 +206,11 @@ TEST_P(OlderDatabase, SetupNamesTheRepeatedRowsDeletesNothingAndEveryScreenWorks
     EXPECT_TRUE(isPasswordHash(staff[2]["password"].text()));
     EXPECT_GE(findColumn(ws->nhnd().describe({"staff"}), u"password")->width, passwordHashWidth);
 
+    // Dates in DATETIME read as dates; the column that came later is there.
+    EXPECT_EQ(readRows(*ws, "fday")[0]["sday"].date(), QDate(2025, 1, 1));
+    EXPECT_EQ(readRows(*ws, "JEGO210", onDay("K21_DATE", {2026, 3, 16})).rowCount(), 2);
+    EXPECT_NE(findColumn(ws->nhnd().describe({"JEGO210"}), u"K21_SERIAL"), nullptr);
+
     // Where no row stood in the way, the key holds from now on.
     EXPECT_THROW(insertRow(*ws, "jego120", {{"k2_code", "0001"}}), SqlFailure);
     EXPECT_THROW(insertRow(*ws, "staff", {{"사원코드", "KIM01"}}), SqlFailure);
