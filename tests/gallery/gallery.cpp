@@ -8,13 +8,12 @@
 #include "platform/ui/theme.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
+#include "support/clerk.h"
 #include "support/office.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
-#include <QPushButton>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -29,11 +28,6 @@ constexpr double dotsPerMillimetre = 4;
 void say(const QString &line)
 {
     std::cout << line.toStdString() << std::endl;
-}
-
-bool hasWord(const QAbstractButton &button, const QString &word)
-{
-    return button.isVisible() && button.isEnabled() && button.text().remove(u' ').contains(word);
 }
 
 class Gallery
@@ -92,15 +86,7 @@ private:
         QTest::qWait(150);
         checkMessages(name);
         save(*screen, name);
-        for (const char *word : {"검색", "조회", "인쇄"}) {
-            for (QPushButton *button : screen->findChildren<QPushButton *>()) {
-                if (hasWord(*button, word)) {
-                    button->click();
-                    QTest::qWait(50);
-                    break;
-                }
-            }
-        }
+        clerk::clickEach(*screen, {"검색", "조회", "인쇄"});
         checkMessages(name);
         for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
             render(job, printout::Document::Purpose::Print);

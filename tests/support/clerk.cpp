@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -86,6 +87,19 @@ void click(QWidget &window, const QString &caption)
         }
     }
     throw std::runtime_error("no button captioned " + caption.toStdString());
+}
+
+void clickEach(QWidget &window, const QStringList &words)
+{
+    for (const QString &word : words) {
+        for (QPushButton *button : window.findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->isEnabled() && button->text().remove(u' ').contains(word)) {
+                button->click();
+                QTest::qWait(50);
+                break;
+            }
+        }
+    }
 }
 
 void inNextWindow(std::function<void(QWidget &)> steps)

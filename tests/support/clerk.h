@@ -20,6 +20,10 @@ void fill(QWidget &window, const QString &boxName, const QString &text);
 // The visible button with this caption.
 void click(QWidget &window, const QString &caption);
 
+// Clicks the first enabled push button whose caption, without blanks, holds each word in turn: "검색",
+// "조회", "인쇄" run a screen's query and print it.
+void clickEach(QWidget &window, const QStringList &words);
+
 // Has the next modal window worked by these steps, which must close it. Call it before opening the window.
 void inNextWindow(std::function<void(QWidget &)> steps);
 

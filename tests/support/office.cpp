@@ -32,6 +32,14 @@ std::unique_ptr<Workstation> installAndStart(Office &office, int sampleSlips)
 
 } // namespace
 
+Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows)
+{
+    Table table(fields);
+    for (const Record &row : rows)
+        table.append(row);
+    return table;
+}
+
 bool ScriptedMessages::ask(const Message &question, Answer)
 {
     shown.push_back(question);

@@ -44,6 +44,9 @@ struct RecordedSpreadsheet : SpreadsheetProgram {
     int quits = 0;
 };
 
+// A table of these columns holding the rows.
+Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows);
+
 // A start directory as jaje-setup leaves it, on real databases, with the administrator logged in.
 class Office
 {

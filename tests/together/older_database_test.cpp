@@ -2,6 +2,7 @@
 #include "setup/schema.h"
 #include "setup/server_tables.h"
 #include "startup/screens.h"
+#include "support/clerk.h"
 #include "support/databases.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -89,11 +89,6 @@ INSERT INTO pdrt310 (d31_date, d11_code, d31_qty, 법인코드, 공장코드) VA
 const QStringList firmTables{"staff",   "fday",    "kind1",   "kind2",   "kind3",   "kind4",
                              "jego110", "jego120", "JEGO210", "g1_data", "pdrt110", "pdrt310"};
 
-bool hasWord(const QAbstractButton &button, const QString &word)
-{
-    return button.isVisible() && button.isEnabled() && button.text().remove(u' ').contains(word);
-}
-
 class OlderDatabase : public testing::TestWithParam<Engine>
 {
 protected:
@@ -160,15 +155,7 @@ protected:
         watch.start(200);
         screen->show();
         QTest::qWait(50);
-        for (const char *word : {"검색", "조회", "인쇄"}) {
-            for (QPushButton *button : screen->findChildren<QPushButton *>()) {
-                if (hasWord(*button, word)) {
-                    button->click();
-                    QTest::qWait(20);
-                    break;
-                }
-            }
-        }
+        clerk::clickEach(*screen, {"검색", "조회", "인쇄"});
         screen->close();
         for (const Message &message : messages.shown) {
             if (message.title == "에러 발생" || message.sign == Sign::Stop)

@@ -23,14 +23,6 @@ constexpr int mastersPerClerk = 5;
 constexpr int patienceMs = 45'000;
 const QDate day(2026, 3, 16); // no slip yet
 
-Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows)
-{
-    Table table(fields);
-    for (const Record &row : rows)
-        table.append(row);
-    return table;
-}
-
 // 4 pieces of a product with 2.5 of 10 mm and of 13 mm rebar each: two rebar slips for the day.
 void storeProduction(Workstation &ws)
 {
