@@ -1,110 +1,145 @@
-#include "platform/sql/transaction.h"
+#include "books.h"
 #include "slips/slip_register.h"
 #include "slips/slip_screen.h"
-#include "support/office.h"
+#include "platform/values/text.h"
+#include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
-
 namespace jaje {
 namespace {
 
-constexpr int items = 2000;
-constexpr int suppliers = 500;
-constexpr int slipsOfTheDay = 30;
-
-// The statement with each name replaced by its number.
-Sql filled(QString statement, const std::vector<std::pair<QString, QString>> &numbers)
+// A supplier of the books, whose default item the screen looks up when it is chosen.
+QString aSupplier(Workstation &ws)
 {
-    for (const auto &[name, number] : numbers)
-        statement.replace(name, number);
-    return Sql(statement);
+    const Table suppliers = ws.nhnd().read(Select("jego120").columns("k2_company").where(
+        Sql("k2_code = (SELECT MIN(k2_code) FROM jego120 WHERE k2_gubun = ?)", {"매입"})));
+    return suppliers[0]["k2_company"].text();
 }
 
-// Ten years of slips before the office's day, and the same masters and day's list whatever their number.
-void furnish(Office &office, int pastSlips)
+// What jaje-setup gives a million slips. Smaller books are topped up to these while a benchmark runs, so
+// that the sizes differ in their slips alone.
+constexpr int largestItems = 2'000;
+constexpr int largestSuppliers = 500;
+
+int countOf(Workstation &ws, const QString &table, const Sql &condition)
 {
-    Connection &books = office.ws.nhnd();
-    Transaction transaction(books);
-    const QString counted = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < LAST) ";
-    books.execute(filled(counted +
-                             "INSERT INTO jego110 (k1_code1, k1_code2, k1_code3, k1_inven, k1_unit, k1_pri, "
-                             "법인코드, 공장코드) SELECT printf('%02d', i / 100), printf('%02d', i % 100), "
-                             "'0001', '품목 ' || i, 'TON', 1000 + i, '105', '001' FROM n",
-                         {{"LAST", QString::number(items - 1)}}));
-    books.execute(filled(counted + "INSERT INTO jego120 (k2_code, k2_company, k2_gubun) "
-                                   "SELECT printf('%04d', i), '거래처 ' || i, '매입' FROM n",
-                         {{"LAST", QString::number(suppliers - 1)}}));
-    const QString slips =
-        counted +
-        "INSERT INTO JEGO210 (K21_DATE, K21_SLIPNO, K21_IO_TAG, K21_GUBUN, K21_12CODE, K21_12COMP, "
-        "K21_11CODE, K21_11INVE, K21_PRI, K21_QTY, K21_AMT, K21_VAT, 법인코드, 공장코드, K21_SERIAL) "
-        "SELECT date('TODAY', '-' || (DAYS) || ' days'), NUMBER, printf('%02d', 1 + i % 2), '매입', "
-        "printf('%04d', i % SUPPLIERS), '거래처', printf('%02d%02d0001', (i % ITEMS) / 100, (i % ITEMS) % 100), "
-        "'품목', 1000, 3, 3000, 300, '105', '001', 0 FROM n";
-    const QString today = office.now.date().toString(Qt::ISODate);
-    const std::vector<std::pair<QString, QString>> masters{
-        {"TODAY", today}, {"SUPPLIERS", QString::number(suppliers)}, {"ITEMS", QString::number(items)}};
-    // Day d before the office's day holds the slips numbered 1, 2, ...
-    auto past = masters;
-    past.insert(
-        past.end(),
-        {{"LAST", QString::number(pastSlips - 1)}, {"DAYS", "1 + i % 3650"}, {"NUMBER", "1 + i / 3650"}});
-    books.execute(filled(slips, past));
-    auto day = masters;
-    day.insert(day.end(), {{"LAST", QString::number(slipsOfTheDay - 1)}, {"DAYS", "0"}, {"NUMBER", "1 + i"}});
-    books.execute(filled(slips, day));
-    transaction.commit();
+    const Table counted =
+        ws.nhnd().read(Select(table).column({"rows", Kind::Number}, "COUNT(*)").where(condition));
+    return counted[0]["rows"].integer();
+}
+
+// Items of class 99 and suppliers from code 9000, which sample books never use.
+class LargestMasters
+{
+public:
+    explicit LargestMasters(Workstation &ws) : ws(ws)
+    {
+        const Record scope = 법인_replace(ws, {});
+        Table items({{"k1_code1"}, {"k1_code2"}, {"k1_code3"}, {"k1_inven"}, {"k1_unit"}, {"k1_pri", Kind::Number},
+                     {"법인코드"}, {"공장코드"}});
+        for (int item = countOf(ws, "jego110", "1 = 1"); item < largestItems; ++item)
+            items.appendValues({"99", "99", zeroPadded(item, 4), "추가 품목 " + QString::number(item), "EA", 1000,
+                                scope["법인코드"], scope["공장코드"]});
+        ws.nhnd().load({"jego110"}, items);
+        Table suppliers({{"k2_code"}, {"k2_company"}, {"k2_gubun"}});
+        for (int supplier = countOf(ws, "jego120", Sql("k2_gubun = ?", {"매입"})); supplier < largestSuppliers;
+             ++supplier)
+            suppliers.appendValues({QString::number(9000 + supplier), "추가 거래처 " + QString::number(supplier), "매입"});
+        ws.nhnd().load({"jego120"}, suppliers);
+    }
+    ~LargestMasters()
+    {
+        deleteRows(ws, "jego110", Sql("k1_code1 = ?", {"99"}));
+        deleteRows(ws, "jego120", Sql("k2_code >= ?", {"9000"}));
+    }
+    LargestMasters(const LargestMasters &) = delete;
+    LargestMasters &operator=(const LargestMasters &) = delete;
+
+private:
+    Workstation &ws;
+};
+
+// The slips that a benchmark registered go again, so that the books stay those of the run.
+void removeRegistered(Workstation &ws, const Books &books, int ofTheDay)
+{
+    deleteRows(ws, "JEGO210", Sql("K21_DATE = ? AND K21_SLIPNO > ?", {books.today, ofTheDay}));
+}
+
+void chooseSupplier(전표입력1 &screen, const QString &name)
+{
+    auto *search = screen.findChild<QLineEdit *>("Text3");
+    search->setFocus();
+    search->setText(name);
+    QTest::keyClick(search, Qt::Key_Return);
 }
 
 // Opening the screen, choosing a supplier by the search box (which looks up its default item) and
 // registering a slip for it, with the day's list read again.
 void slipScreen(benchmark::State &state)
 {
-    Office office;
-    furnish(office, int(state.range(0)));
+    const Books *books = Books::need(state);
+    if (books == nullptr)
+        return;
+    BooksOffice office(*books);
+    const LargestMasters masters(office.ws);
+    const QString supplier = aSupplier(office.ws);
+    const int ofTheDay = readSlips(office.ws, books->today).rowCount();
+    // Each step's share, so that a miss names its step.
+    std::array<double, 3> steps{};
     for ([[maybe_unused]] auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         전표입력1 screen(office.ws, nullptr);
         screen.show();
-        auto *search = screen.findChild<QLineEdit *>("Text3");
-        search->setFocus();
-        search->setText("거래처 416");
-        QTest::keyClick(search, Qt::Key_Return);
+        steps[0] += timer.nsecsElapsed() / 1e6;
+        chooseSupplier(screen, supplier);
+        steps[1] += timer.nsecsElapsed() / 1e6;
         screen.findChild<QPushButton *>("cmdnew")->click();
         benchmark::DoNotOptimize(screen.grab());
+        steps[2] += timer.nsecsElapsed() / 1e6;
         state.PauseTiming();
         screen.hide();
-        if (readSlips(office.ws, office.now.date()).rowCount() != slipsOfTheDay + 1) {
+        const bool isStored = readSlips(office.ws, books->today).rowCount() == ofTheDay + 1;
+        removeRegistered(office.ws, *books, ofTheDay);
+        if (!isStored) {
             state.SkipWithError(office.messages.take().join(" / ").toStdString().c_str());
             break;
         }
-        deleteRows(office.ws, "JEGO210",
-                   Sql("K21_DATE = ? AND K21_SLIPNO > ?", {office.now.date(), slipsOfTheDay}));
         state.ResumeTiming();
     }
+    const double runs = std::max<double>(1, double(state.iterations()));
+    state.counters["open_ms"] = steps[0] / runs;
+    state.counters["choose_ms"] = (steps[1] - steps[0]) / runs;
+    state.counters["register_ms"] = (steps[2] - steps[1]) / runs;
 }
-BENCHMARK(slipScreen)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(slipScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A registration alone, with its re-read of the day's list and the choice of the next slip's supplier.
 void slipRegistration(benchmark::State &state)
 {
-    Office office;
-    furnish(office, int(state.range(0)));
-    전표입력1 screen(office.ws, nullptr);
-    screen.show();
-    auto *search = screen.findChild<QLineEdit *>("Text3");
-    search->setText("거래처 416");
-    QTest::keyClick(search, Qt::Key_Return);
-    auto *registration = screen.findChild<QPushButton *>("cmdnew");
-    for ([[maybe_unused]] auto _ : state)
-        registration->click();
-    state.counters["slips"] = double(readSlips(office.ws, office.now.date()).rowCount() - slipsOfTheDay);
+    const Books *books = Books::need(state);
+    if (books == nullptr)
+        return;
+    BooksOffice office(*books);
+    const LargestMasters masters(office.ws);
+    const int ofTheDay = readSlips(office.ws, books->today).rowCount();
+    {
+        전표입력1 screen(office.ws, nullptr);
+        screen.show();
+        chooseSupplier(screen, aSupplier(office.ws));
+        auto *registration = screen.findChild<QPushButton *>("cmdnew");
+        for ([[maybe_unused]] auto _ : state)
+            registration->click();
+    }
+    state.counters["slips"] = double(readSlips(office.ws, books->today).rowCount() - ofTheDay);
+    removeRegistered(office.ws, *books, ofTheDay);
 }
-BENCHMARK(slipRegistration)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(slipRegistration)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 } // namespace jaje

@@ -20,6 +20,8 @@ public:
         m_entries[name] = {[](Workstation &ws, QWidget *parent) { return new Kind(ws, parent); }, modality};
     }
 
+    bool isModal(const QString &name) const { return m_entries.at(name).modality == Modality::Modal; }
+
     // Returns when a modal screen has closed. For a screen that does not exist yet it says so: false.
     bool open(const QString &name, QWidget *parent) const;
 

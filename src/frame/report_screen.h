@@ -37,6 +37,8 @@ struct ReportDefinition {
     bool hasOperatorStrip = false;
     bool refreshesToday = true; // runs 요일구분 when it loads
     bool focusesGrid = true;    // after each query
+    QString previewBox = "Check1";
+    QString layoutBox = "Check4";
     QString doneMessage;
     std::vector<GridColumn> columns;
     std::function<Table(Workstation &, const Selection &)> rule;

@@ -106,7 +106,7 @@ Item ReportScreen::buttonRow(const Extras &extras)
         row.emplace_back(operatorStrip());
     append(row, {m_message, space});
     append(row, extras.buttons);
-    append(row, {previewBox("Check1", "미리보기"), layoutBox("Check4")});
+    append(row, {previewBox(m_definition.previewBox, "미리보기"), layoutBox(m_definition.layoutBox)});
 
     int key = Qt::Key_F2;
     row.emplace_back(button(

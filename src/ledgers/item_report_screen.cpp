@@ -14,6 +14,8 @@ namespace jaje {
 namespace {
 
 constexpr bool typed = true;
+// Long specifications are cut short, so that all sixteen columns fit the screen.
+constexpr int specificationWidth = 110;
 
 ReportDefinition definition()
 {
@@ -28,7 +30,7 @@ ReportDefinition definition()
             .columns = {{"일자", "일자1"},
                         {"코드", "코드1", {}, typed},
                         {" 자재명", "자재명1"},
-                        {"규 격", "규격", {}, typed},
+                        {"규 격", "규격", {}, typed, {}, specificationWidth},
                         {"단위", "단위1"},
                         {"누계입고량", "누계입고량", "99,999,999.999"},
                         {"누계출고량", "누계출고량", "99,999,999.99"},

@@ -76,7 +76,7 @@ std::vector<GridColumn> slipColumns(const Globals &ws)
       m_remark(new TextBox("txt비고사항", {.columns = 20, .maxLength = 60})),
       m_itemCode(new TextBox("TXT품목코드", {.columns = 8, .readOnly = true, .grows = false})),
       m_itemName(new TextBox("TXT품목명", {.columns = 16, .maxLength = 40, .script = Script::Korean})),
-      m_size(new TextBox("TXT규격", {.columns = 8, .maxLength = 30})),
+      m_size(new TextBox("TXT규격", {.columns = 16, .maxLength = 30})),
       m_unit(new TextBox("TXT단위", {.columns = 4, .maxLength = 10})),
       m_price(new NumberBox("TXT단가", "999,999.99")), m_quantity(new NumberBox("txt수량", "999,999.999")),
       m_unitWeight(new NumberBox("Text4", "9,999")), m_amount(new NumberBox("TXT금액", "999,999,999")),
@@ -216,7 +216,8 @@ void 전표입력1::showSlip(int number)
 
 Record 전표입력1::entered() const
 {
-    return {{"K21_IO_TAG", m_kind->code()},
+    // The code box follows the kind list, and also holds a chosen slip's code that the list lacks.
+    return {{"K21_IO_TAG", m_kindCode->text()},
             {"K21_GUBUN", m_kindName->text()},
             {"K21_12CODE", m_partnerCode->text()},
             {"K21_12COMP", m_partnerName->text()},

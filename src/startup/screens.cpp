@@ -7,6 +7,7 @@
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "reports/report_screens.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -23,6 +24,12 @@ Catalogue allScreens(Workstation &ws)
     screens.add<품목수불대장>("품목수불대장");
     screens.add<품목별수불>("품목별수불");
     screens.add<전표입력1>("전표입력1");
+    screens.add<매입소모일보>("매입소모일보");
+    screens.add<매입소모월보>("매입소모월보");
+    screens.add<단가분석>("단가분석");
+    screens.add<차량별운반현황>("차량별운반현황");
+    screens.add<거래처별수불>("거래처별수불");
+    screens.add<거래처수불상세>("거래처수불상세");
     screens.add<nstaff>("nstaff");
     screens.add<사용방법>("사용방법");
     screens.add<사원암호>("사원암호");

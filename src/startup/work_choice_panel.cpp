@@ -100,12 +100,7 @@ QWidget *WorkChoicePanel::calendar(const RibbonSettings &settings)
     m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     m_calendar->setGridVisible(false);
     m_calendar->setFocusPolicy(Qt::ClickFocus);
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-        QTextCharFormat format = m_calendar->weekdayTextFormat(Qt::DayOfWeek(day));
-        format.setForeground(settings.holidays.contains(Qt::DayOfWeek(day)) ? QColor(0xC6, 0x28, 0x28)
-                                                                            : theme::text);
-        m_calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
-    }
+    theme::paintHolidays(*m_calendar, settings.holidays);
     m_today = new QLabel;
     m_today->setObjectName("today");
     m_today->setAlignment(Qt::AlignCenter);

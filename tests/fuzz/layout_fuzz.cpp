@@ -1,12 +1,23 @@
-#include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
+#include "platform/print/page_painter.h"
 
-// A layout file read, filled with a few rows and composed, page by page.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static const QGuiApplication application(*argc, *argv); // for the fonts
+    return 0;
+}
+
+// A layout file read, filled with a few rows, composed and painted.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace jaje;
     using namespace jaje::printout;
     constexpr int pagesLooked = 20;
+    constexpr double dotsPerMillimetre = 0.5;
     const QString path = "/nonexistent/fuzz.layout"; // an include finds nothing
     const QStringList lines = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size))
                                   .remove(QChar::ByteOrderMark)
@@ -18,8 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         rows.appendValues({Value("나"), Value(-2), Value(QDate(2026, 3, 17))});
         const Document document(readLayout(path, lines), {path, rows, {{"title", Value("제목")}}},
                                 Document::Purpose::Draft);
-        for (int page = 1; page <= std::min(document.pageCount(), pagesLooked); ++page)
+        for (int page = 2; page <= std::min(document.pageCount(), pagesLooked); ++page)
             document.page(page);
+        // Painting is slow: the first page alone.
+        QImage paper((document.paper() * dotsPerMillimetre).toSize(), QImage::Format_RGB32);
+        QPainter painter(&paper);
+        paintPage(painter, document.page(1), dotsPerMillimetre);
     } catch (const Failure &) {
     }
     return 0;

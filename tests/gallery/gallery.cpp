@@ -5,14 +5,18 @@
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
 #include "support/clerk.h"
 #include "support/office.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryFile>
 #include <QTest>
@@ -56,6 +60,7 @@ public:
         main.show();
         QTest::qWait(200);
         save(main, "Main");
+        photographMessages();
         for (const QString &name : m_screens.names())
             photograph(name, &main);
         // A layout that no screen printed above is shown with its shared heading but without rows.
@@ -77,6 +82,27 @@ public:
     }
 
 private:
+    // The boxes in which every screen asks and tells.
+    void photographMessages()
+    {
+        MessageBoxes boxes;
+        const auto photographNext = [this](const QString &name) {
+            QTimer::singleShot(100, [this, name] {
+                if (QWidget *box = QApplication::activeModalWidget()) {
+                    save(*box, name);
+                    findClipped(*box, name);
+                    box->close();
+                }
+            });
+        };
+        m_watch.stop(); // these boxes are closed here
+        photographNext("질문");
+        boxes.ask({"인쇄하시겠습니까?", "인쇄", Sign::Question}, Answer::Yes);
+        photographNext("알림");
+        boxes.show({"전년 이월 데이타 생성완료!\n다음 달 자료를 확인하세요.", "확인", Sign::Information});
+        m_watch.start();
+    }
+
     void photograph(const QString &name, QWidget *parent)
     {
         m_office.messages.shown.clear();
@@ -85,8 +111,9 @@ private:
         screen->show();
         QTest::qWait(150);
         checkMessages(name);
+        findClipped(*screen, name);
         save(*screen, name);
-        clerk::clickEach(*screen, {"검색", "조회", "인쇄"});
+        clerk::searchAndPrint(*screen);
         checkMessages(name);
         for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
             render(job, printout::Document::Purpose::Print);
@@ -94,6 +121,32 @@ private:
             render(job, printout::Document::Purpose::Print);
         screen->close();
         m_current = nullptr;
+    }
+
+    // A caption or a box whose text does not fit is a fault of the screen's layout.
+    void findClipped(QWidget &screen, const QString &name)
+    {
+        for (QWidget *control : screen.findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(&screen))
+                continue;
+            if (const auto [text, fits] = fitting(*control); !fits)
+                fail(QString("%1: %2 \"%3\" does not fit").arg(name, control->objectName(), text));
+        }
+    }
+
+    static std::pair<QString, bool> fitting(QWidget &control)
+    {
+        if (auto *label = qobject_cast<QLabel *>(&control); label && !label->wordWrap())
+            return {label->text(), label->text().isEmpty() || label->sizeHint().width() <= label->width()};
+        if (auto *button = qobject_cast<QAbstractButton *>(&control))
+            return {button->text(),
+                    button->text().isEmpty() || button->sizeHint().width() <= button->width()};
+        if (auto *box = qobject_cast<QLineEdit *>(&control)) {
+            // QLineEdit keeps two pixels free on either side of its text.
+            const QRect room = box->contentsRect() - box->textMargins();
+            return {box->text(), box->fontMetrics().horizontalAdvance(box->text()) <= room.width() - 4};
+        }
+        return {{}, true};
     }
 
     void checkMessages(const QString &name)

@@ -225,6 +225,17 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     EXPECT_EQ(readSlips(ws, monday).where(col("K21_REMK") == "없는 전표").rowCount(), 0);
 }
 
+TEST_P(SlipScreenOnADay, ACorrectionKeepsADirectionThatTheKindListLacks)
+{
+    updateRows(ws, slipTable, {{"K21_IO_TAG", "1"}}, Sql("K21_SLIPNO = ?", {2}));
+    click(screen, "해당날자만보기"); // reads the day again
+    focusList("Grid3");
+    press(Qt::Key_Down);
+    EXPECT_EQ(textOf(screen, "TXT구분코드"), "1");
+    press(Qt::Key_F3);
+    EXPECT_EQ(readSlips(ws, monday)[1]["K21_IO_TAG"].text(), "1");
+}
+
 TEST_P(SlipScreenOnADay, ADeletionAsksAndMakesTheSlipBeforeCurrent)
 {
     focusList("Grid3");

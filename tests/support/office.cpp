@@ -82,13 +82,18 @@ Devices Office::devices()
             closeAllWindows};
 }
 
-std::unique_ptr<Workstation> Office::startWorkstation()
+std::unique_ptr<Workstation> startWorkstation(const QString &directory, const Devices &devices)
 {
-    auto started = std::make_unique<Workstation>(directory(), Settings::load(directory()), devices());
+    auto started = std::make_unique<Workstation>(directory, Settings::load(directory), devices);
     sql_연결(*started);
     db_open(*started);
-    started->logIn(adminId, "관리자", "A");
+    started->logIn(Office::adminId, "관리자", "A");
     return started;
+}
+
+std::unique_ptr<Workstation> Office::startWorkstation()
+{
+    return jaje::startWorkstation(directory(), devices());
 }
 
 void Office::store(const QString &table, const std::vector<Record> &rows)

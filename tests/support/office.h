@@ -47,6 +47,9 @@ struct RecordedSpreadsheet : SpreadsheetProgram {
 // A table of these columns holding the rows.
 Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows);
 
+// A running copy on the start directory, with the administrator logged in.
+std::unique_ptr<Workstation> startWorkstation(const QString &directory, const Devices &devices);
+
 // A start directory as jaje-setup leaves it, on real databases, with the administrator logged in.
 class Office
 {

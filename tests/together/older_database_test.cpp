@@ -6,7 +6,6 @@
 #include "support/databases.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
-#include "workstation/start_tables.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,14 +118,9 @@ protected:
 
     std::unique_ptr<Workstation> startWorkstation()
     {
-        auto started = std::make_unique<Workstation>(
-            directory.path(), Settings::load(directory.path()),
-            Devices{[] { return QDateTime(QDate(2026, 3, 16), QTime(9, 30)); }, messages, printing,
-                    spreadsheet, [](const QString &) { return false; }, [] {}});
-        sql_연결(*started);
-        db_open(*started);
-        started->logIn(Office::adminId, "관리자", "A");
-        return started;
+        return jaje::startWorkstation(directory.path(),
+                                      {[] { return QDateTime(QDate(2026, 3, 16), QTime(9, 30)); }, messages,
+                                       printing, spreadsheet, [](const QString &) { return false; }, [] {}});
     }
 
     std::map<QString, int> rowCounts(Workstation &ws)
@@ -155,7 +149,7 @@ protected:
         watch.start(200);
         screen->show();
         QTest::qWait(50);
-        clerk::clickEach(*screen, {"검색", "조회", "인쇄"});
+        clerk::searchAndPrint(*screen);
         screen->close();
         for (const Message &message : messages.shown) {
             if (message.title == "에러 발생" || message.sign == Sign::Stop)

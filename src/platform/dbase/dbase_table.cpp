@@ -86,7 +86,7 @@ DbaseTable::DbaseTable(const std::vector<DbaseField> &fields) : m_file(std::make
 }
 
 DbaseTable::DbaseTable(QByteArray content, const QString &path, Place place)
-    : m_file(std::make_unique<File>(std::move(content)))
+    : m_file(std::make_unique<File>(std::move(content))), m_path(path)
 {
     if (isSound(m_file->bytes))
         m_file->open();
@@ -143,8 +143,10 @@ int DbaseTable::indexOf(const QString &name) const
     const std::vector<DbaseField> stored = fields();
     const auto found =
         std::ranges::find_if(stored, [&](const DbaseField &f) { return sameName(f.name, name); });
-    if (found == stored.end())
-        throw Failure(Fault::UnknownName, "표에 '" + name + "' 항목이 없습니다.", name);
+    if (found == stored.end()) // in a file, damaged or made by another program
+        throw Failure(Fault::UnknownName,
+                      "표에 '" + name + "' 항목이 없습니다." + (m_path.isEmpty() ? QString() : u' ' + m_path),
+                      name);
     return int(found - stored.begin());
 }
 

@@ -47,6 +47,7 @@ private:
     void requireRecord(int record) const;
 
     std::unique_ptr<File> m_file;
+    QString m_path; // of the bytes read, if any
 };
 
 } // namespace jaje

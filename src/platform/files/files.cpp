@@ -24,6 +24,12 @@ QString spellingIn(const QDir &directory, const QString &name)
 
 } // namespace
 
+FaultCountdown &fileFaults()
+{
+    thread_local FaultCountdown countdown;
+    return countdown;
+}
+
 QString locate(const QString &directory, const QString &relativePath)
 {
     QString path = directory;
@@ -37,8 +43,9 @@ QByteArray readFile(const QString &path, Place place)
     QFile file(path);
     if (!file.exists())
         throw Failure(Fault::MissingFile, "파일이 없습니다: " + path, "읽기 " + path, place);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFile::NoError)
+    const bool isOpen = fileFaults().pass() && file.open(QIODevice::ReadOnly);
+    const QByteArray content = isOpen ? file.readAll() : QByteArray();
+    if (!isOpen || file.error() != QFile::NoError)
         throw Failure(Fault::UnreadableFile,
                       "파일을 읽을 수 없습니다: " + path + " (" + file.errorString() + ")", "읽기 " + path,
                       place);
@@ -48,8 +55,10 @@ QByteArray readFile(const QString &path, Place place)
 void saveFile(const QString &path, const QByteArray &content, Place place)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
-        !file.commit())
+    FaultCountdown &faults = fileFaults();
+    if (!(faults.pass() && file.open(QIODevice::WriteOnly)) ||
+        !(faults.pass() && file.write(content) == content.size()) || !(faults.pass() && file.flush()) ||
+        !(faults.pass() && file.commit()))
         throw Failure(Fault::UnwritableFile,
                       "파일을 저장할 수 없습니다: " + path + " (" + file.errorString() + ")", "저장 " + path,
                       place);
@@ -57,8 +66,9 @@ void saveFile(const QString &path, const QByteArray &content, Place place)
 
 FileLock::FileLock(const QString &path, Place place) : m_lock(path + ".lock")
 {
-    for (int tries = 1; !m_lock.tryLock(); ++tries) {
-        if (m_lock.error() != QLockFile::LockFailedError)
+    const bool mayTry = fileFaults().pass();
+    for (int tries = 1; !(mayTry && m_lock.tryLock()); ++tries) {
+        if (!mayTry || m_lock.error() != QLockFile::LockFailedError)
             throw Failure(Fault::UnwritableFile, "파일을 잠글 수 없습니다: " + path, "잠금 " + path, place);
         if (tries == lockTries)
             throw Failure(Fault::LockedFile, "다른 사용자가 파일을 사용하고 있습니다: " + path,

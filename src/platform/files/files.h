@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/values/failure.h"
+#include "platform/values/fault_countdown.h"
 
 #include <QByteArray>
 #include <QLockFile>
@@ -25,5 +26,9 @@ public:
 private:
     QLockFile m_lock;
 };
+
+// The file operations of this thread: taking a lock, reading a file, and opening, writing, flushing and
+// renaming a saved one. The one set to fail fails as the system's call would.
+FaultCountdown &fileFaults();
 
 } // namespace jaje

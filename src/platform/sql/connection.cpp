@@ -34,6 +34,12 @@ QSqlError withoutSecret(const QSqlError &error, const QString &secret)
 
 } // namespace
 
+FaultCountdown &statementFaults()
+{
+    thread_local FaultCountdown countdown;
+    return countdown;
+}
+
 Connection::Connection(const Address &address, Place place) : m_engine(address.engine), m_handle(nextHandle())
 {
     try {
@@ -94,6 +100,8 @@ QSqlQuery Connection::sendNative(const Sql &statement, Place place)
     query.setForwardOnly(true);
     if (text.isEmpty() && !statement.isEmpty()) // the dialect says that this engine needs none
         return query;
+    if (!statementFaults().pass())
+        throw refusedOnPurpose(text, m_handle, place);
     if (m_watcher)
         m_watcher(statement);
 

@@ -3,6 +3,7 @@
 #include "platform/sql/address.h"
 #include "platform/sql/select.h"
 #include "platform/sql/sql_failure.h"
+#include "platform/values/fault_countdown.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -71,5 +72,9 @@ private:
     std::optional<Refusal> m_refusal;
     std::function<void(const Sql &)> m_watcher;
 };
+
+// The statements that this thread sends on any connection, BEGIN and COMMIT included. The one set to fail
+// is refused as the server refuses a statement.
+FaultCountdown &statementFaults();
 
 } // namespace jaje

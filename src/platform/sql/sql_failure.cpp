@@ -35,4 +35,10 @@ QStringList SqlFailure::errorRecord() const
             QString::number(m_handle), statement()};
 }
 
+SqlFailure refusedOnPurpose(const QString &statement, int handle, Place place)
+{
+    return {QSqlError("statement failed on purpose", {}, QSqlError::StatementError), statement, handle,
+            place};
+}
+
 } // namespace jaje

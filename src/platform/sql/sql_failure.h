@@ -24,4 +24,7 @@ private:
     int m_handle;
 };
 
+// What a statement that statementFaults() fails throws.
+SqlFailure refusedOnPurpose(const QString &statement, int handle, Place place);
+
 } // namespace jaje

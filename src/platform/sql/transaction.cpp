@@ -9,6 +9,8 @@ Transaction::Transaction(Connection &connection, Place place) : m_connection(con
 {
     connection.checkWritable();
     QSqlDatabase &database = connection.m_database;
+    if (!statementFaults().pass())
+        throw refusedOnPurpose("BEGIN TRANSACTION", connection.m_handle, place);
     // Qt's own BEGIN would take SQLite's lock only at the first write, too late for what was read before.
     QSqlError error;
     if (connection.engine() == Engine::Sqlite)
@@ -34,6 +36,8 @@ void Transaction::commit(Place place)
 {
     if (m_connection.m_watcher)
         m_connection.m_watcher("COMMIT");
+    if (!statementFaults().pass())
+        throw refusedOnPurpose("COMMIT", m_connection.m_handle, place);
     if (!m_connection.m_database.commit())
         throw SqlFailure(m_connection.m_database.lastError(), "COMMIT", m_connection.m_handle, place);
     m_isCommitted = true;

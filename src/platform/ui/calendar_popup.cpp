@@ -5,22 +5,11 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace jaje {
 namespace {
-
-void paintWeekends(QCalendarWidget *calendar)
-{
-    QTextCharFormat sunday;
-    sunday.setForeground(QColor(0xC6, 0x28, 0x28));
-    QTextCharFormat saturday;
-    saturday.setForeground(QColor(0x15, 0x65, 0xC0));
-    calendar->setWeekdayTextFormat(Qt::Sunday, sunday);
-    calendar->setWeekdayTextFormat(Qt::Saturday, saturday);
-}
 
 void giveArrows(QCalendarWidget *calendar)
 {
@@ -53,9 +42,11 @@ CalendarPopup::CalendarPopup(QWidget *box, QDate shown, Write write, std::functi
     frame->setContentsMargins(0, 0, 0, 0); // the look draws the border
     frame->addWidget(m_calendar);
     m_calendar->setObjectName("oleMonthView");
+    // Weeks as the main window's calendar has them.
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    paintWeekends(m_calendar);
+    theme::paintHolidays(*m_calendar, {Qt::Saturday, Qt::Sunday});
     giveArrows(m_calendar);
     m_calendar->setSelectedDate(shown);
     m_calendar->setFocus();

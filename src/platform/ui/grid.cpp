@@ -13,7 +13,7 @@
 namespace jaje {
 namespace {
 
-constexpr int cellPadding = 14;
+constexpr int cellPadding = 10;
 constexpr int widestText = 280;
 constexpr int rowsMeasured = 200;
 
@@ -152,6 +152,10 @@ void Grid::measureColumns()
     const int step = std::max(1, rows().rowCount() / rowsMeasured);
     m_neededWidths.clear();
     for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (const int given = m_model->columns()[column].width) {
+            m_neededWidths.push_back(given);
+            continue;
+        }
         int width = metrics.horizontalAdvance(m_model->columns()[column].caption);
         for (int row = 0; row < rows().rowCount(); row += step)
             width = std::max(width, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
@@ -161,13 +165,13 @@ void Grid::measureColumns()
 
 void Grid::spreadColumns()
 {
-    int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
+    // Every column gets the same share of what is left, so that columns of like figures stay alike.
+    const int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
     int spare = std::max(0, viewport()->width() - needed);
-    for (int column = 0; column < int(m_neededWidths.size()); ++column) {
-        const int share = spare * m_neededWidths[column] / needed;
+    for (int column = 0, left = int(m_neededWidths.size()); left > 0; ++column, --left) {
+        const int share = spare / left;
         setColumnWidth(column, m_neededWidths[column] + share);
         spare -= share;
-        needed -= m_neededWidths[column];
     }
 }
 

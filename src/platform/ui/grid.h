@@ -6,7 +6,8 @@
 
 namespace jaje {
 
-// A list over a Table with one highlighted row. Columns fit their content and share what is left.
+// A list over a Table with one highlighted row. Columns take their given width or fit their content, and
+// share what is left. A text too long for its column is cut short; a figure widens its column.
 class Grid : public QTableView
 {
     Q_OBJECT

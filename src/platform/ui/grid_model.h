@@ -12,6 +12,7 @@ struct GridColumn {
     Mask mask;
     bool typed = false;      // the user may type in it; the source must then be a plain column
     Qt::Alignment alignment; // by default figures stand right and the rest left
+    int width = 0;           // pixels, before the grid shares out its spare room; 0 fits the content
 };
 
 // Shows a Table. Cells are worked out only when they are asked for, so size does not matter.

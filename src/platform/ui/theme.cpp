@@ -1,9 +1,11 @@
 #include "platform/ui/theme.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QTextCharFormat>
 #include <QTranslator>
 
 namespace jaje::theme {
@@ -19,6 +21,7 @@ QPushButton:hover { background: #E8F0FA; }
 QPushButton:focus { border-color: #1565C0; background: #DCEAFB; outline: none; }
 QPushButton:pressed { background: #C9DDF5; }
 QPushButton:disabled { border-color: #DDE3EA; background: #F3F6FA; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
 QTableView { border: 1px solid #CFD8E3; gridline-color: #E3E8EF; }
 QTableView:focus { border-color: #1565C0; }
 QHeaderView { background: #E6EDF5; }
@@ -98,6 +101,15 @@ QFont font(const QString &family, int points, bool bold)
 QIcon icon(const QString &name)
 {
     return QIcon(":/icons/" + name + ".svg");
+}
+
+void paintHolidays(QCalendarWidget &calendar, const QList<Qt::DayOfWeek> &holidays)
+{
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QTextCharFormat format = calendar.weekdayTextFormat(Qt::DayOfWeek(day));
+        format.setForeground(holidays.contains(Qt::DayOfWeek(day)) ? QColor(0xC6, 0x28, 0x28) : text);
+        calendar.setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+    }
 }
 
 } // namespace jaje::theme

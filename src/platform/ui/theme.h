@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QList>
+
+class QCalendarWidget;
 
 namespace jaje::theme {
 
@@ -18,5 +21,7 @@ void apply();
 QFont font(const QString &family, int points, bool bold = false);
 // icons/NAME.svg
 QIcon icon(const QString &name);
+// Every calendar of the program shows its holidays in the same red and the other days plain.
+void paintHolidays(QCalendarWidget &calendar, const QList<Qt::DayOfWeek> &holidays);
 
 } // namespace jaje::theme

@@ -68,5 +68,17 @@ TEST(DamagedTable, AnyFlippedByteReadsOrIsDamaged)
             << flipped.toHex().toStdString();
 }
 
+TEST(DamagedTable, AColumnThatIsNotThereIsNamedWithTheFile)
+{
+    QByteArray bytes = smallTable();
+    bytes.replace("CODE", "CODF");
+    try {
+        DbaseTable(bytes, path).append({{"CODE", "0004"}});
+        ADD_FAILURE() << "appended";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message().toStdString(), "표에 'CODE' 항목이 없습니다. TDBF/SEO.dbf");
+    }
+}
+
 } // namespace
 } // namespace jaje

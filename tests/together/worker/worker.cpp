@@ -13,7 +13,6 @@
 #include "slips/slip_register.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
-#include "workstation/start_tables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -121,16 +120,14 @@ int work(const QString &directory, QDate day, const QString &role, const QString
     ScriptedMessages messages;
     RecordedPrinting printing;
     RecordedSpreadsheet spreadsheet;
-    Workstation ws(directory, Settings::load(directory),
-                   {[day] { return QDateTime(day, QTime(9, 0)); }, messages, printing, spreadsheet,
-                    [](const QString &) { return false; }, [] {}});
-    sql_연결(ws);
-    db_open(ws);
+    const auto started =
+        startWorkstation(directory, {[day] { return QDateTime(day, QTime(9, 0)); }, messages, printing,
+                                     spreadsheet, [](const QString &) { return false; }, [] {}});
+    Workstation &ws = *started;
     for (const Message &message : messages.shown)
         say({"failed", "start", message.text.simplified()});
     if (ws.hasEnded())
         return EXIT_FAILURE;
-    ws.logIn(Office::adminId, "관리자", "A");
 
     if (role == "clerk")
         clerk(ws, day, name);

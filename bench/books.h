@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/values/dates.h"
+#include "support/office.h"
+
+#include <QSqlDatabase>
+
+#include <benchmark/benchmark.h>
+
+namespace jaje {
+
+// The sample books of this run, which tools/bench made with jaje-setup --sample N: a start directory on SQLite
+// or on the test server that its settings name. Every benchmark of a run works on the same books.
+struct Books {
+    QString directory;
+    int slips = 0;
+    Engine engine = Engine::Sqlite;
+    QDate today; // the day of the last slip
+    Period month; // the thirty days up to today, which the smallest books hold and little more
+
+    // Read from JAJE_BENCH_BOOKS; nothing when jaje-bench runs without it.
+    static const Books *find();
+    // The same; a benchmark that needs them is skipped without.
+    static const Books *need(benchmark::State &state);
+};
+
+// The administrator at work on the books, with messages, printer and spreadsheet recorded.
+class BooksOffice
+{
+public:
+    explicit BooksOffice(const Books &books);
+
+    ScriptedMessages messages;
+    RecordedPrinting printing;
+    RecordedSpreadsheet spreadsheet;
+
+private:
+    std::unique_ptr<Workstation> m_workstation;
+
+public:
+    Workstation &ws;
+};
+
+// A connection of its own to the materials database, for the bare statements that the screens are measured
+// against: the same driver as the program's, none of its code.
+class BareConnection
+{
+public:
+    explicit BareConnection(const Books &books);
+    ~BareConnection();
+    BareConnection(const BareConnection &) = delete;
+    BareConnection &operator=(const BareConnection &) = delete;
+
+    QSqlDatabase &database() { return m_database; }
+
+private:
+    QSqlDatabase m_database;
+};
+
+} // namespace jaje

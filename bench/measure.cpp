@@ -1,0 +1,43 @@
+#include "measure.h"
+
+#include <QElapsedTimer>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace jaje {
+
+double fastest(const std::function<void()> &run)
+{
+    double best = 1e9;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+void drain(QSqlQuery &query, const std::vector<QVariant> &values)
+{
+    query.setForwardOnly(true);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    query.exec();
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int column = 0; column < columns; ++column)
+            benchmark::DoNotOptimize(query.value(column));
+    }
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace jaje

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace jaje {
+
+// The fastest of three runs, in seconds.
+double fastest(const std::function<void()> &run);
+// Runs the query and reads every value of every row.
+void drain(QSqlQuery &query, const std::vector<QVariant> &values);
+// The most memory that the process has held so far.
+double peakMegabytes();
+
+} // namespace jaje

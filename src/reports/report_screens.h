@@ -1,0 +1,81 @@
+#pragma once
+
+#include "frame/report_screen.h"
+
+namespace jaje {
+
+class TotalsPanel;
+class OptionGroup;
+
+class 매입소모일보 : public ReportScreen
+{
+public:
+    매입소모일보(Workstation &workstation, QWidget *parent);
+
+protected:
+    std::vector<GridColumn> columns(const Selection &selection) const override;
+    Record reportVariables() const override;
+
+private:
+    void showPanel();
+
+    TotalsPanel *m_panel;
+};
+
+class 매입소모월보 : public ReportScreen
+{
+public:
+    매입소모월보(Workstation &workstation, QWidget *parent);
+
+protected:
+    Table query(const Selection &selection) override;
+    std::vector<GridColumn> columns(const Selection &selection) const override;
+    Record reportVariables() const override;
+
+private:
+    void showPanels();
+
+    OptionGroup *m_shown;
+    Table m_lines;
+    TotalsPanel *m_panel;
+    Grid *m_months;
+};
+
+class 단가분석 : public ReportScreen
+{
+public:
+    단가분석(Workstation &workstation, QWidget *parent);
+
+protected:
+    std::vector<GridColumn> columns(const Selection &selection) const override;
+};
+
+class 차량별운반현황 : public ReportScreen
+{
+public:
+    차량별운반현황(Workstation &workstation, QWidget *parent);
+};
+
+class 거래처별수불 : public ReportScreen
+{
+public:
+    거래처별수불(Workstation &workstation, QWidget *parent);
+
+protected:
+    Table query(const Selection &selection) override;
+    std::vector<GridColumn> columns(const Selection &selection) const override;
+
+private:
+    void showPanel();
+
+    RangeBoxes m_items;
+    TotalsPanel *m_panel;
+};
+
+class 거래처수불상세 : public ReportScreen
+{
+public:
+    거래처수불상세(Workstation &workstation, QWidget *parent);
+};
+
+} // namespace jaje

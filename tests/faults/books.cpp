@@ -1,0 +1,121 @@
+#include "books.h"
+
+#include "platform/files/files.h"
+#include "setup/schema.h"
+#include "workstation/data_access.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace jaje {
+namespace {
+
+QStringList serverTables()
+{
+    QStringList names;
+    for (const char *schema : {"materials", "sales"}) {
+        for (const TableDefinition &table : readSchema(schema))
+            names << table.name.table;
+    }
+    return names;
+}
+
+// The embedded databases are read as tables; lock files, and those with which a stale one is removed, come
+// and go with every change.
+bool isBookFile(const QString &relativePath)
+{
+    return !relativePath.startsWith("db/") && !relativePath.contains(".lock");
+}
+
+QString rowsOf(const Table &table, bool masksHashes)
+{
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < int(table.fields().size()); ++column) {
+            const QString text = table.at(row, column).text();
+            cells << (masksHashes && text.startsWith("$argon2") ? "(hash)" : text);
+        }
+        rows << cells.join(u'|');
+    }
+    rows.sort();
+    return rows.join(u'\n');
+}
+
+// A dBase file holds its hashes in fixed places, so they are blanked where they stand.
+QString bytesOf(QByteArray content)
+{
+    static const QByteArray mark = "$argon2";
+    for (qsizetype at = content.indexOf(mark); at >= 0; at = content.indexOf(mark, at)) {
+        const qsizetype end = std::min(content.indexOf(' ', at), content.size());
+        content.replace(at, end - at, QByteArray(end - at, '#'));
+    }
+    return QString::fromLatin1(content.toHex());
+}
+
+} // namespace
+
+Books Books::of(Office &office)
+{
+    Books books;
+    const auto ws = office.startWorkstation();
+    for (const QString &table : serverTables())
+        books.tables[table] = readRows(*ws, table);
+    const QDir directory(office.directory());
+    for (QDirIterator file(office.directory(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString name = directory.relativeFilePath(file.next());
+        if (isBookFile(name))
+            books.files[name] = readFile(file.filePath());
+    }
+    return books;
+}
+
+void Books::restoreIn(Office &office) const
+{
+    const Books now = of(office);
+    const auto ws = office.startWorkstation();
+    for (const auto &[name, rows] : tables) {
+        if (rowsOf(rows, false) == rowsOf(now.tables.at(name), false))
+            continue;
+        Connection &connection = connectionFor(*ws, name);
+        connection.remove(name, Sql("1 = 1"));
+        connection.load({name}, rows);
+    }
+    for (const auto &[name, content] : now.files) {
+        if (!files.contains(name))
+            QFile::remove(QDir(office.directory()).filePath(name));
+    }
+    for (const auto &[name, content] : files) {
+        if (!now.files.contains(name) || now.files.at(name) != content)
+            saveFile(QDir(office.directory()).filePath(name), content);
+    }
+}
+
+std::map<QString, QString> Books::shown() const
+{
+    std::map<QString, QString> texts;
+    for (const auto &[name, rows] : tables)
+        texts[name] = rowsOf(rows, true);
+    for (const auto &[name, content] : files)
+        texts[name] = bytesOf(content);
+    return texts;
+}
+
+QStringList differences(const Books &one, const Books &other)
+{
+    const std::map<QString, QString> first = one.shown();
+    const std::map<QString, QString> second = other.shown();
+    QStringList names;
+    for (const auto &[name, text] : first) {
+        if (!second.contains(name) || second.at(name) != text)
+            names << name;
+    }
+    for (const auto &[name, text] : second) {
+        if (!first.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace jaje

@@ -1,0 +1,340 @@
+#include "writing_actions.h"
+
+#include "frame/approval.h"
+#include "frame/approval_dialog.h"
+#include "frame/cell_map_dialog.h"
+#include "ledgers/item_report_screen.h"
+#include "masters/code_list_dialogs.h"
+#include "masters/item_master.h"
+#include "masters/item_master_screen.h"
+#include "masters/partner_master.h"
+#include "masters/partner_master_screen.h"
+#include "platform/print/layout_editor.h"
+#include "platform/ui/date_box.h"
+#include "slips/rebar_screen.h"
+#include "slips/slip_screen.h"
+#include "startup/accounts_screen.h"
+#include "startup/first_use_date_screen.h"
+#include "startup/staff_screens.h"
+#include "support/clerk.h"
+#include "workstation/data_access.h"
+#include "workstation/local_tables.h"
+
+namespace jaje {
+namespace {
+
+using namespace clerk;
+
+constexpr char approvedReport[] = "품목코드";
+
+void storeItems(Office &office)
+{
+    office.store("kind1", {{{"코드1", "01"}, {"대분류이름", "골재"}}});
+    office.store("kind2", {{{"코드2", "01"}, {"중분류이름", "국산"}}});
+    office.store(itemTable,
+                 {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"}}});
+}
+
+void storePartner(Office &office)
+{
+    office.store(partnerTable, {{{"k2_code", "0007"}, {"k2_company", "하나골재"}, {"k2_gubun", "매입"}}});
+}
+
+void storeAccount(Office &office)
+{
+    office.store("staff", {{{"사원코드", "kim01"}, {"담당직원명", "김"}, {"level", "B"}}});
+}
+
+void storeStaffMember(Office &office)
+{
+    localTable(office.ws, local::staff).change([](DbaseTable &staff) {
+        staff.append({{"사원코드", "12-345-67"}, {"담당직원명", "가나"}});
+    });
+}
+
+void storeLocalClass(Office &office)
+{
+    localTable(office.ws, local::kind3).change([](DbaseTable &kinds) {
+        kinds.append({{"코드3", "0001"}, {"소분류명", "원형"}});
+    });
+}
+
+// Opening the boxes makes the row of a report that has none: another action.
+void storeApprovalRow(Office &office)
+{
+    office.ws.finame = approvedReport;
+    approvalRow(office.ws);
+}
+
+// Two slips of the work day, for a partner and an item of rebar.
+void storeSlips(Office &office)
+{
+    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "대한철강"}, {"k2_gubun", "매입"}}});
+    office.store(itemTable, {{{"k1_code1", "01"},
+                              {"k1_code2", "01"},
+                              {"k1_code3", "0001"},
+                              {"k1_inven", "철근 D10"},
+                              {"k1_unit", "TON"},
+                              {"k1_pri", 435}}});
+    const auto slip = [&](int number, int quantity) {
+        return Record{{"K21_DATE", office.now.date()}, {"K21_SLIPNO", number},     {"K21_IO_TAG", "01"},
+                      {"K21_GUBUN", "매입"},           {"K21_12CODE", "0001"},     {"K21_12COMP", "대한철강"},
+                      {"K21_11CODE", "01010001"},      {"K21_11INVE", "철근 D10"}, {"K21_PRI", 10},
+                      {"K21_QTY", quantity},           {"K21_AMT", 10 * quantity}};
+    };
+    office.store("JEGO210", {slip(1, 600), slip(2, 5)});
+}
+
+// One rebar size mapped to an item, and the sister firm's production of twelve days that needs it.
+void storeRebarBooks(Office &office)
+{
+    office.store(itemTable, {{{"k1_code1", "01"},
+                              {"k1_code2", "01"},
+                              {"k1_code3", "0001"},
+                              {"k1_inven", "10mm"},
+                              {"k1_unit", "톤"}}});
+    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "생산부"}}});
+    updateRows(office.ws, "g1_data",
+               {{"g1_code", "01010001"},
+                {"g1_name", "10mm"},
+                {"g1_unit", "톤"},
+                {"g1_gunit", 8},
+                {"bp1_code", "0001"},
+                {"bp1_name", "생산부"}},
+               "1 = 1");
+    const Settings &settings = office.ws.settings;
+    Table recipe({{"제품코드"}, {"철근량10", Kind::Number}});
+    recipe.append({{"제품코드", "P1"}, {"철근량10", 2.5_d}});
+    office.ws.nhnd2().load({"제품별자재량", settings.sisterSalesDatabase}, recipe);
+    Table made({{"date", Kind::Date}, {"bcode"}, {"ye_m", Kind::Number}, {"법인코드"}, {"공장코드"}});
+    for (int day = 2; day <= 13; ++day) // long enough to be killed in the middle
+        made.append({{"date", QDate(2026, 3, day)},
+                     {"bcode", "P1"},
+                     {"ye_m", 4},
+                     {"법인코드", "105"},
+                     {"공장코드", "001"}});
+    office.ws.nhnd2().load({"s_yejung", settings.sisterShippingDatabase}, made);
+}
+
+// A sale of the work month, and a cell of the daily workbook for its product.
+void storeSale(Office &office)
+{
+    office.store("pdrt310", {{{"d31_date", QDate(2026, 3, 10)},
+                              {"d14_code", "0101"},
+                              {"d14_name", "25-21-150"},
+                              {"d31_qty", 6},
+                              {"hon", 1},
+                              {"d11_code", "1001"},
+                              {"법인코드", "105"}}});
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) {
+        map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
+    });
+}
+
+// On the account screen, from the list: types over the four boxes and presses the button so many places on.
+void enterAccount(const QStringList &boxes, int button)
+{
+    for (const QString &text : boxes) {
+        press(Qt::Key_Tab);
+        type(text);
+    }
+    for (int place = 0; place <= button; ++place)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+}
+
+// On the layout of the item list, as its screen would print it.
+void editLayout(Desk &desk)
+{
+    RecordedPrinting &printing = desk.printing;
+    printing.previewed.clear();
+    printing.printed.clear();
+    {
+        품목코드입력 screen(desk.ws, nullptr);
+        open(screen);
+        press(Qt::Key_F9);
+    }
+    const PrintJob job = printing.previewed.empty() ? printing.printed.at(0) : printing.previewed.at(0);
+    printout::LayoutEditor editor(printout::LayoutDraft(job), desk.ws.messages, nullptr);
+    open(editor);
+    press(Qt::Key_F7);
+    press(Qt::Key_Right);
+    desk.begin();
+    click(editor, "저장");
+    editor.reject();
+}
+
+} // namespace
+
+const std::vector<WritingAction> &writingActions()
+{
+    static const std::vector<WritingAction> actions{
+        {"ItemRegistered", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<품목코드입력>([](QWidget &screen) {
+                 fill(screen, "품목이름", "자갈");
+                 press(Qt::Key_F2);
+             });
+         }},
+        {"ItemChanged", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<품목코드입력>([](QWidget &screen) {
+                 fill(screen, "품목이름", "세척사");
+                 press(Qt::Key_F3);
+             });
+         }},
+        {"ItemDeleted", storeItems,
+         [](Desk &desk) { desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "삭제"); }); }},
+        {"ItemsExported",
+         storeItems,
+         [](Desk &desk) { desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "엑셀"); }); },
+         {"[ Excel\\품목코드입력_품목코드.xls ] 파일이 생성 되었습니다."}},
+        {"PartnerRegistered", storePartner,
+         [](Desk &desk) {
+             desk.onScreen<거래처코드입력>([](QWidget &screen) {
+                 fill(screen, "거래처명", "가람건설");
+                 press(Qt::Key_F2);
+             });
+         }},
+        {"PartnerChanged", storePartner,
+         [](Desk &desk) {
+             desk.onScreen<거래처코드입력>([](QWidget &screen) {
+                 fill(screen, "거래처명", "하나골재(주)");
+                 press(Qt::Key_F3);
+             });
+         }},
+        {"PartnerDeleted", storePartner,
+         [](Desk &desk) { desk.onScreen<거래처코드입력>([](QWidget &screen) { click(screen, "삭제"); }); }},
+        {"ClassAdded", storeItems,
+         [](Desk &desk) {
+             desk.onScreen<nkind1>([](QWidget &dialog) {
+                 fill(dialog, "대분류이름", "시멘트");
+                 click(dialog, "추가");
+             });
+         }},
+        {"ClassDeleted", storeItems,
+         [](Desk &desk) { desk.onScreen<nkind1>([](QWidget &dialog) { click(dialog, "삭제"); }); }},
+        {"LocalClassAdded", [](Office &) {},
+         [](Desk &desk) { desk.onScreen<nkind3>([](QWidget &dialog) { click(dialog, "추가"); }); }},
+        {"LocalClassNamed", storeLocalClass,
+         [](Desk &desk) {
+             desk.onScreen<nkind3>([](QWidget &dialog) {
+                 auto &list = find<QTableView>(dialog, "grid1");
+                 list.model()->setData(list.model()->index(0, 1), "이형");
+             });
+         }},
+        {"AccountRegistered", [](Office &) {},
+         [](Desk &desk) {
+             desk.onScreen<nstaff>([](QWidget &) { enterAccount({"lee02", "이", "B", "pw"}, 0); });
+         }},
+        {"AccountChanged", storeAccount,
+         [](Desk &desk) {
+             desk.onScreen<nstaff>([](QWidget &) { enterAccount({"kim01", "김철", "A", "new"}, 1); });
+         }},
+        {"AccountDeleted", storeAccount,
+         [](Desk &desk) {
+             desk.onScreen<nstaff>([](QWidget &screen) {
+                 fill(screen, "사원코드", "kim01");
+                 click(screen, "삭제");
+             });
+         }},
+        {"StaffPasswordChanged",
+         storeStaffMember,
+         [](Desk &desk) {
+             desk.onScreen<passch>([](QWidget &screen) {
+                 fill(screen, "기존암호", "");
+                 press(Qt::Key_Return);
+                 type("abc");
+                 press(Qt::Key_Return);
+                 type("abc");
+                 click(screen, "암호변경");
+             });
+         },
+         {"  암호가 변경되었습니다.   "}},
+        {"ApprovalBoxesStored", storeApprovalRow,
+         [](Desk &desk) {
+             desk.ws.finame = approvedReport;
+             desk.onScreen<결재난대화상자>([](QWidget &dialog) {
+                 fill(dialog, "man1", "과장");
+                 click(dialog, "완 료");
+             });
+         }},
+        {"LayoutSaved",
+         [](Office &office) {
+             storeItems(office);
+             storeApprovalRow(office);
+         },
+         editLayout,
+         {"저장했습니다."}},
+        {"SlipRegistered", storeSlips,
+         [](Desk &desk) {
+             desk.onScreen<전표입력1>([](QWidget &screen) {
+                 fill(screen, "txt수량", "30");
+                 press(Qt::Key_Tab);
+                 press(Qt::Key_F2);
+             });
+         }},
+        {"SlipChanged", storeSlips,
+         [](Desk &desk) {
+             desk.onScreen<전표입력1>([](QWidget &screen) {
+                 fill(screen, "txt비고사항", "고침");
+                 press(Qt::Key_F3);
+             });
+         }},
+        {"SlipDeleted", storeSlips,
+         [](Desk &desk) { desk.onScreen<전표입력1>([](QWidget &screen) { click(screen, "삭제"); }); }},
+        {"RebarSlipsMade",
+         storeRebarBooks,
+         [](Desk &desk) {
+             desk.ws.ins_date = {2026, 3, 1};
+             desk.ws.ins_date1 = {2026, 3, 31};
+             desk.onScreen<data_input>([](QWidget &screen) { click(screen, "철근소모량입력"); });
+         },
+         {"철근 소모량 전표입력완료"}},
+        {"WorkbookFilled",
+         storeSale,
+         [](Desk &desk) {
+             desk.onScreen<품목별수불>([&desk](QWidget &screen) {
+                 find<DateBox>(screen, "시작일자").setValue(QDate(2026, 3, 1));
+                 find<DateBox>(screen, "끝일자").setValue(QDate(2026, 3, 16));
+                 click(screen, "검색");
+                 desk.begin();
+                 press(Qt::Key_F4);
+             });
+         },
+         {"엑셀 데이타 입력 완료!!!"}},
+        {"FirstUseDateChanged",
+         [](Office &office) {
+             office.store("fday", {{{"sday", QDate(2019, 1, 1)}}, {{"sday", QDate(2019, 1, 1)}}});
+         },
+         [](Desk &desk) {
+             desk.onScreen<fday>([](QWidget &screen) {
+                 find<DateBox>(screen, "sday").setValue(QDate(2021, 2, 3));
+                 click(screen, "일자변경");
+             });
+         }},
+        {"CellMapEdited", storeSale,
+         [](Desk &desk) {
+             desk.onScreen<mixbrow1>([](QWidget &dialog) {
+                 auto &list = find<QTableView>(dialog, "grid1");
+                 list.model()->setData(list.model()->index(0, 1), "폐콘");
+             });
+         }},
+    };
+    return actions;
+}
+
+std::vector<int> everyAction()
+{
+    std::vector<int> indexes(writingActions().size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+std::string nameOf(const testing::TestParamInfo<ActionOnEngine> &info)
+{
+    const auto [action, engine] = info.param;
+    return writingActions()[action].name + std::string(engine == Engine::Sqlite ? "Sqlite" : "PostgreSql");
+}
+
+} // namespace jaje

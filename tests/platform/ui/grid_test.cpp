@@ -1,0 +1,62 @@
+#include "platform/ui/grid.h"
+#include "support/clerk.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace jaje {
+namespace {
+
+const QString longSpecification = "D8 200×200 아연도금 (유성) 규격품 외 특수 사양";
+
+// A specification too long for the room, beside a figure.
+Table specifications()
+{
+    Table rows({{"규격", Kind::Text}, {"금액", Kind::Number}});
+    rows.appendValues({Value(longSpecification), Value(Decimal(1234567890))});
+    return rows;
+}
+
+struct Widths {
+    const char *what;
+    int given;
+    bool scrolls;
+};
+
+void PrintTo(const Widths &widths, std::ostream *out)
+{
+    *out << widths.what;
+}
+
+class AGrid : public testing::TestWithParam<Widths>
+{
+};
+
+TEST_P(AGrid, FitsItsRoomWhenATextColumnIsGivenAWidth)
+{
+    Grid grid("Grid1",
+              {{"규 격", "규격", {}, false, {}, GetParam().given}, {"금 액", "금액", "9,999,999,999"}});
+    grid.resize(260, 120);
+    grid.setRows(specifications());
+    clerk::open(grid);
+    QCoreApplication::processEvents(); // a figure widens its column after it was first painted
+
+    const int textWidth = grid.fontMetrics().horizontalAdvance(longSpecification);
+    const int figureWidth = grid.fontMetrics().horizontalAdvance("1,234,567,890");
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum() > 0, GetParam().scrolls);
+    EXPECT_EQ(grid.columnWidth(0) < textWidth, GetParam().given > 0);
+    EXPECT_GE(grid.columnWidth(1), figureWidth) << "a figure is never cut";
+    if (!GetParam().scrolls) {
+        EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width())
+            << "the room is all used";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AGrid,
+                         testing::Values(Widths{"fitting its content", 0, true},
+                                         Widths{"given 80 pixels", 80, false}));
+
+} // namespace
+} // namespace jaje
