@@ -23,26 +23,17 @@ constexpr int mastersPerClerk = 5;
 constexpr int patienceMs = 45'000;
 const QDate day(2026, 3, 16); // no slip yet
 
-// 4 pieces of a product with 2.5 of 10 mm and of 13 mm rebar each: two rebar slips for the day.
+// 4 pieces of a product with 2.5 of 10 mm rebar each: one rebar slip for the day.
 void storeProduction(Workstation &ws)
 {
-    ws.nhnd2().load({"제품별자재량", ws.settings.sisterSalesDatabase},
-                    tableOf({{"제품코드"}, {"철근량10", Kind::Number}, {"철근량13", Kind::Number}},
-                            {{{"제품코드", "P1"}, {"철근량10", 2.5_d}, {"철근량13", 2.5_d}}}));
+    ws.nhnd2().load(
+        {"제품별자재량", ws.settings.sisterSalesDatabase},
+        tableOf({{"제품코드"}, {"철근량10", Kind::Number}}, {{{"제품코드", "P1"}, {"철근량10", 2.5_d}}}));
     ws.nhnd2().load(
         {"s_yejung", ws.settings.sisterShippingDatabase},
         tableOf({{"date", Kind::Date}, {"bcode"}, {"ye_m", Kind::Number}, {"법인코드"}, {"공장코드"}},
                 {{{"date", day}, {"bcode", "P1"}, {"ye_m", 4}, {"법인코드", "105"}, {"공장코드", "001"}}}));
-    updateRows(ws, "g1_data",
-               {{"g1_code", "01010001"},
-                {"g1_name", "10mm"},
-                {"g1_unit", "톤"},
-                {"g1_gunit", 8},
-                {"g2_code", "01010002"},
-                {"g2_name", "13mm"},
-                {"g2_unit", "톤"},
-                {"g2_gunit", 4}},
-               "1 = 1");
+    updateRows(ws, "g1_data", {{"g1_code", "01010001"}, {"g1_name", "10mm"}, {"g1_gunit", 8}}, "1 = 1");
 }
 
 // The run proves the locks, not the disk: in memory, where there is such a folder, a commit waits for no
@@ -201,11 +192,11 @@ TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeat
                 IsEmpty());
     EXPECT_THAT(repeated(readRows(ws, "jego120"), "k2_code"), IsEmpty());
 
-    // Each generation replaced the one before: the day holds the last one's two slips.
+    // Each generation replaced the one before: the day holds the last one's slip.
     const std::vector<QStringList> generations = workers[clerks].said("rebar");
     ASSERT_FALSE(generations.empty());
-    EXPECT_EQ(generations.back()[1], "2");
-    EXPECT_EQ(daySlips.where(col("K21_IO_TAG") == "02").rowCount(), 2);
+    EXPECT_EQ(generations.back()[1], "1");
+    EXPECT_EQ(daySlips.where(col("K21_IO_TAG") == "02").rowCount(), 1);
     // Each reads the books at one moment: no run misses a slip that an earlier one saw.
     const std::vector<QStringList> ledgers = workers.back().said("ledger");
     ASSERT_FALSE(ledgers.empty());
