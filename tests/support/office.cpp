@@ -7,7 +7,6 @@
 #include "workstation/data_access.h"
 #include "workstation/start_tables.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 namespace jaje {
@@ -71,7 +70,7 @@ void RecordedSpreadsheet::fill(const QString &workbook, const std::vector<CellVa
 }
 
 Office::Office(Engine engine, int sampleSlips, const QString &parent)
-    : m_directory((parent.isEmpty() ? QDir::tempPath() : parent) + "/jaje-XXXXXX"),
+    : m_directory(parent.isEmpty() ? QTemporaryDir() : QTemporaryDir(parent + "/jaje-XXXXXX")),
       m_databases(engine, m_directory.path()), m_first(installAndStart(*this, sampleSlips)), ws(*m_first)
 {
 }
