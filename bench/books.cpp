@@ -17,8 +17,7 @@ Books load()
     books.slips = qEnvironmentVariable("JAJE_BENCH_SLIPS").toInt();
     books.engine = Settings::load(books.directory).engine;
     BooksOffice office(books);
-    const Table last =
-        office.ws.nhnd().read(Select("JEGO210").column({"last", Kind::Date}, "MAX(K21_DATE)"));
+    const Table last = office.ws.nhnd().read(Select("JEGO210").column({"last", Kind::Date}, "MAX(K21_DATE)"));
     books.today = last[0]["last"].date();
     books.month = {books.today.addDays(-29), books.today};
     return books;

@@ -9,13 +9,13 @@
 
 namespace jaje {
 
-// The sample books of this run, which tools/bench made with jaje-setup --sample N: a start directory on SQLite
-// or on the test server that its settings name. Every benchmark of a run works on the same books.
+// The sample books of this run, which tools/bench made with jaje-setup --sample N: a start directory on
+// SQLite or on the test server that its settings name. Every benchmark of a run works on the same books.
 struct Books {
     QString directory;
     int slips = 0;
     Engine engine = Engine::Sqlite;
-    QDate today; // the day of the last slip
+    QDate today;  // the day of the last slip
     Period month; // the thirty days up to today, which the smallest books hold and little more
 
     // Read from JAJE_BENCH_BOOKS; nothing when jaje-bench runs without it.

@@ -1,7 +1,7 @@
 #include "books.h"
+#include "platform/values/text.h"
 #include "slips/slip_register.h"
 #include "slips/slip_screen.h"
-#include "platform/values/text.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 
@@ -16,8 +16,10 @@ namespace {
 // A supplier of the books, whose default item the screen looks up when it is chosen.
 QString aSupplier(Workstation &ws)
 {
-    const Table suppliers = ws.nhnd().read(Select("jego120").columns("k2_company").where(
-        Sql("k2_code = (SELECT MIN(k2_code) FROM jego120 WHERE k2_gubun = ?)", {"매입"})));
+    const Table suppliers = ws.nhnd().read(
+        Select("jego120")
+            .columns("k2_company")
+            .where(Sql("k2_code = (SELECT MIN(k2_code) FROM jego120 WHERE k2_gubun = ?)", {"매입"})));
     return suppliers[0]["k2_company"].text();
 }
 
@@ -40,16 +42,23 @@ public:
     explicit LargestMasters(Workstation &ws) : ws(ws)
     {
         const Record scope = 법인_replace(ws, {});
-        Table items({{"k1_code1"}, {"k1_code2"}, {"k1_code3"}, {"k1_inven"}, {"k1_unit"}, {"k1_pri", Kind::Number},
-                     {"법인코드"}, {"공장코드"}});
+        Table items({{"k1_code1"},
+                     {"k1_code2"},
+                     {"k1_code3"},
+                     {"k1_inven"},
+                     {"k1_unit"},
+                     {"k1_pri", Kind::Number},
+                     {"법인코드"},
+                     {"공장코드"}});
         for (int item = countOf(ws, "jego110", "1 = 1"); item < largestItems; ++item)
-            items.appendValues({"99", "99", zeroPadded(item, 4), "추가 품목 " + QString::number(item), "EA", 1000,
-                                scope["법인코드"], scope["공장코드"]});
+            items.appendValues({"99", "99", zeroPadded(item, 4), "추가 품목 " + QString::number(item), "EA",
+                                1000, scope["법인코드"], scope["공장코드"]});
         ws.nhnd().load({"jego110"}, items);
         Table suppliers({{"k2_code"}, {"k2_company"}, {"k2_gubun"}});
-        for (int supplier = countOf(ws, "jego120", Sql("k2_gubun = ?", {"매입"})); supplier < largestSuppliers;
-             ++supplier)
-            suppliers.appendValues({QString::number(9000 + supplier), "추가 거래처 " + QString::number(supplier), "매입"});
+        for (int supplier = countOf(ws, "jego120", Sql("k2_gubun = ?", {"매입"}));
+             supplier < largestSuppliers; ++supplier)
+            suppliers.appendValues(
+                {QString::number(9000 + supplier), "추가 거래처 " + QString::number(supplier), "매입"});
         ws.nhnd().load({"jego120"}, suppliers);
     }
     ~LargestMasters()

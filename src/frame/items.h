@@ -9,5 +9,7 @@ namespace jaje {
 Table readItems(Workstation &ws);
 // The eight-character code of such a row: major class, middle class and serial.
 Expr itemCode();
+// t_jego11: the item list that the item master and the slip screen show, in the order of the rows given.
+Table t_jego11(const Globals &ws, const Table &items);
 
 } // namespace jaje

@@ -1,5 +1,6 @@
 #include "masters/item_master.h"
 
+#include "frame/items.h"
 #include "masters/master_codes.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
@@ -35,18 +36,7 @@ Condition inList(const Table &list, const QString &codeColumn, const QString &co
 
 Table itemList(const Globals &ws, const Table &items, ItemOrder order)
 {
-    const Table list = items.select({{"코드1", "k1_code1"},
-                                     {"코드2", "k1_code2"},
-                                     {"코드3", "k1_code3"},
-                                     {"품목이름", "k1_inven"},
-                                     {"규격", "k1_size"},
-                                     {"단위", "k1_unit"},
-                                     {"단가", "k1_pri"},
-                                     {"비고", "k1_remk"},
-                                     {"초기수량", "k1_qty00"},
-                                     회사명구분(ws),
-                                     "법인코드",
-                                     "공장코드"});
+    const Table list = t_jego11(ws, items);
     return order == ItemOrder::Codes ? list.orderBy({"코드1", "코드2", "코드3"}) : list.orderBy({"품목이름"});
 }
 

@@ -32,18 +32,7 @@ Table slipPartners(Workstation &ws)
 
 Table slipItems(Workstation &ws)
 {
-    return readItems(ws).select({{"코드1", "k1_code1"},
-                                 {"코드2", "k1_code2"},
-                                 {"코드3", "k1_code3"},
-                                 {"품목이름", "k1_inven"},
-                                 {"규격", "k1_size"},
-                                 {"단위", "k1_unit"},
-                                 {"단가", "k1_pri"},
-                                 {"비고", "k1_remk"},
-                                 {"초기수량", "k1_qty00"},
-                                 회사명구분(ws),
-                                 "법인코드",
-                                 "공장코드"});
+    return t_jego11(ws, readItems(ws));
 }
 
 Expr itemListCode()

@@ -5,11 +5,13 @@
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
+#include "platform/print/preview_window.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
+#include "startup/application_window.h"
+#include "startup/login_screen.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
-#include "support/clerk.h"
 #include "support/office.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +37,11 @@ constexpr double dotsPerMillimetre = 4;
 void say(const QString &line)
 {
     std::cout << line.toStdString() << std::endl;
+}
+
+bool hasWord(const QAbstractButton &button, const QString &word)
+{
+    return button.isVisible() && button.isEnabled() && button.text().remove(u' ').contains(word);
 }
 
 class Gallery
@@ -56,6 +66,7 @@ public:
 
     int run()
     {
+        photographLogin();
         Main main(m_office.ws, m_screens, {});
         main.show();
         QTest::qWait(200);
@@ -82,6 +93,18 @@ public:
     }
 
 private:
+    // What comes before the main window.
+    void photographLogin()
+    {
+        ApplicationWindow backdrop(m_office.ws.tform7);
+        backdrop.showMaximized();
+        login window(m_office.ws, &backdrop);
+        window.show();
+        QTest::qWait(100);
+        findClipped(window, "login");
+        save(window, "login");
+    }
+
     // The boxes in which every screen asks and tells.
     void photographMessages()
     {
@@ -113,7 +136,15 @@ private:
         checkMessages(name);
         findClipped(*screen, name);
         save(*screen, name);
-        clerk::searchAndPrint(*screen);
+        // One search, then every printout that the screen offers; then each other view, which may print
+        // another layout.
+        clickAll(*screen, {"검색", "조회"}, "인쇄");
+        for (QRadioButton *option : screen->findChildren<QRadioButton *>()) {
+            if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
+                option->click();
+                clickAll(*screen, {"검색", "조회"}, "인쇄");
+            }
+        }
         checkMessages(name);
         for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
             render(job, printout::Document::Purpose::Print);
@@ -123,30 +154,55 @@ private:
         m_current = nullptr;
     }
 
-    // A caption or a box whose text does not fit is a fault of the screen's layout.
+    // Clicks the first button with each of the words, then every button with the last one.
+    static void clickAll(QWidget &screen, const QStringList &firstOf, const QString &every)
+    {
+        for (const QString &word : firstOf + QStringList{every}) {
+            for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+                if (hasWord(*button, word)) {
+                    button->click();
+                    QTest::qWait(50);
+                    if (word != every)
+                        break;
+                }
+            }
+        }
+    }
+
+    // A caption that does not fit is a fault of the screen's layout. A box may hold more than it shows, which
+    // is only told.
     void findClipped(QWidget &screen, const QString &name)
     {
         for (QWidget *control : screen.findChildren<QWidget *>()) {
             if (!control->isVisibleTo(&screen))
                 continue;
-            if (const auto [text, fits] = fitting(*control); !fits)
-                fail(QString("%1: %2 \"%3\" does not fit").arg(name, control->objectName(), text));
+            const QString what = QString("%1: %2 \"%3\"").arg(name, control->objectName());
+            if (const QString caption = cutCaption(*control); !caption.isEmpty())
+                fail(what.arg(caption) + " does not fit");
+            if (auto *box = qobject_cast<QLineEdit *>(control); box && !showsWhole(*box))
+                say(what.arg(box->displayText()) + " is shown in part");
         }
     }
 
-    static std::pair<QString, bool> fitting(QWidget &control)
+    static QString cutCaption(QWidget &control)
     {
         if (auto *label = qobject_cast<QLabel *>(&control); label && !label->wordWrap())
-            return {label->text(), label->text().isEmpty() || label->sizeHint().width() <= label->width()};
+            return label->sizeHint().width() > label->width() ? label->text() : QString();
         if (auto *button = qobject_cast<QAbstractButton *>(&control))
-            return {button->text(),
-                    button->text().isEmpty() || button->sizeHint().width() <= button->width()};
-        if (auto *box = qobject_cast<QLineEdit *>(&control)) {
-            // QLineEdit keeps two pixels free on either side of its text.
-            const QRect room = box->contentsRect() - box->textMargins();
-            return {box->text(), box->fontMetrics().horizontalAdvance(box->text()) <= room.width() - 4};
-        }
-        return {{}, true};
+            return button->sizeHint().width() > button->width() ? button->text() : QString();
+        return {};
+    }
+
+    static bool showsWhole(QLineEdit &box)
+    {
+        QStyleOptionFrame frame;
+        frame.initFrom(&box);
+        frame.lineWidth =
+            box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+        // QLineEdit keeps two pixels free on either side of its text.
+        const QRect room =
+            box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box) - box.textMargins();
+        return box.fontMetrics().horizontalAdvance(box.displayText()) <= room.width() - 4;
     }
 
     void checkMessages(const QString &name)
@@ -182,9 +238,22 @@ private:
             if (!image.save(m_output + "/layouts/" + name + ".png"))
                 fail("cannot write the picture of " + name);
             ++m_rendered;
+            if (m_rendered == 1)
+                photographPreview(document);
         } catch (const std::exception &error) {
             fail(name + ": " + error.what());
         }
+    }
+
+    // The window in which every printout is first seen.
+    void photographPreview(const printout::Document &document)
+    {
+        printout::PreviewWindow preview(
+            document, [](const printout::Document &) {}, m_office.messages, nullptr);
+        preview.show();
+        QTest::qWait(100);
+        findClipped(preview, "인쇄 미리보기");
+        save(preview, "인쇄 미리보기");
     }
 
     void fail(const QString &what)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
 
@@ -10,6 +11,20 @@ namespace {
 
 constexpr int lockTries = 1000;
 constexpr int lockPauseMs = 10;
+constexpr qint64 abandonedAfterMs = 2000;
+
+// A holder writes who it is as soon as it has made the lock file, so an unreadable lock file of some age was
+// left by one that died in between; no living holder will ever take it away.
+bool isAbandoned(const QLockFile &lock, const QString &file)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QDateTime made = QFileInfo(file).lastModified();
+    return made.isValid() && made.msecsTo(QDateTime::currentDateTime()) > abandonedAfterMs;
+}
 
 QString spellingIn(const QDir &directory, const QString &name)
 {
@@ -70,6 +85,8 @@ FileLock::FileLock(const QString &path, Place place) : m_lock(path + ".lock")
     for (int tries = 1; !(mayTry && m_lock.tryLock()); ++tries) {
         if (!mayTry || m_lock.error() != QLockFile::LockFailedError)
             throw Failure(Fault::UnwritableFile, "파일을 잠글 수 없습니다: " + path, "잠금 " + path, place);
+        if (isAbandoned(m_lock, path + ".lock"))
+            m_lock.removeStaleLockFile();
         if (tries == lockTries)
             throw Failure(Fault::LockedFile, "다른 사용자가 파일을 사용하고 있습니다: " + path,
                           "잠금 " + path, place);
