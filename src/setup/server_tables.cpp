@@ -38,6 +38,24 @@ QStringList repeatedKeys(Connection &server, const QString &table, const IndexDe
     return described;
 }
 
+// Where the engine compares the blanks that pad a CHAR, an older table's padded "kim01     " would be
+// another ID than "kim01": to every key, lookup and change. The blanks go, as they mean nothing.
+void removePadding(Connection &server, const TableName &table, const std::vector<ColumnDefinition> &present)
+{
+    std::vector<Sql> trimmed;
+    std::vector<Sql> padded;
+    for (const ColumnDefinition &column : present) {
+        if (column.kind != Kind::Text)
+            continue;
+        const Sql name = quotedName(column.name);
+        trimmed.push_back(name + " = RTRIM(" + name + ")");
+        padded.push_back(name + " LIKE '% '");
+    }
+    if (!trimmed.empty())
+        server.execute("UPDATE " + foreignTable(table.foreignDatabase, table.table) + " SET " +
+                       Sql::joined(trimmed, ", ") + " WHERE " + Sql::joined(padded, " OR "));
+}
+
 } // namespace
 
 std::unique_ptr<Connection> openOrCreate(const Address &address)
@@ -85,6 +103,8 @@ void provideTables(Connection &server, const std::vector<TableDefinition> &table
             server.execute(Sql([&](const Dialect &dialect) { return dialect.createTable(table); }));
             continue;
         }
+        if (server.dialect().countsTrailingBlanks())
+            removePadding(server, table.name, present);
         for (const ColumnDefinition &column : table.columns) {
             if (!findColumn(present, column.name))
                 server.execute(

@@ -5,14 +5,6 @@
 namespace jaje {
 namespace {
 
-Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows)
-{
-    Table table(fields);
-    for (const Record &row : rows)
-        table.append(row);
-    return table;
-}
-
 // Two products with rebar figures and a third without; March 2 to 4 in the firm's codes, a day of another
 // firm and a day of April beside them.
 void storeProduction(Workstation &ws)

@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +37,21 @@ QWidget &focused()
     if (QWidget *window = QApplication::activeWindow())
         return *window;
     throw std::runtime_error("nothing has the focus");
+}
+
+// Clicks the first button with each of the words, then every button with the last one.
+void clickAll(QWidget &screen, const QStringList &firstOf, const QString &every)
+{
+    for (const QString &word : firstOf + QStringList{every}) {
+        for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->isEnabled() && button->text().remove(u' ').contains(word)) {
+                button->click();
+                QTest::qWait(50);
+                if (word != every)
+                    break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -86,6 +103,17 @@ void click(QWidget &window, const QString &caption)
         }
     }
     throw std::runtime_error("no button captioned " + caption.toStdString());
+}
+
+void searchAndPrint(QWidget &screen)
+{
+    clickAll(screen, {"검색", "조회"}, "인쇄");
+    for (QRadioButton *option : screen.findChildren<QRadioButton *>()) {
+        if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
+            option->click();
+            clickAll(screen, {"검색", "조회"}, "인쇄");
+        }
+    }
 }
 
 void inNextWindow(std::function<void(QWidget &)> steps)

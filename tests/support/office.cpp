@@ -31,6 +31,14 @@ std::unique_ptr<Workstation> installAndStart(Office &office, int sampleSlips)
 
 } // namespace
 
+Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows)
+{
+    Table table(fields);
+    for (const Record &row : rows)
+        table.append(row);
+    return table;
+}
+
 bool ScriptedMessages::ask(const Message &question, Answer)
 {
     shown.push_back(question);
@@ -61,8 +69,9 @@ void RecordedSpreadsheet::fill(const QString &workbook, const std::vector<CellVa
     fillWithLibreOffice(QStandardPaths::findExecutable("soffice"), workbook, cells);
 }
 
-Office::Office(Engine engine, int sampleSlips)
-    : m_databases(engine, m_directory.path()), m_first(installAndStart(*this, sampleSlips)), ws(*m_first)
+Office::Office(Engine engine, int sampleSlips, const QString &parent)
+    : m_directory(parent.isEmpty() ? QTemporaryDir() : QTemporaryDir(parent + "/jaje-XXXXXX")),
+      m_databases(engine, m_directory.path()), m_first(installAndStart(*this, sampleSlips)), ws(*m_first)
 {
 }
 

@@ -44,6 +44,9 @@ struct RecordedSpreadsheet : SpreadsheetProgram {
     int quits = 0;
 };
 
+// A table of these columns holding the rows.
+Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows);
+
 // A running copy on the start directory, with the administrator logged in.
 std::unique_ptr<Workstation> startWorkstation(const QString &directory, const Devices &devices);
 
@@ -57,7 +60,8 @@ public:
     static constexpr const char *adminId = "admin";
     static constexpr const char *adminPassword = "q7!Zx;}'k";
 
-    explicit Office(Engine engine = Engine::Sqlite, int sampleSlips = -1);
+    // The start directory is made in `parent`, or in the temporary folder.
+    explicit Office(Engine engine = Engine::Sqlite, int sampleSlips = -1, const QString &parent = {});
 
     QString directory() const { return m_directory.path(); }
     Devices devices();

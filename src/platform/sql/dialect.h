@@ -44,6 +44,8 @@ public:
     // A row for each column of each index: the index, 1 if it is unique, and the column.
     virtual QString describeIndexes() const = 0; // binds the table
     virtual bool isCp949(const QString & /*type*/) const { return false; }
+    // Whether a comparison counts the blanks at the end of a text, with which CHAR columns are padded.
+    virtual bool countsTrailingBlanks() const { return false; }
 
     QString createTable(const TableDefinition &table) const;
     QString addColumn(const TableName &table, const ColumnDefinition &column) const;

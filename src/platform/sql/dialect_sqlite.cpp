@@ -40,6 +40,8 @@ public:
         return "SELECT l.name, l.\"unique\", c.name FROM pragma_index_list(?) l, pragma_index_info(l.name) c";
     }
 
+    bool countsTrailingBlanks() const override { return true; }
+
     // SQLite cannot alter a column, but it can put a new one in its place.
     QStringList widenColumn(const QString &table, const ColumnDefinition &column) const override
     {

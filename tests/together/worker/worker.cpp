@@ -1,0 +1,155 @@
+// together-worker DIR DAY ROLE NAME: one workstation on the start directory that works through the rules the
+// screens call, and prints a line for each save: "slip|NUMBER|MARK", "item|SERIAL|MARK", "partner|CODE|MARK",
+// "rebar|SLIPS", "ledger|ROWS", or "failed|WHAT|MESSAGE" for one that reported failure.
+//   clerk   registers 200 slips on DAY, and an item and a partner after every 40th
+//   rebar   generates the rebar slips of DAY over and over, while DIR/stop is missing
+//   ledgers runs the item ledger, register and report of DAY's month over and over, while DIR/stop is missing
+#include "ledgers/item_ledger.h"
+#include "ledgers/item_register.h"
+#include "ledgers/item_report.h"
+#include "masters/item_master.h"
+#include "masters/partner_master.h"
+#include "slips/rebar_slips.h"
+#include "slips/slip_register.h"
+#include "support/office.h"
+#include "workstation/data_access.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <iostream>
+
+namespace jaje {
+namespace {
+
+constexpr int slipsPerClerk = 200;
+constexpr int slipsPerMaster = 40;
+
+void say(const QStringList &items)
+{
+    std::cout << items.join(u'|').toStdString() << std::endl;
+}
+
+// One save: what it stored, or what it was told went wrong.
+void save(const QString &what, const std::function<QStringList()> &step)
+{
+    try {
+        say(QStringList{what} + step());
+    } catch (const std::exception &error) {
+        say({"failed", what, QString::fromUtf8(error.what()).simplified()});
+    }
+}
+
+void clerk(Workstation &ws, QDate day, const QString &name)
+{
+    const Table noItems = readRows(ws, itemTable, "1 = 0");
+    const Table noPartners = readRows(ws, partnerTable, "1 = 0");
+    // Each clerk (w1, w2, ...) files items under a class of its own, so that only the lock keeps their
+    // serials apart.
+    const QString itemClass = QString::number(10 + name.mid(1).toInt());
+    for (int slip = 1; slip <= slipsPerClerk; ++slip) {
+        const QString mark = name + "-" + QString::number(slip);
+        if (slip % slipsPerMaster == 0) {
+            save("item", [&] {
+                return QStringList{registerItem(ws, noItems,
+                                                {{"k1_code1", itemClass},
+                                                 {"k1_code2", "01"},
+                                                 {"k1_inven", "품목 " + mark},
+                                                 {"k1_unit", "톤"}}),
+                                   mark};
+            });
+            save("partner", [&] {
+                return QStringList{registerPartner(ws, noPartners, {{"k2_company", "거래처 " + mark}}), mark};
+            });
+        }
+        save("slip", [&] {
+            const int number = registerSlip(ws, day,
+                                            {{"K21_IO_TAG", "01"},
+                                             {"K21_GUBUN", "매입"},
+                                             {"K21_12CODE", "0001"},
+                                             {"K21_12COMP", "대한철강"},
+                                             {"K21_11CODE", "04010011"},
+                                             {"K21_11INVE", "모래"},
+                                             {"K21_QTY", 1},
+                                             {"K21_REMK", mark}});
+            return QStringList{QString::number(number), mark};
+        });
+    }
+}
+
+// Or for a minute at most, so that none outlives a test that died.
+template <typename Run>
+void untilStopped(const Workstation &ws, Run run)
+{
+    constexpr int longestMs = 60'000;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        run();
+    } while (!QFile::exists(ws.path("stop")) && clock.elapsed() < longestMs);
+}
+
+void rebar(Workstation &ws, QDate day)
+{
+    untilStopped(ws, [&] {
+        save("rebar", [&] {
+            const Table totals = rebarTotals(readProduction(ws, {day, day}));
+            // The partner holds only while the screen is open: the screen's clerk picks it.
+            const Record mapping = readRebarMapping(ws).with({{"bp1_code", "0002"}, {"bp1_name", "생산부"}});
+            return QStringList{QString::number(writeRebarSlips(ws, mapping, totals))};
+        });
+    });
+}
+
+void ledgers(Workstation &ws, QDate day)
+{
+    const Selection month{.period = {QDate(day.year(), day.month(), 1), day},
+                          .codes = {"00000000", "99999999"}};
+    untilStopped(ws, [&] {
+        save("ledger", [&] {
+            const int rows = itemLedger(ws, month).rowCount() + itemRegister(ws, month).rowCount() +
+                             itemReport(ws, month).rowCount();
+            return QStringList{QString::number(rows)};
+        });
+    });
+}
+
+int work(const QString &directory, QDate day, const QString &role, const QString &name)
+{
+    ScriptedMessages messages;
+    RecordedPrinting printing;
+    RecordedSpreadsheet spreadsheet;
+    const auto started =
+        startWorkstation(directory, {[day] { return QDateTime(day, QTime(9, 0)); }, messages, printing,
+                                     spreadsheet, [](const QString &) { return false; }, [] {}});
+    Workstation &ws = *started;
+    for (const Message &message : messages.shown)
+        say({"failed", "start", message.text.simplified()});
+    if (ws.hasEnded())
+        return EXIT_FAILURE;
+
+    if (role == "clerk")
+        clerk(ws, day, name);
+    else if (role == "rebar")
+        rebar(ws, day);
+    else if (role == "ledgers")
+        ledgers(ws, day);
+    else
+        return 2;
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace jaje
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 5) {
+        std::cerr << "usage: together-worker DIR DAY clerk|rebar|ledgers NAME\n";
+        return 2;
+    }
+    return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
+}

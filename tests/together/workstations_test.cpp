@@ -1,0 +1,208 @@
+#include "platform/files/files.h"
+#include "support/office.h"
+#include "workstation/data_access.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace jaje {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int clerks = 8;
+constexpr int slipsPerClerk = 200;
+constexpr int mastersPerClerk = 5;
+// Far above what a run takes.
+constexpr int patienceMs = 45'000;
+const QDate day(2026, 3, 16); // no slip yet
+
+// 4 pieces of a product with 2.5 of 10 mm rebar each: one rebar slip for the day.
+void storeProduction(Workstation &ws)
+{
+    ws.nhnd2().load(
+        {"제품별자재량", ws.settings.sisterSalesDatabase},
+        tableOf({{"제품코드"}, {"철근량10", Kind::Number}}, {{{"제품코드", "P1"}, {"철근량10", 2.5_d}}}));
+    ws.nhnd2().load(
+        {"s_yejung", ws.settings.sisterShippingDatabase},
+        tableOf({{"date", Kind::Date}, {"bcode"}, {"ye_m", Kind::Number}, {"법인코드"}, {"공장코드"}},
+                {{{"date", day}, {"bcode", "P1"}, {"ye_m", 4}, {"법인코드", "105"}, {"공장코드", "001"}}}));
+    updateRows(ws, "g1_data", {{"g1_code", "01010001"}, {"g1_name", "10mm"}, {"g1_gunit", 8}}, "1 = 1");
+}
+
+// The run proves the locks, not the disk: in memory, where there is such a folder, a commit waits for no
+// disk, and 1,600 of them one after another fit the run's time.
+QString memoryFolder()
+{
+    const QFileInfo shared("/dev/shm");
+    return shared.isDir() && shared.isWritable() ? shared.filePath() : QString();
+}
+
+// A worker's lines, split at "|".
+struct Worker {
+    QString name;
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    std::vector<QStringList> lines;
+
+    std::vector<QStringList> said(const QString &what) const
+    {
+        std::vector<QStringList> found;
+        for (const QStringList &line : lines) {
+            if (line[0] == what)
+                found.push_back(line);
+        }
+        return found;
+    }
+};
+
+// What the books hold more than once, as "VALUE×COUNT".
+QStringList repeated(const Table &rows, const QString &column)
+{
+    std::map<QString, int> counts;
+    for (const TableRow row : rows)
+        ++counts[row[column].text()];
+    QStringList found;
+    for (const auto &[value, count] : counts) {
+        if (count > 1)
+            found << QString("%1×%2").arg(value).arg(count);
+    }
+    return found;
+}
+
+// Each reported save against the rows that carry its mark: the mark stored once, under the number reported.
+// Returns the faults; `stored` maps each mark to its number.
+QStringList compare(const std::map<QString, QString> &reported, const std::map<QString, QStringList> &stored)
+{
+    QStringList faults;
+    for (const auto &[mark, number] : reported) {
+        const auto found = stored.find(mark);
+        if (found == stored.end())
+            faults << mark + " reported as " + number + " but not stored";
+        else if (found->second != QStringList{number})
+            faults << mark + " reported as " + number + " but stored as " + found->second.join(", ");
+    }
+    for (const auto &[mark, numbers] : stored) {
+        if (!reported.contains(mark))
+            faults << mark + " stored as " + numbers.join(", ") + " but reported failed";
+    }
+    return faults;
+}
+
+std::map<QString, QStringList> marks(const Table &rows, const QString &markColumn, const QString &prefix,
+                                     const QString &numberColumn)
+{
+    std::map<QString, QStringList> found;
+    for (const TableRow row : rows) {
+        const QString mark = row[markColumn].text();
+        if (mark.startsWith(prefix))
+            found[mark.mid(prefix.size())] << row[numberColumn].text();
+    }
+    return found;
+}
+
+class Workstations : public testing::TestWithParam<Engine>
+{
+protected:
+    Workstations() { storeProduction(ws); }
+
+    // Starts each worker at once and waits for the clerks; then stops the others.
+    void run(std::vector<Worker> &workers)
+    {
+        const QString program = QCoreApplication::applicationDirPath() + "/together-worker";
+        for (Worker &worker : workers) {
+            const QString role = worker.name.startsWith(u'w') ? "clerk" : worker.name;
+            worker.process->start(program,
+                                  {office.directory(), day.toString(Qt::ISODate), role, worker.name});
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const auto finish = [&](Worker &worker) {
+            const int left = std::max(0, patienceMs - int(clock.elapsed()));
+            if (!worker.process->waitForFinished(left)) {
+                ADD_FAILURE() << worker.name.toStdString() << " hangs";
+                worker.process->kill();
+                worker.process->waitForFinished();
+            }
+            EXPECT_EQ(worker.process->exitStatus(), QProcess::NormalExit) << worker.name.toStdString();
+            EXPECT_EQ(worker.process->exitCode(), 0) << worker.name.toStdString();
+            for (const QString &line :
+                 QString::fromUtf8(worker.process->readAllStandardOutput()).split(u'\n'))
+                if (!line.isEmpty())
+                    worker.lines.push_back(line.split(u'|'));
+            std::cerr << worker.name.toStdString() << ": " << worker.lines.size() << " saves after "
+                      << clock.elapsed() << " ms\n";
+        };
+        for (Worker &worker : workers) {
+            if (worker.name.startsWith(u'w'))
+                finish(worker);
+        }
+        saveFile(office.directory() + "/stop", {});
+        for (Worker &worker : workers) {
+            if (!worker.name.startsWith(u'w'))
+                finish(worker);
+        }
+    }
+
+    Office office{GetParam(), -1, memoryFolder()};
+    Workstation &ws = office.ws;
+};
+ON_BOTH_ENGINES(Workstations);
+
+TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeatNoNumber)
+{
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({"w" + QString::number(clerk)});
+    workers.push_back({"rebar"});
+    workers.push_back({"ledgers"});
+    run(workers);
+
+    std::map<QString, QString> slips;
+    std::map<QString, QString> items;
+    std::map<QString, QString> partners;
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        for (const QStringList &line : worker.said("slip"))
+            slips[line[2]] = line[1];
+        for (const QStringList &line : worker.said("item"))
+            items[line[2]] = line[1];
+        for (const QStringList &line : worker.said("partner"))
+            partners[line[2]] = line[1];
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(slips.size(), size_t(clerks * slipsPerClerk));
+    EXPECT_EQ(items.size(), size_t(clerks * mastersPerClerk));
+    EXPECT_EQ(partners.size(), size_t(clerks * mastersPerClerk));
+
+    const Table daySlips = readRows(ws, "JEGO210", onDay("K21_DATE", day));
+    const Table receipts = daySlips.where(col("K21_IO_TAG") == "01");
+    EXPECT_THAT(compare(slips, marks(receipts, "K21_REMK", "", "K21_SLIPNO")), IsEmpty());
+    EXPECT_THAT(repeated(daySlips, "K21_SLIPNO"), IsEmpty());
+    EXPECT_THAT(compare(items, marks(readRows(ws, "jego110"), "k1_inven", "품목 ", "k1_code3")), IsEmpty());
+    EXPECT_THAT(repeated(readRows(ws, "jego110"), "k1_code3"), IsEmpty());
+    EXPECT_THAT(compare(partners, marks(readRows(ws, "jego120"), "k2_company", "거래처 ", "k2_code")),
+                IsEmpty());
+    EXPECT_THAT(repeated(readRows(ws, "jego120"), "k2_code"), IsEmpty());
+
+    // Each generation replaced the one before: the day holds the last one's slip.
+    const std::vector<QStringList> generations = workers[clerks].said("rebar");
+    ASSERT_FALSE(generations.empty());
+    EXPECT_EQ(generations.back()[1], "1");
+    EXPECT_EQ(daySlips.where(col("K21_IO_TAG") == "02").rowCount(), 1);
+    // Each reads the books at one moment: no run misses a slip that an earlier one saw.
+    const std::vector<QStringList> ledgers = workers.back().said("ledger");
+    ASSERT_FALSE(ledgers.empty());
+    for (size_t run = 1; run < ledgers.size(); ++run)
+        EXPECT_GE(ledgers[run][1].toInt(), ledgers[run - 1][1].toInt()) << "run " << run;
+}
+
+} // namespace
+} // namespace jaje
