@@ -45,8 +45,9 @@ void protectPasswords(Connection &materials)
     const Table staff = allOf(materials, "staff");
     for (const TableRow account : staff) {
         const QString stored = account["password"].text();
+        // An account without a password stays without one, so that nobody logs in to it with an empty one.
         // An older table has no key, so the ID alone may name several accounts.
-        if (!isPasswordHash(stored))
+        if (!stored.trimmed().isEmpty() && !isPasswordHash(stored))
             materials.update("staff", {{"password", hashPassword(stored)}},
                              isAccount(account["사원코드"]) &&
                                  Sql("COALESCE(RTRIM(password), '') = ?", {stored}));

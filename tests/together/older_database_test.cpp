@@ -184,7 +184,8 @@ TEST_P(OlderDatabase, SetupNamesTheRepeatedRowsDeletesNothingAndEveryScreenWorks
     const Table staff = readRows(*ws, "staff").orderBy({"사원코드"});
     EXPECT_THAT(lines(staff.select({"사원코드", "level"})), ElementsAre("admin|A", "kim01|B", "lee|"));
     EXPECT_TRUE(passwordMatches("tiger-77", staff[1]["password"].text()));
-    EXPECT_TRUE(isPasswordHash(staff[2]["password"].text()));
+    EXPECT_FALSE(passwordMatches("", staff[2]["password"].text()))
+        << "an account without a password stays shut";
     EXPECT_GE(findColumn(ws->nhnd().describe({"staff"}), u"password")->width, passwordHashWidth);
 
     // Dates in DATETIME read as dates; the column that came later is there.
