@@ -12,6 +12,7 @@
 #include "startup/login_screen.h"
 #include "startup/main_window.h"
 #include "startup/screens.h"
+#include "support/clerk.h"
 #include "support/office.h"
 
 #include <QAbstractButton>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTest>
@@ -37,11 +37,6 @@ constexpr double dotsPerMillimetre = 4;
 void say(const QString &line)
 {
     std::cout << line.toStdString() << std::endl;
-}
-
-bool hasWord(const QAbstractButton &button, const QString &word)
-{
-    return button.isVisible() && button.isEnabled() && button.text().remove(u' ').contains(word);
 }
 
 class Gallery
@@ -138,13 +133,7 @@ private:
         save(*screen, name);
         // One search, then every printout that the screen offers; then each other view, which may print
         // another layout.
-        clickAll(*screen, {"검색", "조회"}, "인쇄");
-        for (QRadioButton *option : screen->findChildren<QRadioButton *>()) {
-            if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
-                option->click();
-                clickAll(*screen, {"검색", "조회"}, "인쇄");
-            }
-        }
+        clerk::searchAndPrint(*screen);
         checkMessages(name);
         for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
             render(job, printout::Document::Purpose::Print);
@@ -152,21 +141,6 @@ private:
             render(job, printout::Document::Purpose::Print);
         screen->close();
         m_current = nullptr;
-    }
-
-    // Clicks the first button with each of the words, then every button with the last one.
-    static void clickAll(QWidget &screen, const QStringList &firstOf, const QString &every)
-    {
-        for (const QString &word : firstOf + QStringList{every}) {
-            for (QPushButton *button : screen.findChildren<QPushButton *>()) {
-                if (hasWord(*button, word)) {
-                    button->click();
-                    QTest::qWait(50);
-                    if (word != every)
-                        break;
-                }
-            }
-        }
     }
 
     // A caption that does not fit is a fault of the screen's layout. A box may hold more than it shows, which
