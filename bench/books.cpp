@@ -1,7 +1,9 @@
 #include "books.h"
 
+#include "platform/ui/date_box.h"
 #include "platform/ui/window.h"
 #include "platform/values/text.h"
+#include "support/clerk.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 #include "workstation/start_tables.h"
@@ -111,6 +113,13 @@ BareConnection::~BareConnection()
 {
     m_database = {};
     QSqlDatabase::removeDatabase("bare");
+}
+
+void openOnTheMonth(QWidget &screen, const Period &month)
+{
+    clerk::open(screen);
+    clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
+    clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
 }
 
 } // namespace jaje

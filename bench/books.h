@@ -72,4 +72,7 @@ private:
     QSqlDatabase m_database;
 };
 
+// Shows a report screen with its period boxes on the month, ready for "검색".
+void openOnTheMonth(QWidget &screen, const Period &month);
+
 } // namespace jaje

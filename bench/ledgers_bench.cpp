@@ -12,9 +12,7 @@ namespace {
 
 double searchTime(ReportScreen &screen, const Period &month)
 {
-    clerk::open(screen);
-    clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
-    clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
+    openOnTheMonth(screen, month);
     return fastest([&] { clerk::click(screen, "검색"); });
 }
 

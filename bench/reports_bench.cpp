@@ -12,13 +12,6 @@
 namespace jaje {
 namespace {
 
-void openOnTheMonth(QWidget &screen, const Period &month)
-{
-    clerk::open(screen);
-    clerk::find<DateBox>(screen, "시작일자").setValue(month.first);
-    clerk::find<DateBox>(screen, "끝일자").setValue(month.last);
-}
-
 template <typename Screen>
 double searchTime(Workstation &ws, const Period &month)
 {

@@ -148,11 +148,8 @@ TEST_F(SupplierList, ClosingAnEmptyListAnswersBlank)
     }
 }
 
-class Lookups : public testing::TestWithParam<Engine>
+class Lookups : public OfficeOnEngine
 {
-protected:
-    Office office{GetParam()};
-    Workstation &ws = office.ws;
 };
 ON_BOTH_ENGINES(Lookups);
 

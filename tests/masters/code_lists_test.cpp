@@ -36,11 +36,8 @@ TEST(NextCode, IsTheHighestPlusOneInAsManyDigits)
         EXPECT_EQ(nextCode(codes(listed), "코드1"), expected) << listed.join(",").toStdString();
 }
 
-class CodeLists : public testing::TestWithParam<Engine>
+class CodeLists : public OfficeOnEngine
 {
-protected:
-    Office office{GetParam()};
-    Workstation &ws = office.ws;
 };
 ON_BOTH_ENGINES(CodeLists);
 

@@ -65,11 +65,8 @@ TEST(SlipLists, ChoicesFindTheirRowsByCodeAndName)
     EXPECT_THAT(lines(itemsNamed(items, "철근")), ElementsAre("01010001|철근 D10", "1027|철근 D13"));
 }
 
-class SlipListsOnBooks : public testing::TestWithParam<Engine>
+class SlipListsOnBooks : public OfficeOnEngine
 {
-protected:
-    Office office{GetParam()};
-    Workstation &ws = office.ws;
 };
 ON_BOTH_ENGINES(SlipListsOnBooks);
 

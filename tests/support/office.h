@@ -82,4 +82,12 @@ public:
     Workstation &ws;
 };
 
+// A fixture of TEST_Ps that run on each engine: an office on it, and its first workstation.
+class OfficeOnEngine : public testing::TestWithParam<Engine>
+{
+protected:
+    Office office{GetParam()};
+    Workstation &ws = office.ws;
+};
+
 } // namespace jaje

@@ -14,11 +14,8 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 
-class Books : public testing::TestWithParam<Engine>
+class Books : public OfficeOnEngine
 {
-protected:
-    Office office{GetParam()};
-    Workstation &ws = office.ws;
 };
 ON_BOTH_ENGINES(Books);
 
