@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace jaje {
 namespace {
@@ -21,11 +23,21 @@ QStringList serverTables()
     return names;
 }
 
-// The embedded databases are read as tables; lock files, and those with which a stale one is removed, come
-// and go with every change.
-bool isBookFile(const QString &relativePath)
+// What a writer killed while saving leaves beside the file: the file's name with six letters or digits
+// after a dot. The program never reads it.
+bool isHalfWrittenCopy(const QString &path)
 {
-    return !relativePath.startsWith("db/") && !relativePath.contains(".lock");
+    static const QRegularExpression copy(R"(\.[A-Za-z0-9]{6}$)");
+    const QRegularExpressionMatch match = copy.match(path);
+    return match.hasMatch() && QFileInfo::exists(path.left(match.capturedStart()));
+}
+
+// The embedded databases are read as tables; lock files, and those with which a stale one is removed, come
+// and go with every change, and a killed writer's half-written copy is no part of the books.
+bool isBookFile(const QString &directory, const QString &relativePath)
+{
+    return !relativePath.startsWith("db/") && !relativePath.contains(".lock") &&
+           !isHalfWrittenCopy(QDir(directory).filePath(relativePath));
 }
 
 QString rowsOf(const Table &table, bool masksHashes)
@@ -65,7 +77,7 @@ Books Books::of(Office &office)
     const QDir directory(office.directory());
     for (QDirIterator file(office.directory(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         const QString name = directory.relativeFilePath(file.next());
-        if (isBookFile(name))
+        if (isBookFile(office.directory(), name))
             books.files[name] = readFile(file.filePath());
     }
     return books;
