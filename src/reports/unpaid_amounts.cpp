@@ -4,21 +4,24 @@
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace jaje {
 namespace {
 
 const std::vector<Field> labels{
     {"K21_12COMP"}, {"K21_11INVE"}, {"K21_UNIT"}, {"K21_PRI", Kind::Number}, {"K21_J_DATE", Kind::Date}};
 
-// The groups of supplier, item and day, with the highest slip number of each and how many lines it has.
+// The groups of supplier, item and day; of each that has more than one line, the highest slip number.
 Select groups(const Sql &purchases)
 {
     return Select("JEGO210")
         .column({"supplier"}, "COALESCE(K21_12CODE, '')")
         .column({"item"}, "COALESCE(K21_11CODE, '')")
         .column({"day", Kind::Date}, "K21_DATE")
-        .column({"lastSlip", Kind::Number}, "MAX(K21_SLIPNO)")
-        .column({"lines", Kind::Number}, "COUNT(*)")
+        .column({"lastSlip", Kind::Number}, "CASE WHEN COUNT(*) > 1 THEN MAX(K21_SLIPNO) END")
         .where(purchases)
         .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
 }
@@ -30,41 +33,61 @@ Table lastSlipLabels(Workstation &ws, const Sql &purchases)
     QString columns = "K21_DATE, K21_SLIPNO";
     for (const Field &label : labels)
         columns += ", " + label.name;
-    return ws.nhnd().read(
-        Select("JEGO210")
-            .joining(groups(purchases), "K21_DATE = day AND K21_SLIPNO = lastSlip AND lines > 1")
-            .columns(columns)
-            .where(법인구분_swhere(ws)));
+    return ws.nhnd().read(Select("JEGO210")
+                              .joining(groups(purchases), "K21_DATE = day AND K21_SLIPNO = lastSlip")
+                              .columns(columns)
+                              .where(법인구분_swhere(ws)));
 }
 
-Expr slipKey(const QString &day, const QString &slip)
+using SlipKey = std::pair<qint64, qint64>;
+
+SlipKey slipKey(const Value &day, const Value &slip)
 {
-    return computed(Kind::Text, [day, slip](const TableRow &row) {
-        return Value(row[day].text() + "|" + row[slip].text());
-    });
+    return {day.date().toJulianDay(), slip.number().toInteger()};
+}
+
+// Gives each group of several lines the labels of its last slip, in place: ten years of groups stay one
+// table.
+void takeLastSlipLabels(Workstation &ws, const Sql &purchases, Table &days)
+{
+    const Table last = lastSlipLabels(ws, purchases);
+    const int lastDay = last.indexOf("K21_DATE");
+    const int lastSlip = last.indexOf("K21_SLIPNO");
+    QHash<SlipKey, int> rowOf;
+    for (int row = last.rowCount() - 1; row >= 0; --row) // the first of equal keys counts
+        rowOf.insert(slipKey(last.at(row, lastDay), last.at(row, lastSlip)), row);
+    std::vector<std::pair<int, int>> columns; // in days, in last
+    for (const Field &label : labels)
+        columns.emplace_back(days.indexOf(label.name), last.indexOf(label.name));
+    const int day = days.indexOf("day");
+    const int slip = days.indexOf("lastSlip");
+    for (int row = 0; row < days.rowCount(); ++row) {
+        const Value slipNumber = days.at(row, slip);
+        if (slipNumber.isNothing())
+            continue;
+        const auto found = rowOf.constFind(slipKey(days.at(row, day), slipNumber));
+        if (found == rowOf.cend())
+            continue;
+        for (const auto &[to, from] : columns)
+            days.set(row, to, last.at(*found, from));
+    }
 }
 
 // One row per supplier, item and day, summed by the server: ten years of lines never come back one by one.
-// A day's labels are those of its last slip: the server's highest where the day has one slip, else looked up.
+// A day's labels are those of its last slip: the engine's own where it can say so, else looked up.
 Table daysOf(Workstation &ws, const Sql &purchases)
 {
+    const bool fromLastSlip = ws.nhnd().dialect().takesColumnsFromTheMaxRow();
     Select sums = groups(purchases);
     for (const Field &label : labels)
-        sums.column(label, Sql("MAX(" + label.name + ")"));
+        sums.column(label, Sql(fromLastSlip ? label.name : "MAX(" + label.name + ")"));
     sums.sum("quantity", "K21_QTY", 3)
         .sum("amount", "K21_AMT", 4)
         .sum("vat", "K21_VAT", 4)
         .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4);
     Table days = ws.nhnd().read(sums);
-    if (!days.where(col("lines") > 1).isEmpty()) {
-        const Table last = lastSlipLabels(ws, purchases);
-        const Table keyed = last.with({{"key", slipKey("K21_DATE", "K21_SLIPNO")}});
-        Outputs lastLabels;
-        for (const Field &label : labels)
-            lastLabels.emplace_back(
-                label.name, lookedUp(slipKey("day", "lastSlip"), keyed, "key", label.name, col(label.name)));
-        days = days.with(lastLabels);
-    }
+    if (!fromLastSlip && days.find(!holds("lastSlip", &Value::isNothing)))
+        takeLastSlipLabels(ws, purchases, days);
     return days.select({{"일자1", "day"},
                         {"거래코드1", "supplier"},
                         {"거래명1", "K21_12COMP"},
@@ -80,7 +103,6 @@ Table daysOf(Workstation &ws, const Sql &purchases)
                         {"지급합계", "paid"},
                         {"전년이월", Expr(Decimal(0))},
                         {"미지급액", Expr(Decimal(0))},
-                        {"비고1", "K21_11INVE"},
                         {"회사구분", Expr(ws.comp1)}});
 }
 
@@ -139,11 +161,14 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
                                  {"회사구분", Expr(ws.comp2)}}));
     const Expr name = lookedUp("거래코드1", suppliers, "코드", "이름",
                                lookedUp("거래코드1", latestNames(rows), "코드", "이름"));
-    Outputs columns;
-    for (const Field &field : rows.fields())
-        columns.emplace_back(field.name);
-    return withBalances(
-        rows.with({{"정렬", name}}).orderBy({"정렬", "거래코드1", "일자1", "품목코드1"}).select(columns));
+    Outputs shown; // 비고1 repeats the item's name: one column twice, taken only once no row is added
+    for (const Field &field : rows.fields()) {
+        if (field.name == "회사구분")
+            shown.emplace_back("비고1", "품목명1");
+        shown.emplace_back(field.name);
+    }
+    rows = rows.with({{"정렬", name}});
+    return withBalances(std::move(rows).orderBy({"정렬", "거래코드1", "일자1", "품목코드1"}).select(shown));
 }
 
 } // namespace jaje

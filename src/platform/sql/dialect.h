@@ -26,6 +26,8 @@ public:
     virtual QString exactSum(const QString &figure, int places) const;
     // Whether exactSum() yields the sum times ten to the power of its places.
     virtual bool scalesSums() const { return false; }
+    // Whether a plain column of a grouped query takes its value from the row of the query's one MAX().
+    virtual bool takesColumnsFromTheMaxRow() const { return false; }
 
     // One statement for many rows, binding an array for each column; empty where the engine has no arrays.
     virtual QString arrayInsert(const TableName & /*table*/, const std::vector<Field> & /*fields*/) const

@@ -22,6 +22,7 @@ public:
         return "SUM(CAST(ROUND((" + figure + ") * 1" + QString(places, u'0') + ") AS INTEGER))";
     }
     bool scalesSums() const override { return true; }
+    bool takesColumnsFromTheMaxRow() const override { return true; }
 
     QString sessionSettings() const override
     {

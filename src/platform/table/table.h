@@ -92,7 +92,9 @@ public:
     Table where(const Condition &condition) const;
     std::optional<int> find(const Condition &condition) const;
     // Ascending; rows that tie keep their order.
-    Table orderBy(const QStringList &columns) const;
+    Table orderBy(const QStringList &columns) const &;
+    // The same, giving up one column at a time: a large table needs room for one more column, not a copy.
+    Table orderBy(const QStringList &columns) &&;
     Table orderByValue(const Expr &key) const;
     Table select(const Outputs &outputs) const;
     // The table with these columns replaced or added.

@@ -104,10 +104,20 @@ std::vector<int> Table::sortedRows(const RowOrder &order) const
     return rows;
 }
 
-Table Table::orderBy(const QStringList &columns) const
+Table Table::orderBy(const QStringList &columns) const &
 {
     const std::vector<int> rows = sortedRows(orderOf(columns));
     return std::is_sorted(rows.begin(), rows.end()) ? *this : picked(rows);
+}
+
+Table Table::orderBy(const QStringList &columns) &&
+{
+    const std::vector<int> rows = sortedRows(orderOf(columns));
+    if (!std::is_sorted(rows.begin(), rows.end())) {
+        for (Cells &cells : m_columns) // a column that another table shares stays as it is there
+            cells = cells.picked(rows);
+    }
+    return std::move(*this);
 }
 
 Table Table::orderByValue(const Expr &key) const
