@@ -1,5 +1,6 @@
 #include "platform/print/system_printing.h"
 #include "platform/sheet/outside_spreadsheet.h"
+#include "platform/table/allocation.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "platform/ui/window.h"
@@ -13,6 +14,7 @@ using namespace jaje;
 
 int main(int argc, char **argv)
 {
+    returnLargeBlocksToTheSystem();
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(theme::icon("jaje"));
