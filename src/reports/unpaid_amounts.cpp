@@ -139,6 +139,22 @@ Table withBalances(Table rows)
     return rows;
 }
 
+// The span a year at a time, the last year reaching to its end however far: the PostgreSQL driver holds a
+// whole result in memory before it gives the first row, and no day's group spans two years.
+std::vector<Period> yearsOf(const Period &span, QDate today)
+{
+    std::vector<Period> years{span};
+    if (!span.first.isValid())
+        return years;
+    while (years.back().first.year() < std::min(years.back().last.year(), today.year())) {
+        const QDate newYear(years.back().first.year() + 1, 1, 1);
+        const Period rest{newYear, years.back().last};
+        years.back().last = newYear.addDays(-1);
+        years.push_back(rest);
+    }
+    return years;
+}
+
 } // namespace
 
 Table unpaidAmounts(Workstation &ws, const Selection &selection)
@@ -146,9 +162,11 @@ Table unpaidAmounts(Workstation &ws, const Selection &selection)
     const Period period = selection.period;
     // The earlier lines run from the first-use date through the day before the start, even past the end.
     const Period span{std::min(ws.ssday, period.first), std::max(period.last, period.first.addDays(-1))};
-    const Sql purchases = 법인구분_swhere(ws) && during("K21_DATE", span) &&
-                          codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
-    Table rows = daysOf(ws, purchases);
+    const Sql purchases = 법인구분_swhere(ws) && codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
+    const std::vector<Period> years = yearsOf(span, ws.today());
+    Table rows = daysOf(ws, purchases && during("K21_DATE", years.front()));
+    for (size_t year = 1; year < years.size(); ++year)
+        rows.appendRows(daysOf(ws, purchases && during("K21_DATE", years[year])));
 
     const Table suppliers =
         readRows(ws, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")

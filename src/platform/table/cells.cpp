@@ -53,6 +53,12 @@ void Cells::append(const Value &value)
     std::visit([&](auto &values) { store(values.emplace_back(), value); }, m_values);
 }
 
+void Cells::appendAll(const Cells &other)
+{
+    std::visit([&](auto &values) { values.append(std::get<std::decay_t<decltype(values)>>(other.m_values)); },
+               m_values);
+}
+
 int Cells::compare(int rowA, int rowB) const
 {
     if (const auto *texts = std::get_if<QList<QString>>(&m_values)) {

@@ -18,6 +18,8 @@ public:
     Value at(int row) const;
     void set(int row, const Value &value);
     void append(const Value &value);
+    // The other's values after these; both of one kind.
+    void appendAll(const Cells &other);
     int compare(int rowA, int rowB) const;
     Cells picked(const std::vector<int> &rows) const;
 

@@ -70,6 +70,13 @@ void Table::appendRows(const Table &other)
 {
     for (size_t column = 0; column < m_columns.size(); ++column) {
         const Field &field = m_fields[column];
+        if (other.has(field.name)) {
+            const int from = other.indexOf(field.name);
+            if (other.m_fields[from].kind == field.kind) {
+                m_columns[column].appendAll(other.m_columns[from]);
+                continue;
+            }
+        }
         const Expr::Reader source =
             (other.has(field.name) ? col(field.name) : Expr(Value::blank(field.kind))).over(other);
         for (int row = 0; row < other.rowCount(); ++row)

@@ -31,5 +31,20 @@ TEST(Ordering, ATableGivenUpToItsOrderLeavesTheTableThatSharesItsColumns)
     EXPECT_EQ(linesOf(ordered), linesOf(unordered().orderBy({"code"})));
 }
 
+TEST(Appending, RowsOfAnotherTableAreMatchedByNameAndTakeTheKindOfTheColumn)
+{
+    Table rows = unordered();
+    Table more({{"figure"}, {"code"}, {"other"}});
+    more.append({{"figure", "7"}, {"code", "d"}, {"other", "x"}});
+    Table figures({{"figure", Kind::Number}});
+    figures.append({{"figure", 8}});
+    figures.appendValues({Value()});
+    rows.appendRows(more);
+    rows.appendRows(figures);
+    EXPECT_EQ(linesOf(rows), QStringList({"b|2", "c|3", "a|1", "b|4", "d|7", "|8", "|"}));
+    EXPECT_TRUE(rows[6]["figure"].isNothing()) << "no figure stays no figure";
+    EXPECT_EQ(rows[4]["figure"].kind(), Kind::Number);
+}
+
 } // namespace
 } // namespace jaje
