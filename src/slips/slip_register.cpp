@@ -18,13 +18,18 @@ Sql slipOf(const Globals &ws, QDate day, int number)
     return slipsOf(ws, day) && Sql("K21_SLIPNO = ?", {number});
 }
 
-// What the entry boxes do not fill, K21_SERIAL above all, is carried over from the day's first slip.
-Record templateRow(Workstation &ws, QDate day)
+// The day's first slip, from which a new slip carries over what the entry boxes do not fill (K21_SERIAL above
+// all), and its last, whose number the new one follows: both in one statement, in the order of their numbers.
+Table firstAndLast(Workstation &ws, QDate day)
 {
-    const Sql lowest =
-        Select(slipTable).column({"lowest"}, "MIN(K21_SLIPNO)").where(slipsOf(ws, day)).statement();
-    const Table first = readRows(ws, slipTable, slipsOf(ws, day) && "K21_SLIPNO = (" + lowest + ")");
-    return first.isEmpty() ? first.blankRecord() : first[0].record();
+    const auto numbered = [&](const char *which) {
+        return "(" + Select(slipTable).column({"number"}, Sql(which)).where(slipsOf(ws, day)).statement() +
+               ")";
+    };
+    return readRows(ws, slipTable,
+                    slipsOf(ws, day) && "K21_SLIPNO IN (" + numbered("MIN(K21_SLIPNO)") + ", " +
+                                            numbered("MAX(K21_SLIPNO)") + ")")
+        .orderBy({"K21_SLIPNO"});
 }
 
 QString textIn(const Record &row, const QString &column)
@@ -68,10 +73,10 @@ int registerSlip(Workstation &ws, QDate day, const Record &entered)
     const Record typed = entered.with({{"K21_11CODE", textIn(entered, "K21_11CODE").trimmed()}});
     int number = 0;
     insertLocked(ws, slipTable, [&] {
-        number = nextSlipNumber(ws, day, 법인구분_swhere(ws));
-        const Record slip =
-            templateRow(ws, day).with(typed).with({{"K21_SLIPNO", number}, {"K21_DATE", day}});
-        return 법인_replace(ws, slip);
+        const Table ends = firstAndLast(ws, day);
+        number = ends.isEmpty() ? 1 : ends[ends.rowCount() - 1]["K21_SLIPNO"].integer() + 1;
+        const Record first = ends.isEmpty() ? ends.blankRecord() : ends[0].record();
+        return 법인_replace(ws, first.with(typed).with({{"K21_SLIPNO", number}, {"K21_DATE", day}}));
     });
     return number;
 }
@@ -88,13 +93,20 @@ void deleteSlip(Workstation &ws, QDate day, int number)
 
 QString defaultItemCode(Workstation &ws, const QString &partnerCode)
 {
-    // One probe of the index for each way of writing the direction 1; under IN, servers scan the partner.
-    QString lowest;
+    // One probe of the index for each way of writing the direction 1, sent as one statement; under IN,
+    // servers scan the partner.
+    std::vector<Sql> probes;
+    std::vector<Field> fields;
     for (const char *receipt : {"01", "1", " 1"}) {
         const Sql receipts("K21_12CODE = ? AND K21_IO_TAG = ? AND K21_11CODE > ''", {partnerCode, receipt});
-        const Table found =
-            ws.nhnd().read(Select(slipTable).column({"code"}, "MIN(K21_11CODE)").where(receipts));
-        const QString code = found[0]["code"].text();
+        probes.push_back(
+            "(" + Select(slipTable).column({"code"}, "MIN(K21_11CODE)").where(receipts).statement() + ")");
+        fields.push_back({QString("code%1").arg(fields.size())});
+    }
+    const Table found = ws.nhnd().read("SELECT " + Sql::joined(probes, ", "), fields);
+    QString lowest;
+    for (const Field &field : fields) {
+        const QString code = found[0][field.name].text();
         if (!code.isEmpty() && (lowest.isEmpty() || code < lowest))
             lowest = code;
     }

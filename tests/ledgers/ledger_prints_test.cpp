@@ -52,7 +52,7 @@ TEST_P(LedgerPrints, LedgerFormsHaveItemsTotalsAndTheirStock)
     EXPECT_THAT(byItemAndDay[0].toStdString(),
                 AllOf(everyForm, shows("품 목 별 수 불 원 장"), shows("[01010001] 시멘트"),
                       shows("2025.03.10 2 대한상사(태송) 9.50 1,024 1.50 100.00 165 8.00 859 태송"),
-                      shows("품 목 계 2.00 221 1.50 165"),
+                      shows("품 목 계 7.50 803 2.00 221 1.50 165 8.00 859"),
                       shows("합 계 입고량 5.00 입고액 1,221 출고량 4.50 출고액 264")));
 
     const QStringList byItem = pagesOf(printed(screen, "품목별"), "품목수불원장1");
@@ -65,7 +65,8 @@ TEST_P(LedgerPrints, RegisterAndReportFormsAddUpTheirStock)
     품목수불대장 ledger(office.ws, nullptr);
     EXPECT_THAT(pagesOf(printed(ledger, "품목별/일자별"), "품목수불대장").join('\n').toStdString(),
                 AllOf(everyForm, shows("품 목 별 수 불 대 장"), shows("[01020003] 모래"),
-                      shows("2025.03.20 20.00 15.000 310 2.000 44 13.000 266 태송")));
+                      shows("2025.03.20 20.00 15.000 310 2.000 44 13.000 266 태송"),
+                      shows("품 목 계 15.000 310 2.000 44 13.000 266")));
     EXPECT_THAT(pagesOf(printed(ledger, "품목별"), "품목수불대장1").join('\n').toStdString(),
                 AllOf(everyForm, shows("합 계 23.500 1,168 5.000 1,221 4.500 264 24.000 2,125")));
 

@@ -86,7 +86,8 @@ std::optional<Value> Document::find(const QString &name, int row, int page) cons
         return *variable;
     if (name == u"page")
         return page;
-    if (name == u"pages")
+    // Older layouts know the page count by the name of the global that the ledger once set for them.
+    if (name == u"pages" || name == u"pagcnt")
         return pageCount();
     if (name == u"row")
         return row + 1;

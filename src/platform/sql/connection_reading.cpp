@@ -1,4 +1,5 @@
 #include "platform/sql/connection.h"
+#include "platform/sql/odbc_rows.h"
 #include "platform/values/text.h"
 
 #include <QRegularExpression>
@@ -112,16 +113,26 @@ Table Connection::fetch(QSqlQuery &query, const std::vector<Field> &fields, cons
     Table rows(fields);
     TextPool pooled;
     std::vector<Value> values(fields.size());
-    while (query.next()) {
+    const auto append = [&](const auto &cellAt) {
         for (size_t column = 0; column < fields.size(); ++column) {
-            const QVariant cell = query.value(int(column));
+            const QVariant &cell = cellAt(int(column));
             const Kind kind = fields[column].kind;
             values[column] = kind == Kind::Text   ? Value(pooled(cell))
                              : kind == Kind::Date ? Value(dateOf(cell))
                                                   : figureOf(cell, scales[column]);
         }
         rows.appendValues(values);
+    };
+    std::optional<OdbcRows> direct =
+        m_engine == Engine::Sqlite ? std::nullopt : OdbcRows::of(query, fields.size(), m_handle, place);
+    if (direct) {
+        std::vector<QVariant> cells;
+        while (direct->next(cells))
+            append([&](int column) -> const QVariant & { return cells[size_t(column)]; });
+        return rows;
     }
+    while (query.next())
+        append([&](int column) { return query.value(column); });
     if (query.lastError().isValid()) // rows that break off are not a result
         throw SqlFailure(query.lastError(), query.lastQuery(), m_handle, place);
     return rows;

@@ -16,6 +16,7 @@ namespace {
 constexpr int cellPadding = 10;
 constexpr int widestText = 280;
 constexpr int rowsMeasured = 200;
+constexpr qsizetype widthsKept = 20000; // then the kept widths start afresh, so that they stay few
 
 // A figure is never shortened to fit: its column grows when it comes into view.
 class WholeFigures : public QStyledItemDelegate
@@ -148,7 +149,10 @@ void Grid::resizeEvent(QResizeEvent *event)
 
 void Grid::measureColumns()
 {
-    const QFontMetrics metrics = fontMetrics();
+    if (font() != m_measuredFont || m_textWidths.size() > widthsKept) {
+        m_textWidths.clear();
+        m_measuredFont = font();
+    }
     const int step = std::max(1, rows().rowCount() / rowsMeasured);
     m_neededWidths.clear();
     for (int column = 0; column < m_model->columnCount(); ++column) {
@@ -156,11 +160,19 @@ void Grid::measureColumns()
             m_neededWidths.push_back(given);
             continue;
         }
-        int width = metrics.horizontalAdvance(m_model->columns()[column].caption);
+        int width = widthOf(m_model->columns()[column].caption);
         for (int row = 0; row < rows().rowCount(); row += step)
-            width = std::max(width, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+            width = std::max(width, widthOf(m_model->index(row, column).data().toString()));
         m_neededWidths.push_back(std::min(width, widestText) + cellPadding);
     }
+}
+
+int Grid::widthOf(const QString &text)
+{
+    const auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.cend())
+        return *known;
+    return *m_textWidths.insert(text, fontMetrics().horizontalAdvance(text));
 }
 
 void Grid::spreadColumns()

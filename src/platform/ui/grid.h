@@ -42,10 +42,14 @@ protected:
 
 private:
     void measureColumns();
+    int widthOf(const QString &text);
     void spreadColumns();
 
     GridModel *m_model;
     std::vector<int> m_neededWidths;
+    // A list read again shows mostly the texts it showed before, and shaping a text is what measuring costs.
+    QHash<QString, int> m_textWidths;
+    QFont m_measuredFont;
     bool m_isQuiet = false;
 };
 

@@ -30,7 +30,7 @@ TEST_F(Pdf, HeadsAndGroupHeadingsRepeatAndFootersSumTheirPage)
                  group 품목 heading="{품목}" total=""
                  column "금액" 30 금액 left
                  band footer 5
-                   text 0 0 90 5 "{page}/{pages} {sum(금액)}{if(page = pages, ' 끝')}")layout");
+                   text 0 0 90 5 "{page}/{pages} {sum(금액)}{if(page = pagcnt, ' 끝')}")layout");
     useRows(5);
     job.rows.set(3, "품목", "자갈");
     job.rows.set(4, "품목", "자갈");

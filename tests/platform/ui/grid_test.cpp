@@ -58,5 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, AGrid,
                          testing::Values(Widths{"fitting its content", 0, true},
                                          Widths{"given 80 pixels", 80, false}));
 
+// Widths are kept from one reading of the rows to the next, but not past the font they were taken in.
+TEST(AGridReadAgain, MeasuresItsTextsAfreshInALargerFont)
+{
+    const QString size = "아연도금 규격품";
+    Table rows({{"규격", Kind::Text}});
+    rows.appendValues({Value(size)});
+    Grid grid("Grid1", {{"규", "규격"}});
+    grid.resize(40, 120); // narrower than the text, so that the column is as wide as its content
+    clerk::open(grid);
+    grid.setRows(rows);
+    const int before = grid.columnWidth(0);
+    ASSERT_GE(before, grid.fontMetrics().horizontalAdvance(size));
+
+    QFont larger = grid.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    grid.setFont(larger);
+    grid.setRows(rows);
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(size));
+    EXPECT_GT(grid.columnWidth(0), before);
+}
+
 } // namespace
 } // namespace jaje

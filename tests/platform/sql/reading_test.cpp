@@ -1,0 +1,48 @@
+#include "support/office.h"
+
+#include <gmock/gmock.h>
+
+namespace jaje {
+namespace {
+
+using testing::ElementsAre;
+
+using Reading = testing::TestWithParam<Engine>;
+ON_BOTH_ENGINES(Reading);
+
+// The server's drivers hand texts over in parts of some hundred characters; this one takes several, with
+// a character of two halves across the first boundary.
+const QString longText = QString(510, u'가') + "😀" + QString(700, u'b') + "끝";
+
+TEST_P(Reading, GivesEveryKindOfColumnBackAsStoredAndNullsAsBlanks)
+{
+    Office office(GetParam());
+    Connection &server = office.ws.nhnd();
+    server.execute("CREATE TABLE scratch (id INTEGER, name VARCHAR(2000), whole INTEGER, big BIGINT, "
+                   "fraction NUMERIC(16, 6), day DATE, moment TIMESTAMP)");
+    server.execute(Sql("INSERT INTO scratch VALUES (1, ?, -5, 9000000000, 21.75, ?, '2026-03-16 23:59:59')",
+                       {longText, QDate(2026, 3, 16)}));
+    server.execute(Sql("INSERT INTO scratch VALUES (2, ?, 0, 0, -0.000001, ?, '1999-12-31 00:00:00')",
+                       {"끝에 빈칸   ", QDate(1999, 12, 31)}));
+    server.execute("INSERT INTO scratch VALUES (3, NULL, NULL, NULL, NULL, NULL, NULL)");
+
+    const Table stored =
+        server.read(Select("scratch").columns("id, name, whole, big, fraction, day, moment")).orderBy({"id"});
+    ASSERT_EQ(stored.rowCount(), 3);
+    EXPECT_EQ(stored[0]["name"].text(), longText);
+    EXPECT_THAT(lines(stored.select({"id", "whole", "big", "fraction", "day", "moment"})),
+                ElementsAre("1|-5|9000000000|21.75|2026.03.16|2026.03.16",
+                            "2|0|0|-0.000001|1999.12.31|1999.12.31", "3|||||"));
+    EXPECT_EQ(stored[1]["name"].text(), "끝에 빈칸") << "trailing blanks go";
+    EXPECT_TRUE(stored[2]["whole"].isNothing());
+    EXPECT_FALSE(stored[2]["day"].date().isValid());
+
+    // Figures and dates asked for as text.
+    const Table asText =
+        server.read(Sql("SELECT whole, big, day FROM scratch WHERE id = 1"), {{"whole"}, {"big"}, {"day"}});
+    EXPECT_THAT(lines(asText.select({"whole", "big"})), ElementsAre("-5|9000000000"));
+    EXPECT_EQ(asText[0]["day"].text().left(10), "2026-03-16");
+}
+
+} // namespace
+} // namespace jaje
