@@ -245,11 +245,14 @@ TEST_P(Reports, UnpaidAmountsTakeTheLabelsOfEachDaysLastSlip)
                       {"K21_J_DATE", paid},
                       {"K21_J_AMT", price}};
     };
+    // The last slip is stored between the others, so that neither the first nor the last row stored stands
+    // for it.
     office.store("JEGO210",
-                 {line(1, "한일건재(구)", 50, QDate(2025, 3, 19)), line(2, "한일건재", 10, QDate())});
+                 {line(1, "한일건재(구)", 50, QDate(2025, 3, 19)), line(3, "한일건재", 10, QDate()),
+                  line(2, "한일건재(신)", 30, QDate(2025, 3, 20))});
     EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection(march, "", 1, false, {"0012", "0012"})),
                      {"일자1", "거래명1", "단가1", "합계금액", "지급일", "지급합계", "미지급액"}),
-              QStringList({"2025.03.10|한일건재|10|44||0|44", "2025.03.18|한일건재|10|60||60|44"}));
+              QStringList({"2025.03.10|한일건재|10|44||0|44", "2025.03.18|한일건재|10|90||90|44"}));
 }
 
 TEST_P(Reports, ThePurchaseReportsAgreeOnThePeriod)
