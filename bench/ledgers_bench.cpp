@@ -16,8 +16,27 @@ double searchTime(ReportScreen &screen, const Period &month)
     return fastest([&] { clerk::click(screen, "검색"); });
 }
 
+// The statements that give the item screens' figures, as exactly: each item's sums of quantity and value by
+// direction over the firm's lines, those of VAT alone left out. Every slip of the books lies between the
+// first-use date and the last slip, so the sums of all time are those figures; a date range would make
+// SQLite search the key by date and sort the rows. Each engine's best way to sum exactly, in two forms.
+QStringList floorStatements(Engine engine)
+{
+    const QString from = " FROM JEGO210 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_11INVE <> '부 가 세' "
+                         "GROUP BY K21_11CODE, K21_IO_TAG";
+    if (engine == Engine::Sqlite) // fractions are stored as doubles: sums of scaled integers
+        return {"SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
+                "SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_VAT * 1000000) AS INTEGER))" +
+                    from,
+                "SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
+                "SUM(CAST(ROUND((K21_AMT + K21_VAT) * 1000000) AS INTEGER))" +
+                    from};
+    return {"SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT), SUM(K21_VAT)" + from,
+            "SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT + K21_VAT)" + from};
+}
+
 // A month's report on each item screen and the monthly reports, from "검색" to the filled grid, against the
-// one statement that sums the same slips by item and direction, and against fetching them all.
+// fastest statement that sums the same slips by item and direction, and against fetching them all.
 void monthOfTheItemScreens(benchmark::State &state)
 {
     const Books *books = Books::need(state);
@@ -25,16 +44,21 @@ void monthOfTheItemScreens(benchmark::State &state)
         return;
     BooksOffice office(*books);
     BareConnection bare(*books);
-    const std::vector<QVariant> span{office.ws.ssday.toString(Qt::ISODate),
-                                     books->month.last.toString(Qt::ISODate)};
-    for ([[maybe_unused]] auto _ : state) {
-        const double sums = fastest([&] {
+    const auto bareTime = [&](const QString &statement) {
+        return fastest([&] {
             QSqlQuery query(bare.database());
-            query.prepare("SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT + K21_VAT) FROM JEGO210 "
-                          "WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_DATE BETWEEN ? AND ? "
-                          "GROUP BY K21_11CODE, K21_IO_TAG");
-            drain(query, span);
+            query.prepare(statement);
+            drain(query, {});
         });
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        double sums = 1e9;
+        const QStringList floors = floorStatements(books->engine);
+        for (int form = 0; form < floors.size(); ++form) {
+            const double time = bareTime(floors[form]);
+            state.counters["bare_" + std::to_string(form + 1) + "_s"] = time;
+            sums = std::min(sums, time);
+        }
         품목수불원장 ledger(office.ws, nullptr);
         const double ledgerTime = searchTime(ledger, books->month);
         품목수불대장 register_(office.ws, nullptr);
@@ -45,11 +69,8 @@ void monthOfTheItemScreens(benchmark::State &state)
             state.counters[QString(monthly).chopped(2).toStdString() + "_s"] =
                 fastest([&] { clerk::click(report, monthly); });
         state.counters["peak_MB"] = peakMegabytes();
-        const double fetchAll = fastest([&] {
-            QSqlQuery everything(bare.database());
-            everything.prepare("SELECT * FROM JEGO210 WHERE K21_DATE BETWEEN ? AND ?");
-            drain(everything, span);
-        });
+        // Every slip, the table read through as it lies, which is faster than searching the key by date.
+        const double fetchAll = bareTime("SELECT * FROM JEGO210");
         state.counters["bare_s"] = sums;
         state.counters["fetch_all_s"] = fetchAll;
         state.counters["원장_s"] = ledgerTime;

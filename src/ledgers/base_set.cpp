@@ -10,9 +10,11 @@ namespace {
 
 constexpr char labels[] = "K21_11CODE, K21_IO_TAG, K21_11INVE, K21_11SIZE, K21_UNIT, K21_PRI, K21_12COMP";
 
+// Stored texts carry no trailing blanks on SQLite, and the servers ignore them in comparisons; a test without
+// RTRIM costs far less on each of a million lines.
 Sql isNoVatLine()
 {
-    return {"K21_11INVE IS NULL OR RTRIM(K21_11INVE) <> ?", {vatItem}};
+    return {"K21_11INVE IS NULL OR K21_11INVE <> ?", {vatItem}};
 }
 
 Outputs lineColumns(const Workstation &ws)
@@ -40,6 +42,69 @@ Period openingSpan(const Workstation &ws, Period period)
     return {ws.ssday, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
 }
 
+// Each item's exact sums by direction over the lines that meet the condition.
+Select sumsByItem(const Sql &lines, const Sql &condition)
+{
+    return Select::from(lines)
+        .column({"item"}, "K21_11CODE")
+        .column({"direction"}, "K21_IO_TAG")
+        .sum("quantity", "K21_QTY", 3)
+        .sum("amount", "K21_AMT", 4)
+        .sum("vat", "K21_VAT", 6)
+        .where(condition)
+        .groupBy("K21_11CODE, K21_IO_TAG");
+}
+
+// Each item's sums over the span, and the condition that finds the lines of its latest day there.
+struct SpanSums {
+    Select sums;
+    Sql latestDay;
+};
+
+// One scan that tests each line's date.
+SpanSums testingEachDate(const Sql &counts, const Sql &codes, Period span)
+{
+    return {sumsByItem("JEGO210", counts && codes && during("K21_DATE", span))
+                .column({"latest", Kind::Date}, "MAX(K21_DATE)"),
+            "K21_DATE = latest"};
+}
+
+// The counted lines outside the span, each once: those without a date, before it and after it. Each part is
+// one range of dates, which the engine finds by the key.
+Sql linesOutside(const Sql &counts, Period span)
+{
+    const auto part = [&](const Sql &dates) {
+        return Select("JEGO210").columns("K21_11CODE, K21_IO_TAG, K21_QTY, K21_AMT, K21_VAT").where(counts && dates);
+    };
+    const QDate after = std::max(span.last.addDays(1), span.first);
+    return Sql::joined({part("K21_DATE IS NULL").statement(), part(before("K21_DATE", span.first)).statement(),
+                        part(Sql("K21_DATE >= ?", {after})).statement()},
+                       " UNION ALL ");
+}
+
+// The sums of all time less those outside the span; each item's latest day is looked up in the index.
+SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span)
+{
+    const Select everything = sumsByItem("JEGO210", counts && codes);
+    const Select outside = sumsByItem("(" + linesOutside(counts, span) + ") outside_lines", {});
+    const auto less = [](const QString &figure) {
+        return Sql("everything." + figure + " - COALESCE(outside." + figure + ", 0)");
+    };
+    const Select latestDay = Select("JEGO210")
+                                 .column({"latest", Kind::Date}, "MAX(K21_DATE)")
+                                 .where(Sql("K21_11CODE = joined.item AND K21_IO_TAG = joined.direction") &&
+                                        counts && during("K21_DATE", span));
+    return {Select::from("(" + everything.namedStatement() + ") everything LEFT JOIN (" +
+                         outside.namedStatement() +
+                         ") outside ON outside.item = everything.item AND outside.direction = everything.direction")
+                .column({"item"}, "everything.item")
+                .column({"direction"}, "everything.direction")
+                .ofSums("quantity", less("quantity"), 3)
+                .ofSums("amount", less("amount"), 4)
+                .ofSums("vat", less("vat"), 6),
+            "K21_DATE = (" + latestDay.statement() + ")"};
+}
+
 } // namespace
 
 Table itemLines(Workstation &ws, Period period, const CodeRange &codes, const Sql &direction)
@@ -52,21 +117,19 @@ Table itemLines(Workstation &ws, Period period, const CodeRange &codes, const Sq
 Table openingMovements(Workstation &ws, const Selection &selection)
 {
     const Sql counts = 법인구분_swhere(ws) && isNoVatLine();
-    const Select sums = Select("JEGO210")
-                            .column({"item"}, "K21_11CODE")
-                            .column({"direction"}, "K21_IO_TAG")
-                            .column({"latest", Kind::Date}, "MAX(K21_DATE)")
-                            .sum("quantity", "K21_QTY", 3)
-                            .sum("amount", "K21_AMT", 4)
-                            .sum("vat", "K21_VAT", 6)
-                            .where(counts && during("K21_DATE", openingSpan(ws, selection.period)) &&
-                                   between("K21_11CODE", selection.codes.first, selection.codes.last))
-                            .groupBy("K21_11CODE, K21_IO_TAG");
+    const Sql codes = between("K21_11CODE", selection.codes.first, selection.codes.last);
+    const Period span = openingSpan(ws, selection.period);
+    // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
+    // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
+    // the few lines outside the span.
+    const SpanSums opening = ws.nhnd().dialect().scansInParallel() ? testingEachDate(counts, codes, span)
+                                                                   : allTimeLessOutside(counts, codes, span);
 
-    // Each sum comes back beside the lines of its latest day, which name and price the item.
+    // Each sum comes back beside the lines of its latest day in the span, which name and price the item; an
+    // item without a line in the span has no such day and no row.
     const Select withLatestLines =
         Select("JEGO210")
-            .joining(sums, "K21_11CODE = item AND K21_IO_TAG = direction AND K21_DATE = latest")
+            .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay)
             .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
             .where(counts);
     const Table lines = ws.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});

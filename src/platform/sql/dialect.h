@@ -28,6 +28,8 @@ public:
     virtual bool scalesSums() const { return false; }
     // Whether a plain column of a grouped query takes its value from the row of the query's one MAX().
     virtual bool takesColumnsFromTheMaxRow() const { return false; }
+    // Whether a scan runs on several workers, where testing every row costs less than a lookup for each group.
+    virtual bool scansInParallel() const { return true; }
 
     // One statement for many rows, binding an array for each column; empty where the engine has no arrays.
     virtual QString arrayInsert(const TableName & /*table*/, const std::vector<Field> & /*fields*/) const

@@ -23,6 +23,7 @@ public:
     }
     bool scalesSums() const override { return true; }
     bool takesColumnsFromTheMaxRow() const override { return true; }
+    bool scansInParallel() const override { return false; }
 
     QString sessionSettings() const override
     {
