@@ -23,7 +23,7 @@ namespace {
 
 constexpr QSize comfortableSize(1340, 700);
 
-std::vector<GridColumn> slipColumns(const Globals &ws)
+std::vector<GridColumn> slipColumns(const CompanyScope &ws)
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{"일 자", "K21_DATE"},
