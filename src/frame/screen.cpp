@@ -41,9 +41,9 @@ void Screen::heardOf(const QString &table)
     if (m_changedTables.isEmpty()) // one reading for all that one action wrote
         QTimer::singleShot(0, this, [this, shows] {
             const QStringList changed = std::exchange(m_changedTables, {});
-            for (const auto &[shown, reread] : m_rereads) {
-                if (std::ranges::any_of(changed, [&](const QString &one) { return shows(shown, one); }))
-                    perform(reread);
+            for (const auto &entry : m_rereads) {
+                if (std::ranges::any_of(changed, [&](const QString &one) { return shows(entry.first, one); }))
+                    perform(entry.second);
             }
         });
     m_changedTables << table;
