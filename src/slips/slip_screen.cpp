@@ -250,7 +250,11 @@ void 전표입력1::등록()
     const int number = registerSlip(ws, m_workDate->value(), m_slip.record());
     그리드_ini();
     showSlip(number);
-    m_partners->choose();
+    // Every box shows the new slip, so that a correction that follows rewrites this one and no other. The
+    // item list takes the keys for the partner's next slip.
+    chooseSlip();
+    focusQuietly(m_items);
+    m_workedIn = List::Items;
 }
 
 void 전표입력1::수정()

@@ -247,6 +247,25 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     EXPECT_EQ(readSlips(ws, monday).where(col("K21_REMK") == "없는 전표").rowCount(), 0);
 }
 
+TEST_P(SlipScreenOnADay, ARegistrationShowsTheNewSlipSoThatACorrectionRewritesItAndNoOther)
+{
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
+    fill(screen, "txt수량", "600");
+    fill(screen, "Text4", "400");
+    fill(screen, "txt비고사항", "새 전표");
+    press(Qt::Key_F2);
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "3");
+    EXPECT_EQ(textOf(screen, "txt수량"), "2.000") << "as stored";
+    EXPECT_EQ(textOf(screen, "Text4"), "0");
+    EXPECT_EQ(find<QTableView>(screen, "Grid3").currentIndex().row(), 2);
+    EXPECT_EQ(focusIn(screen), "Grid2") << "ready for the partner's next slip";
+
+    fill(screen, "txt비고사항", "고친 전표");
+    press(Qt::Key_F3);
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_QTY", "K21_REMK"})),
+                ElementsAre("1|600|", "2|5|", "3|2|고친 전표"));
+}
+
 TEST_P(SlipScreenOnADay, ACorrectionKeepsADirectionThatTheKindListLacks)
 {
     updateRows(ws, slipTable, {{"K21_IO_TAG", "1"}}, Sql("K21_SLIPNO = ?", {2}));
