@@ -411,6 +411,18 @@ TEST_P(SlipScreenOnADay, APartnerThatNeverDeliveredBringsNoItemButItsKind)
     EXPECT_EQ(textOf(screen, "거래처코드"), "0002") << "a search that finds nothing chooses nothing";
 }
 
+TEST_P(SlipScreenOnADay, AUserWhoMayOnlyLookIsRefusedBeforeAnyQuestion)
+{
+    ws.logIn("guest", "손님", "c");
+    const std::vector<std::function<void()>> commands{[] { press(Qt::Key_F2); }, [] { press(Qt::Key_F3); },
+                                                      [this] { click(screen, "삭제"); }};
+    for (const auto &command : commands) {
+        command();
+        EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
+    }
+    EXPECT_EQ(readSlips(ws, monday).rowCount(), 2);
+}
+
 TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
 {
     QStringList opened;
