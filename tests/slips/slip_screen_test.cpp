@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 
@@ -146,6 +147,24 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
               "4,500.00|태송");
     EXPECT_THAT(office.messages.take(),
                 ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
+}
+
+TEST_P(SlipScreen, ThePartnerNameHasItsCaptionAndThePartnerCodeTakesDigitsOnly)
+{
+    전표입력1 screen(ws, nullptr);
+    open(screen);
+    QStringList captions;
+    for (const char *box : {"거래처코드", "거래처명"}) {
+        for (const QLabel *label : screen.findChildren<QLabel *>()) {
+            if (label->buddy() == &find<QLineEdit>(screen, box))
+                captions << label->text();
+        }
+    }
+    EXPECT_THAT(captions, ElementsAre("거래처코드", "거래처명"));
+
+    for (const char *typed : {"a", "0", "가", "1", "-"})
+        fill(screen, "거래처코드", textOf(screen, "거래처코드") + typed);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "01");
 }
 
 TEST_P(SlipScreen, TwoScreensThatBothShowAnEmptyDayRegisterOneAndTwo)
