@@ -68,6 +68,14 @@ ReportDefinition definition()
              .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); }, [this] { fillWorkbook(); }}});
 }
 
+Record 품목별수불::reportVariables() const
+{
+    // The span before the period, which the cumulative columns sum, and the first day of the start year.
+    const QDate first = shownSelection().period.first;
+    return ReportScreen::reportVariables().with(
+        {{"S_DATE1", ws.ssday}, {"L_DATE1", first.addDays(-1)}, {"S_DATE2", QDate(first.year(), 1, 1)}});
+}
+
 void 품목별수불::printMonthly(const QString &reportName, Build build)
 {
     if (ws.isTestInstallation())
