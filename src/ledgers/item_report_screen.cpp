@@ -55,6 +55,8 @@ ReportDefinition definition()
     pages->setObjectName("pf1");
     pages->setFocusPolicy(Qt::NoFocus);
     pages->addTab(grid(), "원재료 수불");
+    // The workbook's two keys have no button.
+    grid()->setToolTip("F3: 자재일보 열기    F4: 자재일보 입력");
     const auto monthly = [this](const QString &object, const QString &reportName, Build build) {
         return button(object, reportName + "인쇄",
                       [this, reportName, build] { printMonthly(reportName, build); });
