@@ -105,7 +105,7 @@ void data_input::generate()
 
     Table production;
     if (!ws.attempt("생산정보 읽기 실패", [&] {
-            production = readProduction(ws, {ws.ins_date, ws.ins_date1});
+            production = readProduction(ws, ws.settings, {ws.ins_date, ws.ins_date1});
         }))
         return;
     if (production.isEmpty()) {
