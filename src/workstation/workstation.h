@@ -49,8 +49,9 @@ public:
     // The same, but what the database refuses is shown as the driver's error record under this title.
     bool attempt(const QString &errorTitle, const std::function<void()> &step);
 
-    // Opens a screen by its name, from the catalogue that the main program runs with. Empty outside it.
-    std::function<bool(const QString &name, QWidget *parent)> openByName;
+    // Opens a screen by its name with its arguments, from the catalogue that the main program runs with.
+    // Empty outside it.
+    std::function<bool(const QString &name, QWidget *parent, const Record &arguments)> openByName;
 
     // Drops the connections and closes the windows; no further step is attempted.
     void end();
