@@ -25,9 +25,9 @@ int countOf(Workstation &ws, const QString &table, const Sql &condition)
     return counted[0]["rows"].integer();
 }
 
-Books load()
+SampleBooks load()
 {
-    Books books;
+    SampleBooks books;
     books.directory = qEnvironmentVariable("JAJE_BENCH_BOOKS");
     if (books.directory.isEmpty())
         return books;
@@ -42,21 +42,21 @@ Books load()
 
 } // namespace
 
-const Books *Books::find()
+const SampleBooks *SampleBooks::find()
 {
-    static const Books books = load();
+    static const SampleBooks books = load();
     return books.directory.isEmpty() ? nullptr : &books;
 }
 
-const Books *Books::need(benchmark::State &state)
+const SampleBooks *SampleBooks::need(benchmark::State &state)
 {
-    const Books *books = find();
+    const SampleBooks *books = find();
     if (books == nullptr)
         state.SkipWithError("no books: run this through tools/bench");
     return books;
 }
 
-BooksOffice::BooksOffice(const Books &books)
+BooksOffice::BooksOffice(const SampleBooks &books)
     : m_workstation(std::make_unique<Workstation>(
           books.directory, Settings::load(books.directory),
           Devices{[&books] { return QDateTime(books.today, QTime(9, 30)); }, messages, printing, spreadsheet,
@@ -96,7 +96,7 @@ LargestMasters::~LargestMasters()
     deleteRows(ws, "jego120", Sql("k2_code >= ?", {"9000"}));
 }
 
-BareConnection::BareConnection(const Books &books)
+BareConnection::BareConnection(const SampleBooks &books)
 {
     const Settings settings = Settings::load(books.directory);
     const Address address =

@@ -20,7 +20,7 @@ double searchTime(ReportScreen &screen, const Period &month)
 // one statement that sums the same slips by item and direction, and against fetching them all.
 void monthOfTheItemScreens(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);

@@ -43,7 +43,7 @@ double slowestStep(Workstation &ws, const Period &month)
 // smallest, which hold little more than the month.
 void monthOfThePurchaseScreens(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);
@@ -64,7 +64,7 @@ BENCHMARK(monthOfThePurchaseScreens)->Iterations(1)->Unit(benchmark::kSecond);
 // The unpaid amounts from the first-use date, against a bare fetch of the rows that the server groups.
 void tenYearsOfUnpaidAmounts(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);

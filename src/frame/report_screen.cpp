@@ -95,8 +95,10 @@ Record ReportScreen::reportVariables() const
 
 void ReportScreen::인쇄()
 {
-    if (confirm(" 인쇄하시겠습니까?", "인쇄 확인"))
-        printReport(ws, reportName(), currentRows(), this, reportVariables());
+    if (confirm(" 인쇄하시겠습니까?", "인쇄 확인")) {
+        ws.finame = reportName();
+        printReport(ws, printOf(reportName(), currentRows(), reportVariables()), this);
+    }
 }
 
 } // namespace jaje

@@ -15,8 +15,8 @@ Table readSalesLines(Workstation &ws, Period period);
 
 // The cells that the item report's rows, the cell map and the sales lines give, for the report date and
 // end date of the period. Sales lines before the first-use date count in no year.
-std::vector<CellValue> dailyWorkbookCells(const Globals &ws, const Table &cellMap, const Table &items,
-                                          const Table &salesLines, Period period);
+std::vector<CellValue> dailyWorkbookCells(const CompanyScope &scope, QDate firstUse, const Table &cellMap,
+                                          const Table &items, const Table &salesLines, Period period);
 
 // Fills the workbook from the rows that the item report shows for the selection, and saves it.
 void fillDailyWorkbook(Workstation &ws, const Table &items, const Selection &selection);

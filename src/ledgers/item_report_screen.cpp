@@ -75,7 +75,7 @@ void 품목별수불::printMonthly(const QString &reportName, Build build)
     const auto restore = qScopeGuard([this, kept = ws.finame] { ws.finame = kept; });
     ws.finame = reportName;
     if (const std::optional<MonthlyReport> report = (this->*build)(monthOf(selection().period.first)))
-        printReport(ws, reportName, report->rows, this, report->variables);
+        printReport(ws, printOf(reportName, report->rows, report->variables), this);
 }
 
 std::optional<MonthlyReport> 품목별수불::curingOilReport(Period month)

@@ -10,7 +10,7 @@ namespace {
 
 const QStringList codeColumns{"k1_code1", "k1_code2", "k1_code3"};
 
-Sql itemOf(const Globals &ws, const QString &code1, const QString &code2, const QString &code3)
+Sql itemOf(const CompanyScope &ws, const QString &code1, const QString &code2, const QString &code3)
 {
     return Sql("k1_code1 = ? AND k1_code2 = ? AND k1_code3 = ?", {code1, code2, code3}) &&
            법인구분_swhere(ws);
@@ -34,7 +34,7 @@ Condition inList(const Table &list, const QString &codeColumn, const QString &co
 
 } // namespace
 
-Table itemList(const Globals &ws, const Table &items, ItemOrder order)
+Table itemList(const CompanyScope &ws, const Table &items, ItemOrder order)
 {
     const Table list = t_jego11(ws, items);
     return order == ItemOrder::Codes ? list.orderBy({"코드1", "코드2", "코드3"}) : list.orderBy({"품목이름"});
@@ -62,14 +62,13 @@ int deleteItem(Workstation &ws, const QString &code1, const QString &code2, cons
     return deleteRows(ws, itemTable, itemOf(ws, code1, code2, code3));
 }
 
-Table printedItems(const Globals &ws, const Table &items)
+Table printedItems(const Table &items, const Table &kind1, const Table &kind2)
 {
-    const Table known =
-        items.where(inList(ws.kind1, "코드1", "k1_code1") && inList(ws.kind2, "코드2", "k1_code2"));
+    const Table known = items.where(inList(kind1, "코드1", "k1_code1") && inList(kind2, "코드2", "k1_code2"));
     return known.groupBy(codeColumns, {{"k1_code1", "k1_code1"},
-                                       {"대분류이름", lookedUp("k1_code1", ws.kind1, "코드1", "대분류이름")},
+                                       {"대분류이름", lookedUp("k1_code1", kind1, "코드1", "대분류이름")},
                                        {"k1_code2", "k1_code2"},
-                                       {"중분류이름", lookedUp("k1_code2", ws.kind2, "코드2", "중분류이름")},
+                                       {"중분류이름", lookedUp("k1_code2", kind2, "코드2", "중분류이름")},
                                        {"k1_code3", "k1_code3"},
                                        "k1_inven",
                                        "k1_size",

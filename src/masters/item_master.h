@@ -12,7 +12,7 @@ inline const MonthColumns itemMonths{"k1_qty00", "K1_I_QTY", "K1_O_QTY"};
 enum class ItemOrder { Codes, Names };
 
 // The list that the screen shows and exports: 코드1, 코드2, 코드3, 품목이름 … 회사구분, 법인코드, 공장코드.
-Table itemList(const Globals &ws, const Table &items, ItemOrder order);
+Table itemList(const CompanyScope &ws, const Table &items, ItemOrder order);
 
 // Stores the entered columns, with k1_code1 and k1_code2, under the serial after the firm's highest,
 // whatever the classes, and returns that serial. The listed items give the columns left empty or zero.
@@ -21,8 +21,8 @@ QString registerItem(Workstation &ws, const Table &listed, const Record &entered
 int changeItem(Workstation &ws, const Record &entered);
 int deleteItem(Workstation &ws, const QString &code1, const QString &code2, const QString &code3);
 
-// The printed list: one row for each code whose classes are in kind1 and kind2, in code order, with the
+// The printed list: one row for each code whose classes are in the class lists, in code order, with the
 // names of the classes.
-Table printedItems(const Globals &ws, const Table &items);
+Table printedItems(const Table &items, const Table &kind1, const Table &kind2);
 
 } // namespace jaje

@@ -186,7 +186,8 @@ void 품목코드입력::remove()
 
 void 품목코드입력::print()
 {
-    printReport(ws, reportName(), printedItems(ws, m_items), this);
+    ws.finame = reportName();
+    printReport(ws, printOf(reportName(), printedItems(m_items, ws.kind1, ws.kind2)), this);
 }
 
 } // namespace jaje

@@ -176,9 +176,10 @@ void 거래처코드입력::chooseKinds()
 
 void 거래처코드입력::print()
 {
-    // The layout has a name of its own; exports keep the screen's report name.
-    printReport(ws, "거래코드", m_partners, this, {}, Approval::None);
-    ws.finame = reportName();
+    // The layout has a name of its own, and no approval boxes: finame, and with it the export's name, stay.
+    PrintRequest partners = printOf("거래코드", m_partners);
+    partners.approval = Approval::None;
+    printReport(ws, partners, this);
 }
 
 } // namespace jaje

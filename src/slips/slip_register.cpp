@@ -8,12 +8,12 @@
 namespace jaje {
 namespace {
 
-Sql slipsOf(const Globals &ws, QDate day)
+Sql slipsOf(const CompanyScope &ws, QDate day)
 {
     return onDay("K21_DATE", day) && 법인구분_swhere(ws);
 }
 
-Sql slipOf(const Globals &ws, QDate day, int number)
+Sql slipOf(const CompanyScope &ws, QDate day, int number)
 {
     return slipsOf(ws, day) && Sql("K21_SLIPNO = ?", {number});
 }

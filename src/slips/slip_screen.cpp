@@ -21,7 +21,7 @@ using namespace form;
 
 namespace {
 
-std::vector<GridColumn> slipColumns(const Globals &ws)
+std::vector<GridColumn> slipColumns(const CompanyScope &ws)
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{"일 자", "K21_DATE"},
@@ -278,7 +278,8 @@ void 전표입력1::삭제()
 
 void 전표입력1::인쇄()
 {
-    printReport(ws, reportName(), m_slips->rows(), this, reportVariables());
+    ws.finame = reportName();
+    printReport(ws, printOf(reportName(), m_slips->rows(), reportVariables()), this);
     m_workedIn = List::Slips;
 }
 
@@ -297,16 +298,17 @@ void 전표입력1::대분류()
 
 void 전표입력1::출고전표자동입력()
 {
-    ws.ins_date = m_periodStart->value();
-    ws.ins_date1 = m_periodEnd->value();
-    if (ws.ins_date.year() != ws.ins_date1.year() || ws.ins_date.month() != ws.ins_date1.month()) {
+    const Period period{m_periodStart->value(), m_periodEnd->value()};
+    ws.ins_date = period.first;
+    ws.ins_date1 = period.last;
+    if (period.first.year() != period.last.year() || period.first.month() != period.last.month()) {
         ws.messages.show({"한달씩 작업가능합니다. 날짜확인해주세요!!!"});
         return;
     }
-    openScreen(ws, "data_input", this);
+    openScreen(ws, "data_input", this, {{"ins_date", period.first}, {"ins_date1", period.last}});
     // The list follows the box at once, so that no slip is booked on a day other than the one shown.
-    m_workDate->setValue(ws.ins_date);
-    setWorkDate(ws, ws.ins_date);
+    m_workDate->setValue(period.first);
+    setWorkDate(ws, period.first);
     그리드_ini();
 }
 

@@ -22,12 +22,12 @@ std::optional<int> admittedRecord(const Table &staff, const QString &name, const
 
 } // namespace
 
-bool isStaffPassword(const Workstation &ws, const QString &name, const QString &password)
+bool isStaffPassword(Books &ws, const QString &name, const QString &password)
 {
     return admittedRecord(localTable(ws, local::staff).read(), name, password).has_value();
 }
 
-bool changeStaffPassword(const Workstation &ws, const QString &name, const QString &old, const QString &fresh)
+bool changeStaffPassword(Books &ws, const QString &name, const QString &old, const QString &fresh)
 {
     std::optional<int> record;
     localTable(ws, local::staff).change([&](DbaseTable &staff) {

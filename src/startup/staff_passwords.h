@@ -5,10 +5,9 @@
 // The local staff table, which has no bearing on the login.
 namespace jaje {
 
-bool isStaffPassword(const Workstation &ws, const QString &name, const QString &password);
+bool isStaffPassword(Books &ws, const QString &name, const QString &password);
 // False, and nothing stored, unless the old password is right.
-bool changeStaffPassword(const Workstation &ws, const QString &name, const QString &old,
-                         const QString &fresh);
+bool changeStaffPassword(Books &ws, const QString &name, const QString &old, const QString &fresh);
 // The stored form of what was typed into a column of the staff list.
 QString staffEntry(const QString &column, const QString &typed);
 

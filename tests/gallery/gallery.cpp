@@ -76,8 +76,7 @@ public:
             if (m_printed.contains(name) || name == "머리글")
                 continue;
             say("without rows: " + name);
-            m_office.ws.미리보기 = 1;
-            printReport(m_office.ws, name, {}, nullptr);
+            printReport(m_office.ws, {.reportName = name}, nullptr);
             for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
                 render(job, printout::Document::Purpose::Draft);
         }

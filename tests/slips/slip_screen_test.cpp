@@ -322,9 +322,12 @@ TEST_P(SlipScreenOnADay, PrintsTheListShownAndExportsTheWholeDay)
 TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
 {
     QStringList opened;
-    ws.openByName = [&](const QString &name, QWidget *) {
+    Record handed;
+    ws.openByName = [&](const QString &name, QWidget *, const Record &arguments) {
         opened << name;
-        office.store("JEGO210", {{{"K21_DATE", ws.ins_date}, {"K21_SLIPNO", 1}, {"K21_11INVE", "철근 D10"}}});
+        handed = arguments;
+        office.store("JEGO210",
+                     {{{"K21_DATE", arguments["ins_date"]}, {"K21_SLIPNO", 1}, {"K21_11INVE", "철근 D10"}}});
         return true;
     };
     const auto period = [&](QDate first, QDate last) {
@@ -338,12 +341,13 @@ TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
 
     period({2026, 3, 20}, {2026, 3, 5});
     EXPECT_THAT(opened, ElementsAre("data_input"));
-    EXPECT_EQ(ws.ins_date1, QDate(2026, 3, 5));
+    EXPECT_EQ(handed["ins_date"].date(), QDate(2026, 3, 20));
+    EXPECT_EQ(handed["ins_date1"].date(), QDate(2026, 3, 5));
     EXPECT_EQ(textOf(screen, "txt작업일자"), "2026.03.20");
     EXPECT_EQ(listed().size(), 1) << "read at once for the date shown";
     EXPECT_EQ(ws.c_date, QDate(2026, 3, 20));
 
-    ws.openByName = [](const QString &, QWidget *) -> bool { throw Refusal("생성 실패"); };
+    ws.openByName = [](const QString &, QWidget *, const Record &) -> bool { throw Refusal("생성 실패"); };
     period({2026, 3, 2}, {2026, 3, 5});
     EXPECT_THAT(office.messages.take(), ElementsAre("생성 실패"));
 }
@@ -369,7 +373,7 @@ TEST_P(SlipScreenOnADay, APartnerThatNeverDeliveredBringsNoItemButItsKind)
 TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
 {
     QStringList opened;
-    ws.openByName = [&](const QString &name, QWidget *) {
+    ws.openByName = [&](const QString &name, QWidget *, const Record &) {
         opened << name;
         return true;
     };
