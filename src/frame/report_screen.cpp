@@ -24,6 +24,14 @@ ReportScreen::ReportScreen(Workstation &workstation, ReportDefinition definition
     if (m_definition.refreshesToday)
         ws.attempt([this] { 요일구분(ws); });
     m_message->setObjectName("msg");
+    onBooksChanged(m_definition.shows, [this] { reread(); });
+}
+
+void ReportScreen::reread()
+{
+    m_grid->setRowsKeeping(query(m_shown));
+    if (m_grid->hasFocus()) // what stands beside the list follows the row the clerk is on
+        emit m_grid->chosen();
 }
 
 void ReportScreen::start()

@@ -42,6 +42,7 @@ struct ReportDefinition {
     QString doneMessage;
     std::vector<GridColumn> columns;
     std::function<Table(Workstation &, const Selection &)> rule;
+    QStringList shows = {"JEGO210", "jego110", "jego120"}; // a committed write to one reads the rows again
 };
 
 // The frame of the report screens: selection, grid, print, export. A screen is a definition and a rule;
@@ -88,6 +89,8 @@ private:
     form::Item buttonRow(const Extras &extras);
     void chooseKind();
     void 인쇄();
+    // The rows shown, read again for the same selection.
+    void reread();
 
     ReportDefinition m_definition;
     Selection m_shown;
