@@ -26,8 +26,8 @@ MasterScreen::MasterScreen(Workstation &workstation, const QString &name, const 
         if (const auto row = m_list->current())
             fill(*row);
     });
-    setWorkDate(ws, ws.today());
-    m_workDate->setValue(ws.c_date);
+    m_workDate->setValue(ws.today());
+    setWorkDate(ws, m_workDate->value());
     onLeave(m_workDate, [this] { setWorkDate(ws, m_workDate->value()); });
     for (auto &box : m_totals)
         box = new NumberBox({}, m_figures.mask, true);
@@ -49,7 +49,7 @@ void MasterScreen::calculate()
 {
     const auto row = m_list->current();
     const CarryForward result =
-        carryForward(row ? figuresOf(*row) : Record(), m_figures.columns, ws.c_date.month());
+        carryForward(row ? figuresOf(*row) : Record(), m_figures.columns, m_workDate->value().month());
     const std::array totals{result.brought,  result.previousReceipts, result.previousIssues,
                             result.receipts, result.issues,           result.closing};
     for (size_t box = 0; box < totals.size(); ++box)
