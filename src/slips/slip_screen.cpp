@@ -23,8 +23,6 @@ using namespace form;
 
 namespace {
 
-constexpr QSize comfortableSize(1340, 700);
-
 std::vector<GridColumn> slipColumns(const CompanyScope &ws)
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -141,7 +139,6 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
                       stretched(m_slips, 4), stretched(Row{stretched(listsAndNames()), figuresCard()}, 5),
                       bottomRows()});
     connectRules();
-    resize(comfortableSize);
     onBooksChanged({slipTable}, [this] { rereadSlips(); });
     onBooksChanged({itemTable, partnerTable}, [this] { rereadLists(); });
 }
@@ -151,14 +148,11 @@ Item 전표입력1::listsAndNames()
     return Column{
         stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
                       stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
-        Group("",
-              Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
-                      {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 3}},
-                     {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}, {"E_MAIL", m_email}},
-                     {{"품목코드", Row{m_itemCode, m_itemName}},
-                      {"규 격", m_size},
-                      {"단 위", m_unit},
-                      {"초기금액", m_opening}}})};
+        Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
+                          {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 2}},
+                         {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
+                         {{"E_MAIL", m_email}, {"초기금액", m_opening}},
+                         {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
 }
 
 Item 전표입력1::figuresCard()
@@ -166,13 +160,13 @@ Item 전표입력1::figuresCard()
     return Group(
         "", Column{Fields{{{"전표번호", m_slipNumber}, {"단가", m_price}},
                           {{"수 량", m_quantity}, {"단위중량", m_unitWeight}},
-                          {{"금액", m_amount}, {"부가세", Row{m_vat, m_vatIncluded}}},
+                          {{"금액", m_amount}, {"부가세", m_vat}},
                           {{"시 간", m_time}, {"차번호", m_vehicle}},
                           {{"기사명", m_driver}, {"회전수", m_trips}},
                           {{"운반단가", m_haulagePrice}, {"운반회사", Row{m_haulageName, m_haulageCode}}},
                           {{"지급일자", m_paymentDate}, {"지급(입)금액", m_paymentAmount}},
                           {{"비고사항", m_remark, 2}},
-                          {{"", m_invoiced}}},
+                          {{"", m_invoiced}, {"", m_vatIncluded}}},
                    space});
 }
 
