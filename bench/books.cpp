@@ -28,7 +28,7 @@ int countOf(Workstation &ws, const QString &table, const Sql &condition)
 
 // The server's statistics as its own housekeeping keeps them, so that its plans are those of settled books:
 // straight after jaje-setup they are missing until autovacuum comes round, which it does during a run.
-void settle(const Books &books)
+void settle(const SampleBooks &books)
 {
     if (books.engine == Engine::Sqlite)
         return;
@@ -38,9 +38,9 @@ void settle(const Books &books)
         throw std::runtime_error(analysis.lastError().text().toStdString());
 }
 
-Books load()
+SampleBooks load()
 {
-    Books books;
+    SampleBooks books;
     books.directory = qEnvironmentVariable("JAJE_BENCH_BOOKS");
     if (books.directory.isEmpty())
         return books;
@@ -56,21 +56,21 @@ Books load()
 
 } // namespace
 
-const Books *Books::find()
+const SampleBooks *SampleBooks::find()
 {
-    static const Books books = load();
+    static const SampleBooks books = load();
     return books.directory.isEmpty() ? nullptr : &books;
 }
 
-const Books *Books::need(benchmark::State &state)
+const SampleBooks *SampleBooks::need(benchmark::State &state)
 {
-    const Books *books = find();
+    const SampleBooks *books = find();
     if (books == nullptr)
         state.SkipWithError("no books: run this through tools/bench");
     return books;
 }
 
-BooksOffice::BooksOffice(const Books &books)
+BooksOffice::BooksOffice(const SampleBooks &books)
     : m_workstation(std::make_unique<Workstation>(
           books.directory, Settings::load(books.directory),
           Devices{[&books] { return QDateTime(books.today, QTime(9, 30)); }, messages, printing, spreadsheet,
@@ -110,7 +110,7 @@ LargestMasters::~LargestMasters()
     deleteRows(ws, "jego120", Sql("k2_code >= ?", {"9000"}));
 }
 
-BareConnection::BareConnection(const Books &books)
+BareConnection::BareConnection(const SampleBooks &books)
 {
     const Settings settings = Settings::load(books.directory);
     const Address address =

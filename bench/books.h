@@ -11,7 +11,7 @@ namespace jaje {
 
 // The sample books of this run, which tools/bench made with jaje-setup --sample N: a start directory on
 // SQLite or on the test server that its settings name. Every benchmark of a run works on the same books.
-struct Books {
+struct SampleBooks {
     QString directory;
     int slips = 0;
     Engine engine = Engine::Sqlite;
@@ -19,16 +19,16 @@ struct Books {
     Period month; // the thirty days up to today, which the smallest books hold and little more
 
     // Read from JAJE_BENCH_BOOKS; nothing when jaje-bench runs without it.
-    static const Books *find();
+    static const SampleBooks *find();
     // The same; a benchmark that needs them is skipped without.
-    static const Books *need(benchmark::State &state);
+    static const SampleBooks *need(benchmark::State &state);
 };
 
 // The administrator at work on the books, with messages, printer and spreadsheet recorded.
 class BooksOffice
 {
 public:
-    explicit BooksOffice(const Books &books);
+    explicit BooksOffice(const SampleBooks &books);
 
     ScriptedMessages messages;
     RecordedPrinting printing;
@@ -61,7 +61,7 @@ private:
 class BareConnection
 {
 public:
-    explicit BareConnection(const Books &books);
+    explicit BareConnection(const SampleBooks &books);
     ~BareConnection();
     BareConnection(const BareConnection &) = delete;
     BareConnection &operator=(const BareConnection &) = delete;

@@ -39,7 +39,7 @@ QStringList floorStatements(Engine engine)
 // fastest statement that sums the same slips by item and direction, and against fetching them all.
 void monthOfTheItemScreens(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);

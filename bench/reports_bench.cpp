@@ -43,7 +43,7 @@ double slowestStep(Workstation &ws, const Period &month)
 // smallest, which hold little more than the month.
 void monthOfThePurchaseScreens(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);
@@ -64,7 +64,7 @@ BENCHMARK(monthOfThePurchaseScreens)->Iterations(1)->Unit(benchmark::kSecond);
 // The unpaid amounts from the first-use date, against a bare fetch of the rows that the server groups.
 void tenYearsOfUnpaidAmounts(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);
@@ -81,8 +81,9 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
         });
         const double before = peakMegabytes();
         const Selection tenYears{.period = books->month, .codes = {"0000", "9999"}};
-        const double ruleTime =
-            fastest([&] { benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears)); });
+        const double ruleTime = fastest([&] {
+            benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears, office.ws.ssday, office.ws.today()));
+        });
         거래처수불상세 screen(office.ws, nullptr);
         openOnTheMonth(screen, books->month);
         const double screenTime = fastest([&] { clerk::click(screen, "검색"); });

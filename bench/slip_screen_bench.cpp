@@ -22,7 +22,7 @@ QString aSupplier(Workstation &ws)
 }
 
 // The slips that a benchmark registered go again, so that the books stay those of the run.
-void removeRegistered(Workstation &ws, const Books &books, int ofTheDay)
+void removeRegistered(Workstation &ws, const SampleBooks &books, int ofTheDay)
 {
     deleteRows(ws, "JEGO210", Sql("K21_DATE = ? AND K21_SLIPNO > ?", {books.today, ofTheDay}));
 }
@@ -39,7 +39,7 @@ void chooseSupplier(전표입력1 &screen, const QString &name)
 // registering a slip for it, with the day's list read again.
 void slipScreen(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);
@@ -79,7 +79,7 @@ BENCHMARK(slipScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 // A registration alone, with its re-read of the day's list and the choice of the next slip's supplier.
 void slipRegistration(benchmark::State &state)
 {
-    const Books *books = Books::need(state);
+    const SampleBooks *books = SampleBooks::need(state);
     if (books == nullptr)
         return;
     BooksOffice office(*books);

@@ -25,11 +25,17 @@ function(room folder)
     endforeach()
     list(REMOVE_DUPLICATES visible)
 
+    # The headers that it sees too, since a rule may not reach a screen through them.
+    set(seen)
+    foreach(room IN LISTS visible)
+        file(GLOB headers CONFIGURE_DEPENDS ${room}/*.h)
+        list(APPEND seen ${headers})
+    endforeach()
     set(check ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
     add_custom_command(OUTPUT ${name}.checked
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}/${folder} "-DVISIBLE=${visible}" -P ${check}
         COMMAND ${CMAKE_COMMAND} -E touch ${name}.checked
-        DEPENDS ${files} ${check}
+        DEPENDS ${seen} ${files} ${check}
         COMMENT "Checking the includes of ${folder}"
         VERBATIM)
 
@@ -37,8 +43,8 @@ function(room folder)
     set_target_properties(${name} PROPERTIES VISIBLE_ROOMS "${visible}")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC Qt6::Core ${arg_USES} ${arg_LIBRARIES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     if(arg_WINDOWS)
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
         target_link_libraries(${name} PUBLIC Qt6::Widgets)
         target_precompile_headers(${name} REUSE_FROM window-headers)
     else()

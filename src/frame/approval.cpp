@@ -28,31 +28,37 @@ int boxCount(const Value &no1)
 
 } // namespace
 
-Record approvalRow(Workstation &ws)
+Record approvalRow(Books &books, const QString &reportName)
 {
-    const DbaseFile file = localTable(ws, local::SEO);
-    std::optional<Record> row = findRow(file.read(), ws.finame);
+    const DbaseFile file = localTable(books, local::SEO);
+    std::optional<Record> row = findRow(file.read(), reportName);
     if (!row) // looked for again under the lock: another workstation may be printing too
-        file.change([&](DbaseTable &table) { row = findOrAppendRow(table, ws.finame); });
+        file.change([&](DbaseTable &table) { row = findOrAppendRow(table, reportName); });
     return *row;
 }
 
-void storeApproval(Workstation &ws, const Record &changes)
+void storeApproval(Books &books, const QString &reportName, const Record &changes)
 {
     if (const Value *count = changes.find(u"no1"))
         boxCount(*count);
-    localTable(ws, local::SEO).change([&](DbaseTable &table) {
-        table.update(findOrAppendRow(table, ws.finame)[DbaseTable::recordNumber].integer(), changes);
+    localTable(books, local::SEO).change([&](DbaseTable &table) {
+        table.update(findOrAppendRow(table, reportName)[DbaseTable::recordNumber].integer(), changes);
     });
 }
 
-void gul(Workstation &ws)
+Record approvalVariables(Books &books, const QString &reportName)
 {
-    const Record row = approvalRow(ws);
+    const Record row = approvalRow(books, reportName);
     const int boxes = boxCount(row["no1"]);
-    ws.approval.set("yang1", row["seono"]).set("결재칸수", boxes);
+    Record variables{{"yang1", row["seono"]}, {"결재칸수", boxes}};
     for (int box = 1; box <= boxes; ++box)
-        ws.approval.set(approvalVariable(boxes, box), row["man" + QString::number(box)]);
+        variables.set(approvalVariable(boxes, box), row["man" + QString::number(box)]);
+    return variables;
+}
+
+void gul(Workstation &ws, const QString &reportName)
+{
+    ws.approval = ws.approval.with(approvalVariables(ws, reportName));
 }
 
 QString approvalVariable(int boxes, int box)

@@ -9,15 +9,17 @@
 
 namespace jaje {
 
-결재난대화상자::결재난대화상자(Workstation &workstation, QWidget *parent)
+결재난대화상자::결재난대화상자(Workstation &workstation, QWidget *parent, const Record &opening)
     : 결재난대화상자(workstation, "결재난대화상자", "결재칸 및 양식번호 수정", TitleButtons::Close,
-                     FormNumber::Shown, parent)
+                     FormNumber::Shown, parent, opening)
 {
 }
 
 결재난대화상자::결재난대화상자(Workstation &workstation, const QString &name, const QString &title,
-                               TitleButtons buttons, FormNumber formNumber, QWidget *parent)
-    : Screen(workstation, name, title, buttons, parent)
+                               TitleButtons buttons, FormNumber formNumber, QWidget *parent,
+                               const Record &opening)
+    : Screen(workstation, name, title, buttons, parent),
+      m_reportName(opening.valueOr(u"finame", workstation.finame).text())
 {
     using namespace form;
     setModal(true);
@@ -28,7 +30,7 @@ namespace jaje {
     if (formNumber == FormNumber::Shown)
         lines.push_back({{"양식번호 ", columnBox("seono")}});
     const Action finish = [this] {
-        gul(ws);
+        gul(ws, m_reportName);
         accept();
     };
     setContent(Column{Group("", Fields(lines)),
@@ -37,7 +39,7 @@ namespace jaje {
 
 void 결재난대화상자::start()
 {
-    const Record row = approvalRow(ws);
+    const Record row = approvalRow(ws, m_reportName);
     for (TextBox *box : m_boxes) {
         const Value &stored = row[box->objectName()];
         box->setValue(box->objectName() == "no1" ? QString::number(stored.integer()) : stored.text());
@@ -53,22 +55,24 @@ QWidget *결재난대화상자::columnBox(const QString &column)
     whenLeft(box, [this, box, column, isCount] {
         // An untouched box must not undo what another workstation has stored meanwhile.
         return !box->isModified() || ws.attempt([&] {
-            storeApproval(ws, {{column, isCount ? Value(box->text().toInt()) : Value(box->text())}});
+            storeApproval(ws, m_reportName,
+                          {{column, isCount ? Value(box->text().toInt()) : Value(box->text())}});
             box->setModified(false);
         });
     });
     return box;
 }
 
-결재난대화상자0::결재난대화상자0(Workstation &workstation, QWidget *parent)
-    : 결재난대화상자(workstation, "결재난대화상자0", "결재", TitleButtons::None, FormNumber::Hidden, parent)
+결재난대화상자0::결재난대화상자0(Workstation &workstation, QWidget *parent, const Record &opening)
+    : 결재난대화상자(workstation, "결재난대화상자0", "결재", TitleButtons::None, FormNumber::Hidden, parent,
+                     opening)
 {
-    onRightClick(this, [this] { editReportLayout(ws, ws.finame, {}, this); });
+    onRightClick(this, [this] { editReportLayout(ws, {.reportName = m_reportName}, this); });
 }
 
 void 결재난대화상자0::start()
 {
-    gul(ws);
+    gul(ws, m_reportName);
     결재난대화상자::start();
 }
 

@@ -5,18 +5,21 @@
 
 namespace jaje {
 
-// Edits the approval boxes of the current report name. Each box is stored as it is left.
+// Edits the approval boxes of the report that it is opened with as finame; without one, of the report name
+// set last. Each box is stored as it is left.
 class 결재난대화상자 : public Screen
 {
 public:
-    결재난대화상자(Workstation &workstation, QWidget *parent);
+    결재난대화상자(Workstation &workstation, QWidget *parent, const Record &opening = {});
 
 protected:
     enum class FormNumber { Shown, Hidden };
     결재난대화상자(Workstation &workstation, const QString &name, const QString &title, TitleButtons buttons,
-                   FormNumber formNumber, QWidget *parent);
+                   FormNumber formNumber, QWidget *parent, const Record &opening);
 
     void start() override;
+
+    const QString m_reportName;
 
 private:
     QWidget *columnBox(const QString &column);
@@ -28,7 +31,7 @@ private:
 class 결재난대화상자0 : public 결재난대화상자
 {
 public:
-    결재난대화상자0(Workstation &workstation, QWidget *parent);
+    결재난대화상자0(Workstation &workstation, QWidget *parent, const Record &opening = {});
 
 protected:
     void start() override;

@@ -11,13 +11,13 @@ bool notReady(Workstation &ws, const QString &name)
 
 } // namespace
 
-bool Catalogue::open(const QString &name, QWidget *parent) const
+bool Catalogue::open(const QString &name, QWidget *parent, const Record &arguments) const
 {
     const auto found = m_entries.find(name);
     if (found == m_entries.end())
         return notReady(m_ws, name);
     return m_ws.attempt([&] {
-        std::unique_ptr<Screen> screen = make(name, parent);
+        std::unique_ptr<Screen> screen = make(name, parent, arguments);
         if (found->second.modality == Modality::Modal) {
             screen->exec();
         } else {
@@ -35,15 +35,16 @@ QStringList Catalogue::names() const
     return names;
 }
 
-std::unique_ptr<Screen> Catalogue::make(const QString &name, QWidget *parent) const
+std::unique_ptr<Screen> Catalogue::make(const QString &name, QWidget *parent, const Record &arguments) const
 {
     const auto found = m_entries.find(name);
-    return found == m_entries.end() ? nullptr : std::unique_ptr<Screen>(found->second.make(m_ws, parent));
+    return found == m_entries.end() ? nullptr
+                                    : std::unique_ptr<Screen>(found->second.make(m_ws, parent, arguments));
 }
 
-bool openScreen(Workstation &ws, const QString &name, QWidget *parent)
+bool openScreen(Workstation &ws, const QString &name, QWidget *parent, const Record &arguments)
 {
-    return ws.openByName ? ws.openByName(name, parent) : notReady(ws, name);
+    return ws.openByName ? ws.openByName(name, parent, arguments) : notReady(ws, name);
 }
 
 } // namespace jaje

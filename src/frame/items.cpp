@@ -5,12 +5,12 @@
 
 namespace jaje {
 
-Table readItems(Workstation &ws)
+Table readItems(Books &ws)
 {
     return readRows(ws, "jego110", 법인구분_swhere(ws)).orderBy({"k1_code1", "k1_code2", "k1_code3"});
 }
 
-Table t_jego11(const Globals &ws, const Table &items)
+Table t_jego11(const CompanyScope &ws, const Table &items)
 {
     return items.select({{"코드1", "k1_code1"},
                          {"코드2", "k1_code2"},

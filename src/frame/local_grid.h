@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "workstation/local_tables.h"
+#include "workstation/workstation.h"
 
 namespace jaje {
 

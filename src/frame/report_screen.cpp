@@ -24,6 +24,14 @@ ReportScreen::ReportScreen(Workstation &workstation, ReportDefinition definition
     if (m_definition.refreshesToday)
         ws.attempt([this] { 요일구분(ws); });
     m_message->setObjectName("msg");
+    onBooksChanged(m_definition.shows, [this] { reread(); });
+}
+
+void ReportScreen::reread()
+{
+    m_grid->setRowsKeeping(query(m_shown));
+    if (m_grid->hasFocus()) // what stands beside the list follows the row the clerk is on
+        emit m_grid->chosen();
 }
 
 void ReportScreen::start()
@@ -95,8 +103,10 @@ Record ReportScreen::reportVariables() const
 
 void ReportScreen::인쇄()
 {
-    if (confirm(" 인쇄하시겠습니까?", "인쇄 확인"))
-        printReport(ws, reportName(), currentRows(), this, reportVariables());
+    if (confirm(" 인쇄하시겠습니까?", "인쇄 확인")) {
+        ws.finame = reportName();
+        printReport(ws, printOf(reportName(), currentRows(), reportVariables()), this);
+    }
 }
 
 } // namespace jaje

@@ -42,6 +42,7 @@ struct ReportDefinition {
     QString doneMessage;
     std::vector<GridColumn> columns;
     std::function<Table(Workstation &, const Selection &)> rule;
+    QStringList shows = {"JEGO210", "jego110", "jego120"}; // a committed write to one reads the rows again
 };
 
 // The frame of the report screens: selection, grid, print, export. A screen is a definition and a rule;
@@ -51,8 +52,8 @@ class ReportScreen : public WorkScreen
 protected:
     // What a screen adds to the frame.
     struct Extras {
-        std::vector<form::Item> selection;   // at the end of the line of codes and dates
-        std::vector<form::Item> options;     // after the view and order options
+        std::vector<form::Item> selection;   // after the codes, on their line
+        std::vector<form::Item> options;     // after the dates, on the same line
         std::optional<form::Item> result;    // in the grid's place; it must hold the grid
         std::optional<form::Item> panel;     // under the grid
         std::vector<form::Item> buttons;     // before the usual ones
@@ -84,10 +85,12 @@ protected:
 private:
     const ReportView &view() const;
     form::Item kindRow();
-    form::Item optionRows(const Extras &extras);
+    form::Item optionRows();
     form::Item buttonRow(const Extras &extras);
     void chooseKind();
     void 인쇄();
+    // The rows shown, read again for the same selection.
+    void reread();
 
     ReportDefinition m_definition;
     Selection m_shown;

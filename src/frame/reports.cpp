@@ -18,34 +18,31 @@ Record headingVariables(const Workstation &ws)
     return variables;
 }
 
-PrintJob jobOf(Workstation &ws, const QString &reportName, const Table &rows, const Record &own,
-               Approval approval)
+PrintJob jobOf(Workstation &ws, const PrintRequest &print)
 {
-    ws.finame = reportName;
     Record variables = headingVariables(ws);
-    if (approval == Approval::Boxes) {
-        gul(ws);
-        variables = variables.with(ws.approval);
+    if (print.approval == Approval::Boxes) {
+        const Record boxes = approvalVariables(ws, print.reportName);
+        ws.approval = ws.approval.with(boxes); // what gul leaves, for whoever reads it
+        variables = variables.with(boxes);
     }
-    return {ws.path("PRINT/" + reportName + ".layout"), rows, variables.with(own)};
+    return {ws.path("PRINT/" + print.reportName + ".layout"), print.rows, variables.with(print.variables)};
 }
 
 } // namespace
 
-void printReport(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent,
-                 const Record &variables, Approval approval)
+void printReport(Workstation &ws, const PrintRequest &print, QWidget *parent)
 {
-    const PrintJob job = jobOf(ws, reportName, rows, variables, approval);
-    if (ws.미리보기 == 1)
+    const PrintJob job = jobOf(ws, print);
+    if (print.preview)
         ws.printing.preview(job, parent);
     else
         ws.printing.print(job);
 }
 
-void editReportLayout(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent,
-                      const Record &variables)
+void editReportLayout(Workstation &ws, const PrintRequest &print, QWidget *parent)
 {
-    ws.printing.editLayout(jobOf(ws, reportName, rows, variables, Approval::Boxes), parent);
+    ws.printing.editLayout(jobOf(ws, print), parent);
 }
 
 } // namespace jaje

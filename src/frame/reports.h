@@ -8,11 +8,18 @@ namespace jaje {
 
 enum class Approval { Boxes, None };
 
-// Previews or prints, as 미리보기 says, the layout of the report name over the rows. The layout gets the
-// firm's title, today's date, the report's approval boxes, and the variables given.
-void printReport(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent,
-                 const Record &variables = {}, Approval approval = Approval::Boxes);
-void editReportLayout(Workstation &ws, const QString &reportName, const Table &rows, QWidget *parent,
-                      const Record &variables = {});
+// One print of a report: the layout of its name over the rows. The layout gets the firm's title, today's
+// date, the report's approval boxes, and the variables given.
+struct PrintRequest {
+    QString reportName;
+    Table rows;
+    Record variables = {};
+    bool preview = true; // else straight to the default printer
+    Approval approval = Approval::Boxes;
+};
+
+// Previews or prints. The screen sets finame itself, where the firm's screens do.
+void printReport(Workstation &ws, const PrintRequest &print, QWidget *parent);
+void editReportLayout(Workstation &ws, const PrintRequest &print, QWidget *parent);
 
 } // namespace jaje

@@ -23,6 +23,40 @@ void Screen::setVisible(bool visible)
     Window::setVisible(visible);
 }
 
+void Screen::onBooksChanged(const QStringList &tables, const Action &reread)
+{
+    if (m_rereads.empty())
+        connect(&ws, &Books::booksChanged, this, [this](const QString &table) { heardOf(table); });
+    m_rereads.emplace_back(tables, reread);
+}
+
+void Screen::heardOf(const QString &table)
+{
+    const auto shows = [](const QStringList &shown, const QString &one) {
+        return shown.contains(one, Qt::CaseInsensitive);
+    };
+    if (!m_hasStarted || shows(m_changedTables, table) ||
+        std::ranges::none_of(m_rereads, [&](const auto &entry) { return shows(entry.first, table); }))
+        return;
+    if (m_changedTables.isEmpty()) // one reading for all that one action wrote
+        QTimer::singleShot(0, this, [this, shows] {
+            const QStringList changed = std::exchange(m_changedTables, {});
+            for (const auto &entry : m_rereads) {
+                if (std::ranges::any_of(changed, [&](const QString &one) { return shows(entry.first, one); }))
+                    perform(entry.second);
+            }
+        });
+    m_changedTables << table;
+}
+
+Screen::Action Screen::writing(Action action)
+{
+    return [this, action = std::move(action)] {
+        ws.requireMayWrite();
+        action();
+    };
+}
+
 bool Screen::confirm(const QString &question, const QString &title, Answer preselected)
 {
     return ws.messages.ask({question, title, Sign::Question}, preselected);

@@ -16,7 +16,7 @@ WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QStr
     : Screen(workstation, name, title, TitleButtons::All, parent)
 {
     setModal(true);
-    placeAt({ws.vleft, ws.vtop});
+    fillFrom({ws.vleft, ws.vtop});
 }
 
 void WorkScreen::setVisible(bool visible)
@@ -66,15 +66,25 @@ QWidget *WorkScreen::operatorStrip()
 QCheckBox *WorkScreen::previewBox(const QString &name, const QString &caption)
 {
     ws.미리보기 = 1;
-    QCheckBox *box = checkBox(name, caption, true);
-    connect(box, &QCheckBox::toggled, this, [this](bool ticked) { ws.미리보기 = ticked ? 1 : 0; });
-    return box;
+    m_preview = checkBox(name, caption, true);
+    connect(m_preview, &QCheckBox::toggled, this, [this](bool ticked) { ws.미리보기 = ticked ? 1 : 0; });
+    return m_preview;
+}
+
+bool WorkScreen::previewChosen() const
+{
+    return m_preview ? m_preview->isChecked() : ws.미리보기 == 1;
+}
+
+PrintRequest WorkScreen::printOf(const QString &reportName, const Table &rows, const Record &variables) const
+{
+    return {.reportName = reportName, .rows = rows, .variables = variables, .preview = previewChosen()};
 }
 
 QCheckBox *WorkScreen::layoutBox(const QString &name)
 {
     return checkBox(name, "인쇄위치조정", false, [this] {
-        editReportLayout(ws, currentReportName(), currentRows(), this, reportVariables());
+        editReportLayout(ws, printOf(currentReportName(), currentRows(), reportVariables()), this);
     });
 }
 
@@ -82,7 +92,7 @@ QPushButton *WorkScreen::approvalButton(const QString &name, int key)
 {
     const Action editBoxes = [this] {
         ws.finame = reportName();
-        결재난대화상자(ws, this).exec();
+        결재난대화상자(ws, this, {{"finame", reportName()}}).exec();
     };
     return button(name, "결재", editBoxes, key);
 }

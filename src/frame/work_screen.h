@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/reports.h"
 #include "frame/screen.h"
 #include "platform/table/table.h"
 
@@ -7,7 +8,8 @@ class QComboBox;
 
 namespace jaje {
 
-// 작업화면: a modal screen at the work origin that keeps its name in form_name while it is open.
+// 작업화면: a modal screen that takes the room from the work origin, right of the side panel and below the
+// ribbon, and keeps its name in form_name while it is open.
 // It makes the controls that work screens have in common; each screen places those it wants.
 class WorkScreen : public Screen
 {
@@ -29,13 +31,20 @@ protected:
     QComboBox *companySelector();
     QWidget *operatorStrip();
     QCheckBox *previewBox(const QString &name, const QString &caption);
+    // The preview box's choice; a screen without one follows 미리보기 as the last screen left it.
+    bool previewChosen() const;
+    // A print of this screen's report, previewed as the screen chooses.
+    PrintRequest printOf(const QString &reportName, const Table &rows, const Record &variables = {}) const;
     QCheckBox *layoutBox(const QString &name);
     QPushButton *approvalButton(const QString &name, int key = 0);
     QPushButton *exportButton(const QString &name, int key = 0);
 
 private:
+    // The layout box and the export take the report name current when they are used, which any screen
+    // may have set since.
     QString currentReportName() const { return ws.finame.isEmpty() ? reportName() : ws.finame; }
 
+    QCheckBox *m_preview = nullptr;
     QString ExcelFileName;
 };
 

@@ -17,7 +17,7 @@ Sql isNoVatLine()
     return {"K21_11INVE IS NULL OR K21_11INVE <> ?", {vatItem}};
 }
 
-Outputs lineColumns(const Workstation &ws)
+Outputs lineColumns(const CompanyScope &scope)
 {
     return {{"일자", "K21_DATE"},
             {"순번", "K21_SLIPNO"},
@@ -28,7 +28,7 @@ Outputs lineColumns(const Workstation &ws)
             {"단가", "K21_PRI"},
             "K21_IO_TAG",
             "K21_12COMP",
-            {"회사구분", Expr(ws.comp1)},
+            {"회사구분", Expr(scope.comp1)},
             sum("입고량", ofReceipts("K21_QTY")),
             sum("출고량", ofIssues("K21_QTY")),
             sum("입고액", ofReceipts(valueWithVat())),
@@ -36,10 +36,10 @@ Outputs lineColumns(const Workstation &ws)
 }
 
 // Within the start year nothing after the end date counts, even where that lies before the start date.
-Period openingSpan(const Workstation &ws, Period period)
+Period openingSpan(QDate firstUse, Period period)
 {
     const QDate lastNewYearsEve(period.first.year() - 1, 12, 31);
-    return {ws.ssday, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
+    return {firstUse, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
 }
 
 // Each item's exact sums by direction over the lines that meet the condition.
@@ -107,22 +107,22 @@ SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span)
 
 } // namespace
 
-Table itemLines(Workstation &ws, Period period, const CodeRange &codes, const Sql &direction)
+Table itemLines(Books &books, Period period, const CodeRange &codes, const Sql &direction)
 {
-    return readSlipLines(ws, period, codeWithin("K21_11CODE", codes) && direction && isNoVatLine(),
+    return readSlipLines(books, period, codeWithin("K21_11CODE", codes) && direction && isNoVatLine(),
                          labels + QString(", K21_QTY, K21_AMT, K21_VAT"))
-        .select(lineColumns(ws));
+        .select(lineColumns(books));
 }
 
-Table openingMovements(Workstation &ws, const Selection &selection)
+Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
 {
-    const Sql counts = 법인구분_swhere(ws) && isNoVatLine();
+    const Sql counts = 법인구분_swhere(books) && isNoVatLine();
     const Sql codes = between("K21_11CODE", selection.codes.first, selection.codes.last);
-    const Period span = openingSpan(ws, selection.period);
+    const Period span = openingSpan(firstUse, selection.period);
     // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
     // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
     // the few lines outside the span.
-    const SpanSums opening = ws.nhnd().dialect().scansInParallel() ? testingEachDate(counts, codes, span)
+    const SpanSums opening = books.nhnd().dialect().scansInParallel() ? testingEachDate(counts, codes, span)
                                                                    : allTimeLessOutside(counts, codes, span);
 
     // Each sum comes back beside the lines of its latest day in the span, which name and price the item; an
@@ -132,18 +132,18 @@ Table openingMovements(Workstation &ws, const Selection &selection)
             .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay)
             .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
             .where(counts);
-    const Table lines = ws.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
+    const Table lines = books.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
     Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "amount"}, {"K21_VAT", "vat"}};
     for (const Field &field : lines.fields())
         latestLine.emplace_back(field.name);
     return lines.groupBy({"K21_11CODE", "K21_IO_TAG"}, latestLine)
         .orderBy({"K21_DATE", "K21_SLIPNO"})
-        .groupBy({"K21_11CODE"}, lineColumns(ws));
+        .groupBy({"K21_11CODE"}, lineColumns(books));
 }
 
-Table initialStock(Workstation &ws, const CodeRange &codes)
+Table initialStock(Books &books, const CodeRange &codes)
 {
-    return readRows(ws, "jego110", 법인구분_swhere(ws),
+    return readRows(books, "jego110", 법인구분_swhere(books),
                     "k1_code1, k1_code2, k1_code3, k1_inven, k1_size, k1_unit, k1_pri, k1_qty00")
         .where(itemCode() >= codes.first && itemCode() <= codes.last && trimmed("k1_inven") != vatItem)
         .select({{"코드", itemCode()},

@@ -20,12 +20,12 @@ struct Spans {
     Period year;
 };
 
-Spans spansOf(const Globals &ws, Period period)
+Spans spansOf(QDate firstUse, Period period)
 {
     const QDate day = period.first;
     return {{day, day},
             {QDate(day.year(), day.month(), 1), std::min(period.last, monthOf(day).last)},
-            {std::max(QDate(day.year(), 1, 1), ws.ssday), period.last}};
+            {std::max(QDate(day.year(), 1, 1), firstUse), period.last}};
 }
 
 QString trimmedText(const TableRow &row, const QString &column)
@@ -121,25 +121,25 @@ void addWasteCells(std::vector<CellValue> &cells, const Table &lines, const Span
 
 } // namespace
 
-Table readSalesLines(Workstation &ws, Period period)
+Table readSalesLines(Books &books, Period period)
 {
     const Period year{QDate(period.first.year(), 1, 1), period.last};
-    return readRows(ws, "pdrt310", during("d31_date", year),
+    return readRows(books, "pdrt310", during("d31_date", year),
                     "d31_date, d11_code, d14_code, d14_name, d31_qty, hon, 법인코드, 공장코드");
 }
 
-std::vector<CellValue> dailyWorkbookCells(const Globals &ws, const Table &cellMap, const Table &items,
-                                          const Table &salesLines, Period period)
+std::vector<CellValue> dailyWorkbookCells(const CompanyScope &scope, QDate firstUse, const Table &cellMap,
+                                          const Table &items, const Table &salesLines, Period period)
 {
-    const Spans spans = spansOf(ws, period);
-    std::vector<CellValue> cells{{sheet, "g4", " ( " + ws.comp1 + " )"}};
+    const Spans spans = spansOf(firstUse, period);
+    std::vector<CellValue> cells{{sheet, "g4", " ( " + scope.comp1 + " )"}};
     Decimal stockValue;
     int row = 0;
     for (; row < cellMap.rowCount() && !trimmedText(cellMap[row], "위치0").isEmpty(); ++row)
         addItemCells(cells, cellMap[row], items, stockValue);
 
     const Table firmsLines =
-        salesLines.where(trimmed("법인코드") == ws.V_법인코드 && trimmed("공장코드") == ws.V_공장코드);
+        salesLines.where(trimmed("법인코드") == scope.V_법인코드 && trimmed("공장코드") == scope.V_공장코드);
     for (; row < cellMap.rowCount(); ++row)
         addShipmentCells(cells, cellMap[row], firmsLines, spans);
 
@@ -155,12 +155,13 @@ std::vector<CellValue> dailyWorkbookCells(const Globals &ws, const Table &cellMa
     return cells;
 }
 
-void fillDailyWorkbook(Workstation &ws, const Table &items, const Selection &selection)
+void fillDailyWorkbook(Books &books, SpreadsheetProgram &spreadsheet, QDate firstUse, const Table &items,
+                       Period period)
 {
-    const Table cellMap = localTable(ws, local::에셀).read();
+    const Table cellMap = localTable(books, local::에셀).read();
     const std::vector<CellValue> cells =
-        dailyWorkbookCells(ws, cellMap, items, readSalesLines(ws, selection.period), selection.period);
-    ws.spreadsheet.fill(ws.path(dailyWorkbook), cells);
+        dailyWorkbookCells(books, firstUse, cellMap, items, readSalesLines(books, period), period);
+    spreadsheet.fill(books.path(dailyWorkbook), cells);
 }
 
 } // namespace jaje

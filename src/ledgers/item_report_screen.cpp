@@ -43,7 +43,9 @@ ReportDefinition definition()
                         {"재 고 량", stockQuantity(), "999,999,999"},
                         {"재 고 액", stockValue(), "999,999,999,999"},
                         {"구분", "회사구분", {}, typed}},
-            .rule = itemReport};
+            .rule = [](Workstation &ws, const Selection &selection) {
+                return itemReport(ws, selection, ws.ssday);
+            }};
 }
 
 } // namespace
@@ -55,6 +57,8 @@ ReportDefinition definition()
     pages->setObjectName("pf1");
     pages->setFocusPolicy(Qt::NoFocus);
     pages->addTab(grid(), "원재료 수불");
+    // The workbook's two keys have no button.
+    grid()->setToolTip("F3: 자재일보 열기    F4: 자재일보 입력");
     const auto monthly = [this](const QString &object, const QString &reportName, Build build) {
         return button(object, reportName + "인쇄",
                       [this, reportName, build] { printMonthly(reportName, build); });
@@ -68,6 +72,14 @@ ReportDefinition definition()
              .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); }, [this] { fillWorkbook(); }}});
 }
 
+Record 품목별수불::reportVariables() const
+{
+    // The span before the period, which the cumulative columns sum, and the first day of the start year.
+    const QDate first = shownSelection().period.first;
+    return ReportScreen::reportVariables().with(
+        {{"S_DATE1", ws.ssday}, {"L_DATE1", first.addDays(-1)}, {"S_DATE2", QDate(first.year(), 1, 1)}});
+}
+
 void 품목별수불::printMonthly(const QString &reportName, Build build)
 {
     if (ws.isTestInstallation())
@@ -75,7 +87,7 @@ void 품목별수불::printMonthly(const QString &reportName, Build build)
     const auto restore = qScopeGuard([this, kept = ws.finame] { ws.finame = kept; });
     ws.finame = reportName;
     if (const std::optional<MonthlyReport> report = (this->*build)(monthOf(selection().period.first)))
-        printReport(ws, reportName, report->rows, this, report->variables);
+        printReport(ws, printOf(reportName, report->rows, report->variables), this);
 }
 
 std::optional<MonthlyReport> 품목별수불::curingOilReport(Period month)
@@ -115,7 +127,7 @@ std::optional<MonthlyReport> 품목별수불::rebarIssueReport(Period month)
 
 void 품목별수불::fillWorkbook()
 {
-    fillDailyWorkbook(ws, grid()->rows(), shownSelection());
+    fillDailyWorkbook(ws, ws.spreadsheet, ws.ssday, grid()->rows(), shownSelection().period);
     ws.messages.show({"엑셀 데이타 입력 완료!!!"});
 }
 

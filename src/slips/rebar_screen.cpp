@@ -31,8 +31,10 @@ QLabel *guidance()
 
 } // namespace
 
-data_input::data_input(Workstation &workstation, QWidget *parent)
+data_input::data_input(Workstation &workstation, QWidget *parent, const Record &opening)
     : Screen(workstation, "데이타입력", "데이타 입력", TitleButtons::Close, parent),
+      m_period{opening.valueOr(u"ins_date", workstation.ins_date).date(),
+               opening.valueOr(u"ins_date1", workstation.ins_date1).date()},
       m_partner(new CodeChoice("bp1_code", 4)), m_partnerName(new TextBox("bp1_name", {.columns = 24}))
 {
     using namespace form;
@@ -104,12 +106,10 @@ void data_input::generate()
         ws.attempt(saveFailed, [this] { 일괄등록(ws, m_mapping); });
 
     Table production;
-    if (!ws.attempt("생산정보 읽기 실패", [&] {
-            production = readProduction(ws, {ws.ins_date, ws.ins_date1});
-        }))
+    if (!ws.attempt("생산정보 읽기 실패", [&] { production = readProduction(ws, ws.settings, m_period); }))
         return;
     if (production.isEmpty()) {
-        ws.messages.show({dateText(ws.ins_date) + " ~ " + dateText(ws.ins_date1) +
+        ws.messages.show({dateText(m_period.first) + " ~ " + dateText(m_period.last) +
                           "일자 생산 데이터가 없습니다.(" + ws.V_법인코드 + "/" + ws.V_공장코드 + ")"});
         return;
     }

@@ -6,12 +6,13 @@
 
 namespace jaje {
 
-// Which item stands for each rebar size, and the issue slips of the period ins_date to ins_date1 made from
-// the production figures. Opened by the slip screen; whatever is shown is saved again on closing.
+// Which item stands for each rebar size, and the issue slips of the period made from the production figures.
+// Opened by the slip screen with the period as ins_date and ins_date1 (without them, the period it handed
+// over last); whatever is shown is saved again on closing.
 class data_input : public Screen
 {
 public:
-    data_input(Workstation &workstation, QWidget *parent);
+    data_input(Workstation &workstation, QWidget *parent, const Record &opening);
 
     void done(int result) override;
 
@@ -29,6 +30,7 @@ private:
     void save();
     void generate();
 
+    const Period m_period;
     Record m_mapping; // the screen's copy of the stored row, which the controls change
     Table m_partners;
     Table m_items;

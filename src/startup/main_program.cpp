@@ -10,7 +10,9 @@ namespace jaje {
 void runMainProgram(Workstation &ws, const Catalogue &screens)
 {
     const RibbonSettings settings; // afresh for every run
-    ws.openByName = [&screens](const QString &name, QWidget *parent) { return screens.open(name, parent); };
+    ws.openByName = [&screens](const QString &name, QWidget *parent, const Record &arguments) {
+        return screens.open(name, parent, arguments);
+    };
     const auto forget = qScopeGuard([&ws] { ws.openByName = {}; });
     Main window(ws, screens, settings);
     QEventLoop loop;

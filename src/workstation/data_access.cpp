@@ -9,18 +9,18 @@ int Status::orThrow() const
     return m_rowsAffected;
 }
 
-Connection &connectionFor(Workstation &ws, const QString &table)
+Connection &connectionFor(Books &books, const QString &table)
 {
     if (table.contains("PDRT", Qt::CaseInsensitive))
-        return ws.nhnd1();
-    return table.contains("SONGJANG", Qt::CaseInsensitive) ? ws.nhnd2() : ws.nhnd();
+        return books.nhnd1();
+    return table.contains("SONGJANG", Qt::CaseInsensitive) ? books.nhnd2() : books.nhnd();
 }
 
-Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata, const Sql &vwhere,
-                  Cursor &vcurname, char vwork, Place place)
+Status 데이타처리(Books &books, const Sql &vqdata, const QString &vrdata, const Sql &vwhere, Cursor &vcurname,
+                  char vwork, Place place)
 {
     try {
-        Connection &server = connectionFor(ws, vrdata);
+        Connection &server = connectionFor(books, vrdata);
         switch (vwork) {
         case 'R':
             vcurname.rows =
@@ -35,8 +35,11 @@ Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata
         case 'D':
             return Status(server.remove(vrdata, vwhere, place));
         case 'W':
-        case 'U':
-            return Status(server.execute(vqdata, place));
+        case 'U': {
+            const int changed = server.execute(vqdata, place);
+            server.changed(vrdata);
+            return Status(changed);
+        }
         default:
             throw Failure(Fault::UnknownName, "알 수 없는 작업 구분입니다.", QChar(vwork), place);
         }
@@ -45,35 +48,35 @@ Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata
     }
 }
 
-Table readRows(Workstation &ws, const QString &table, const Sql &condition, const Sql &fields, Place place)
+Table readRows(Books &books, const QString &table, const Sql &condition, const Sql &fields, Place place)
 {
     Cursor result;
-    데이타처리(ws, fields, table, condition, result, 'R', place).orThrow();
+    데이타처리(books, fields, table, condition, result, 'R', place).orThrow();
     return result.rows;
 }
 
-void insertRow(Workstation &ws, const QString &table, const Record &row, Place place)
+void insertRow(Books &books, const QString &table, const Record &row, Place place)
 {
     Cursor workRow{.current = row};
-    데이타처리(ws, {}, table, {}, workRow, 'P', place).orThrow();
+    데이타처리(books, {}, table, {}, workRow, 'P', place).orThrow();
 }
 
-int updateRows(Workstation &ws, const QString &table, const Record &values, const Sql &condition, Place place)
+int updateRows(Books &books, const QString &table, const Record &values, const Sql &condition, Place place)
 {
     Cursor workRow{.current = values};
-    return 데이타처리(ws, {}, table, condition, workRow, 'K', place).orThrow();
+    return 데이타처리(books, {}, table, condition, workRow, 'K', place).orThrow();
 }
 
-int deleteRows(Workstation &ws, const QString &table, const Sql &condition, Place place)
+int deleteRows(Books &books, const QString &table, const Sql &condition, Place place)
 {
     Cursor unused;
-    return 데이타처리(ws, {}, table, condition, unused, 'D', place).orThrow();
+    return 데이타처리(books, {}, table, condition, unused, 'D', place).orThrow();
 }
 
-int runStatement(Workstation &ws, const QString &table, const Sql &statement, Place place)
+int runStatement(Books &books, const QString &table, const Sql &statement, Place place)
 {
     Cursor unused;
-    return 데이타처리(ws, statement, table, {}, unused, 'U', place).orThrow();
+    return 데이타처리(books, statement, table, {}, unused, 'U', place).orThrow();
 }
 
 } // namespace jaje

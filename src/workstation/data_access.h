@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 namespace jaje {
 
@@ -27,18 +27,18 @@ private:
 
 // The one routine for the server's tables; the table's name picks the connection. It shows nothing.
 //   'R' reads the fields vqdata    'P' inserts    'K' updates    'D' deletes    'W', 'U' run vqdata
-Status 데이타처리(Workstation &ws, const Sql &vqdata, const QString &vrdata, const Sql &vwhere,
-                  Cursor &vcurname, char vwork, Place place = Place::here());
+Status 데이타처리(Books &books, const Sql &vqdata, const QString &vrdata, const Sql &vwhere, Cursor &vcurname,
+                  char vwork, Place place = Place::here());
 
-Connection &connectionFor(Workstation &ws, const QString &table);
+Connection &connectionFor(Books &books, const QString &table);
 
 // The routine's modes for callers that go on only after success: each throws what the server refuses.
-Table readRows(Workstation &ws, const QString &table, const Sql &condition = {}, const Sql &fields = "*",
+Table readRows(Books &books, const QString &table, const Sql &condition = {}, const Sql &fields = "*",
                Place place = Place::here());
-void insertRow(Workstation &ws, const QString &table, const Record &row, Place place = Place::here());
-int updateRows(Workstation &ws, const QString &table, const Record &values, const Sql &condition,
+void insertRow(Books &books, const QString &table, const Record &row, Place place = Place::here());
+int updateRows(Books &books, const QString &table, const Record &values, const Sql &condition,
                Place place = Place::here());
-int deleteRows(Workstation &ws, const QString &table, const Sql &condition, Place place = Place::here());
-int runStatement(Workstation &ws, const QString &table, const Sql &statement, Place place = Place::here());
+int deleteRows(Books &books, const QString &table, const Sql &condition, Place place = Place::here());
+int runStatement(Books &books, const QString &table, const Sql &statement, Place place = Place::here());
 
 } // namespace jaje

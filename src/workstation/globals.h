@@ -6,12 +6,8 @@ namespace jaje {
 
 // What the screens share for as long as the program runs, under the names the firm knows them by.
 struct Globals {
-    // The company scope.
-    QString V_법인코드 = "105";
-    QString V_공장코드 = "001";
+    // The company chosen in the selector; the scope itself is the books'.
     int company_jong = 1;
-    QString comp1 = "태송";
-    QString comp2 = "    ";
     static constexpr const char *firmTitle = "(주) 태 송 레 미 콘";
     QString tform7 = firmTitle;
 

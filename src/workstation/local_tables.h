@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/dbase/dbase_file.h"
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 namespace jaje {
 
@@ -14,9 +14,10 @@ constexpr char staff[] = "TDBF/staff.dbf";
 constexpr char kind3[] = "TDBF/kind3.dbf";
 } // namespace local
 
-inline DbaseFile localTable(const Workstation &ws, const char *table)
+// A change saved to the file is announced under the table's name.
+inline DbaseFile localTable(Books &books, const char *table)
 {
-    return DbaseFile(ws.path(table));
+    return DbaseFile(books.path(table), [&books, table] { books.announce(table); });
 }
 
 } // namespace jaje

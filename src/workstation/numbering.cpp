@@ -5,11 +5,11 @@
 
 namespace jaje {
 
-void insertLocked(Workstation &ws, const QString &table, const std::function<Record()> &row)
+void insertLocked(Books &books, const QString &table, const std::function<Record()> &row)
 {
-    Transaction transaction(connectionFor(ws, table));
+    Transaction transaction(connectionFor(books, table));
     transaction.lock(table);
-    insertRow(ws, table, row());
+    insertRow(books, table, row());
     transaction.commit();
 }
 

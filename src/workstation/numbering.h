@@ -1,12 +1,12 @@
 #pragma once
 
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 namespace jaje {
 
 // Inserts the row that `row` makes. It runs inside the insert's transaction, after the table has been
 // locked, so that what it reads there (the highest number, a code already taken) no other workstation
 // changes before the insert, not even in an empty table. What it throws takes the transaction back.
-void insertLocked(Workstation &ws, const QString &table, const std::function<Record()> &row);
+void insertLocked(Books &books, const QString &table, const std::function<Record()> &row);
 
 } // namespace jaje

@@ -18,14 +18,9 @@ Refusal inquiryOnly()
 } // namespace
 
 Workstation::Workstation(QString directory, Settings settings, const Devices &devices)
-    : Devices(devices), p_dir(std::move(directory)), settings(std::move(settings))
+    : Books(std::move(directory)), Devices(devices), settings(std::move(settings))
 {
     yydate = dateText(today());
-}
-
-QString Workstation::path(const QString &relativePath) const
-{
-    return locate(p_dir, relativePath);
 }
 
 bool Workstation::isTestInstallation() const
@@ -49,14 +44,7 @@ void Workstation::connect(Database database, const QString &sqlPassword)
                 opened->attach(file, name);
         }
     }
-    m_connections[size_t(database)] = std::move(opened);
-}
-
-Connection &Workstation::connection(Database database)
-{
-    if (const auto &open = m_connections[size_t(database)])
-        return *open;
-    throw Failure(Fault::Database, "서버에 연결되어 있지 않습니다.", "연결");
+    open(database, std::move(opened));
 }
 
 void Workstation::logIn(const QString &id, const QString &name, const QString &level)
@@ -69,6 +57,12 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
         for (const Database database : allDatabases)
             connection(database).refuseWrites(inquiryOnly());
     }
+}
+
+void Workstation::requireMayWrite() const
+{
+    if (isInquiryOnly())
+        throw inquiryOnly();
 }
 
 void Workstation::requireFullWorkstation() const
@@ -99,7 +93,7 @@ bool Workstation::attempt(const QString &errorTitle, const std::function<void()>
 void Workstation::end()
 {
     m_hasEnded = true;
-    m_connections = {};
+    close();
     closeWindows();
 }
 

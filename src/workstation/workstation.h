@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/sql/connection.h"
 #include "platform/ui/messages.h"
+#include "workstation/books.h"
 #include "workstation/globals.h"
-#include "workstation/settings.h"
-
-#include <array>
-#include <memory>
 
 class QWidget;
 
@@ -28,29 +24,24 @@ struct Devices {
 };
 
 // One running copy of the program.
-class Workstation : public Globals, public Devices
+class Workstation : public Books, public Globals, public Devices
 {
 public:
     Workstation(QString directory, Settings settings, const Devices &devices);
 
-    const QString p_dir; // the start directory
     const Settings settings;
 
     QDate today() const { return clock().date(); }
-    // A file under the start directory, whatever its case and slashes.
-    QString path(const QString &relativePath) const;
     // Whether test.txt lies in the start directory or on the search path.
     bool isTestInstallation() const;
 
     void connect(Database database, const QString &sqlPassword);
-    Connection &connection(Database database);
-    Connection &nhnd() { return connection(Database::Materials); }
-    Connection &nhnd1() { return connection(Database::Sales); }
-    Connection &nhnd2() { return connection(Database::Shipping); }
 
     // Records who is working. For level "C" the connections refuse every write from now on.
     void logIn(const QString &id, const QString &name, const QString &level);
     bool isInquiryOnly() const { return cLevel == "C"; }
+    // Throws for such a user the Refusal that the connections would give the first write.
+    void requireMayWrite() const;
     // Throws the Refusal of a view-only workstation.
     void requireFullWorkstation() const;
 
@@ -60,15 +51,15 @@ public:
     // The same, but what the database refuses is shown as the driver's error record under this title.
     bool attempt(const QString &errorTitle, const std::function<void()> &step);
 
-    // Opens a screen by its name, from the catalogue that the main program runs with. Empty outside it.
-    std::function<bool(const QString &name, QWidget *parent)> openByName;
+    // Opens a screen by its name with its arguments, from the catalogue that the main program runs with.
+    // Empty outside it.
+    std::function<bool(const QString &name, QWidget *parent, const Record &arguments)> openByName;
 
     // Drops the connections and closes the windows; no further step is attempted.
     void end();
     bool hasEnded() const { return m_hasEnded; }
 
 private:
-    std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
     bool m_hasEnded = false;
 };
 

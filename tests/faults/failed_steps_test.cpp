@@ -1,5 +1,5 @@
-#include "books.h"
 #include "platform/files/files.h"
+#include "snapshot.h"
 #include "writing_actions.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +16,7 @@ FaultCountdown &countdownOf(Operations operations)
 
 struct Attempt {
     int failedStep = 0; // 0 for the run that no failure reached
-    Books books;
+    Snapshot books;
     QStringList said;
 };
 
@@ -30,7 +30,7 @@ QStringList textsOf(const std::vector<Message> &messages)
 
 // Works the action from the same books with its first, second, third … operation failing, until it is done
 // before the operation set to fail; that last run is the action as it should be.
-std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, const Books &before,
+std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, const Snapshot &before,
                                   Operations operations)
 {
     constexpr int mostSteps = 200;
@@ -47,7 +47,7 @@ std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, c
             action.work(desk);
             return countdown.hasFailed();
         }();
-        runs.push_back({hasFailed ? step : 0, Books::of(office), textsOf(office.messages.shown)});
+        runs.push_back({hasFailed ? step : 0, Snapshot::of(office), textsOf(office.messages.shown)});
         if (!hasFailed)
             return runs;
     }
@@ -65,7 +65,7 @@ protected:
 TEST_P(FailedSteps, LeaveTheBooksAsBeforeOrAfterAndTellTheClerk)
 {
     action.prepare(office);
-    const Books before = Books::of(office);
+    const Snapshot before = Snapshot::of(office);
     for (const Operations operations : {Operations::Statements, Operations::Files}) {
         SCOPED_TRACE(operations == Operations::Statements ? "statements" : "file operations");
         const std::vector<Attempt> runs = failEachStep(office, action, before, operations);

@@ -1,5 +1,5 @@
-#include "books.h"
 #include "platform/ui/window.h"
+#include "snapshot.h"
 #include "writing_actions.h"
 
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ protected:
 TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
 {
     action.prepare(office);
-    const Books before = Books::of(office);
+    const Snapshot before = Snapshot::of(office);
     QElapsedTimer clock;
     const auto work = [&] {
         const auto ws = office.startWorkstation();
@@ -76,7 +76,7 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
     };
     work();
     const int took = int(clock.elapsed());
-    const Books after = Books::of(office);
+    const Snapshot after = Snapshot::of(office);
 
     std::mt19937 random(index);
     for (int kill = 1; kill <= 3; ++kill) {
@@ -84,7 +84,7 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
         SCOPED_TRACE("killed after " + std::to_string(milliseconds) + " of " + std::to_string(took) + " ms");
         before.restoreIn(office);
         killAfter(milliseconds);
-        const Books left = Books::of(office);
+        const Snapshot left = Snapshot::of(office);
         const QStringList fromBefore = differences(before, left);
         const QStringList fromAfter = differences(after, left);
         EXPECT_TRUE(fromBefore.isEmpty() || fromAfter.isEmpty())
@@ -94,7 +94,7 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
         // Nothing that the killed process held, a lock file or a transaction, keeps the next clerk out.
         before.restoreIn(office);
         work();
-        EXPECT_THAT(differences(after, Books::of(office)), testing::IsEmpty()) << "the next run";
+        EXPECT_THAT(differences(after, Snapshot::of(office)), testing::IsEmpty()) << "the next run";
     }
 }
 

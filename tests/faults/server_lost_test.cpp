@@ -1,5 +1,5 @@
-#include "books.h"
 #include "platform/ui/window.h"
+#include "snapshot.h"
 #include "startup/screens.h"
 #include "support/clerk.h"
 #include "support/office.h"
@@ -87,13 +87,13 @@ protected:
 TEST_P(ServerLostMidWork, LeavesTheBooksAsBeforeOrAfterAndSaysSo)
 {
     action.prepare(office);
-    const Books before = Books::of(office);
+    const Snapshot before = Snapshot::of(office);
     office.messages.shown.clear();
     const auto clean = office.startWorkstation();
     Desk worked{*clean, office.printing, [] {}};
     action.work(worked);
     const QStringList saidWhenDone = office.messages.take();
-    const Books after = Books::of(office);
+    const Snapshot after = Snapshot::of(office);
     before.restoreIn(office);
 
     const auto ws = office.startWorkstation();
@@ -101,7 +101,7 @@ TEST_P(ServerLostMidWork, LeavesTheBooksAsBeforeOrAfterAndSaysSo)
     Desk desk{*ws, office.printing, [&] { cutOff(office, backends); }};
     action.work(desk);
     const QStringList said = office.messages.take();
-    const Books left = Books::of(office);
+    const Snapshot left = Snapshot::of(office);
     // Local tables and files are written without the server.
     const bool isAsAfter = differences(after, left).isEmpty();
     EXPECT_TRUE(isAsAfter || differences(before, left).isEmpty());

@@ -62,8 +62,7 @@ void storeLocalClass(Office &office)
 // Opening the boxes makes the row of a report that has none: another action.
 void storeApprovalRow(Office &office)
 {
-    office.ws.finame = approvedReport;
-    approvalRow(office.ws);
+    approvalRow(office.ws, approvedReport);
 }
 
 // Two slips of the work day, for a partner and an item of rebar.
@@ -253,11 +252,12 @@ const std::vector<WritingAction> &writingActions()
          {"  암호가 변경되었습니다.   "}},
         {"ApprovalBoxesStored", storeApprovalRow,
          [](Desk &desk) {
-             desk.ws.finame = approvedReport;
-             desk.onScreen<결재난대화상자>([](QWidget &dialog) {
-                 fill(dialog, "man1", "과장");
-                 click(dialog, "완 료");
-             });
+             desk.onScreen<결재난대화상자>(
+                 [](QWidget &dialog) {
+                     fill(dialog, "man1", "과장");
+                     click(dialog, "완 료");
+                 },
+                 Record{{"finame", approvedReport}});
          }},
         {"LayoutSaved",
          [](Office &office) {
@@ -286,9 +286,9 @@ const std::vector<WritingAction> &writingActions()
         {"RebarSlipsMade",
          storeRebarBooks,
          [](Desk &desk) {
-             desk.ws.ins_date = {2026, 3, 1};
-             desk.ws.ins_date1 = {2026, 3, 31};
-             desk.onScreen<data_input>([](QWidget &screen) { click(screen, "철근소모량입력"); });
+             desk.onScreen<data_input>(
+                 [](QWidget &screen) { click(screen, "철근소모량입력"); },
+                 Record{{"ins_date", QDate(2026, 3, 1)}, {"ins_date1", QDate(2026, 3, 31)}});
          },
          {"철근 소모량 전표입력완료"}},
         {"WorkbookFilled",

@@ -9,10 +9,10 @@ namespace jaje {
 struct Desk {
     // Opens the window, marks the start, works the steps and closes the window. Steps that prepare the
     // action itself call begin() again where it starts.
-    template <typename Window>
-    void onScreen(const std::function<void(Window &)> &steps)
+    template <typename Window, typename... Arguments>
+    void onScreen(const std::function<void(Window &)> &steps, const Arguments &...arguments)
     {
-        Window window(ws, nullptr);
+        Window window(ws, nullptr, arguments...);
         clerk::open(window);
         begin();
         steps(window);

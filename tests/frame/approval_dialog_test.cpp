@@ -8,9 +8,8 @@ namespace jaje {
 TEST(ApprovalDialog, StoresEachBoxAndLoadsOnFinishing)
 {
     Office office;
-    office.ws.finame = "시험";
-    gul(office.ws);
-    결재난대화상자 dialog(office.ws, nullptr);
+    office.ws.finame = "다른보고서";
+    결재난대화상자 dialog(office.ws, nullptr, {{"finame", "시험"}});
     clerk::open(dialog);
     clerk::fill(dialog, "man1", "과장");
     clerk::fill(dialog, "no1", "8");
@@ -19,7 +18,8 @@ TEST(ApprovalDialog, StoresEachBoxAndLoadsOnFinishing)
     clerk::fill(dialog, "no1", "2");
     clerk::click(dialog, "완 료");
     EXPECT_EQ(office.ws.approval["결재22"].text(), "과장");
-    EXPECT_EQ(office.ws.approval["결재33"].text(), "담  당");
+    EXPECT_EQ(approvalRow(office.ws, "다른보고서")["man1"].text(), "담  당")
+        << "only the report it was opened on";
 }
 
 } // namespace jaje
@@ -29,8 +29,8 @@ namespace jaje {
 TEST(ApprovalDialog, CancellingKeepsWhatWasStoredForTheNextPrint)
 {
     Office office;
-    office.ws.finame = "시험";
-    gul(office.ws);
+    office.ws.finame = "시험"; // without an argument it works on the report name set last
+    gul(office.ws, "시험");
     결재난대화상자 dialog(office.ws, nullptr);
     clerk::open(dialog);
     clerk::fill(dialog, "man1", "과장");
@@ -39,8 +39,8 @@ TEST(ApprovalDialog, CancellingKeepsWhatWasStoredForTheNextPrint)
     clerk::click(dialog, "취  소");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(office.ws.approval["결재33"].text(), "담  당");
-    EXPECT_EQ(approvalRow(office.ws)["man7"].text(), "사장");
-    gul(office.ws);
+    EXPECT_EQ(approvalRow(office.ws, "시험")["man7"].text(), "사장");
+    gul(office.ws, "시험");
     EXPECT_EQ(office.ws.approval["결재33"].text(), "과장");
 }
 
@@ -51,9 +51,8 @@ namespace jaje {
 TEST(ApprovalDialog, TheOlderOneLoadsOnOpeningAndEditsTheLayoutOnARightClick)
 {
     Office office;
-    office.ws.finame = "시험";
-    storeApproval(office.ws, {{"no1", 2}});
-    결재난대화상자0 dialog(office.ws, nullptr);
+    storeApproval(office.ws, "시험", {{"no1", 2}});
+    결재난대화상자0 dialog(office.ws, nullptr, {{"finame", "시험"}});
     clerk::open(dialog);
     EXPECT_EQ(office.ws.approval["결재칸수"].integer(), 2);
     EXPECT_EQ(dialog.findChild<QWidget *>("seono"), nullptr);

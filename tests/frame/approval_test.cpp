@@ -15,8 +15,7 @@ TEST(Approval, TwoProcessesLoseNoChange)
     ASSERT_GE(child, 0);
     const bool isStored = office.ws.attempt([&] {
         for (int report = 0; report < 20; ++report) {
-            office.ws.finame = "race" + QString::number(report);
-            storeApproval(office.ws, {{child == 0 ? "man4" : "man5", "x"}});
+            storeApproval(office.ws, "race" + QString::number(report), {{child == 0 ? "man4" : "man5", "x"}});
         }
     });
     if (child == 0)
@@ -46,8 +45,7 @@ TEST(Approval, TheLoaderFindsTheRowOfExactlyThatName)
     });
     Workstation &ws = office.ws;
     const auto load = [&](const QString &name) {
-        ws.finame = name;
-        gul(ws);
+        gul(ws, name);
         return ws.approval;
     };
 

@@ -30,6 +30,9 @@ public:
                               button(
                                   "검색", "검색", [this] { ++searches; }, Qt::Key_F2),
                               exportButton("엑셀", Qt::Key_F3), approvalButton("결제", Qt::Key_F5),
+                              button(
+                                  "인쇄", "인쇄",
+                                  [this] { printReport(ws, printOf(reportName(), rows), this); }, Qt::Key_F9),
                               closeButton("종료", "종료", Qt::Key_F6)}});
     }
 
@@ -82,6 +85,27 @@ TEST_F(Frame, OpensInItsPlaceAndEscClosesItFromABox)
     EXPECT_EQ(office.ws.form_name, "");
 }
 
+// The desktop is 1366 × 768. Where the screen's least size does not fit from the origin, it keeps that size
+// and moves back onto the desktop.
+TEST(WorkScreenPlace, TakesTheRoomFromTheWorkOriginToTheDesktopsCorner)
+{
+    struct Case {
+        QPoint origin;
+        QRect frame;
+    };
+    for (const auto &[origin, frame] : std::vector<Case>{{{240, 155}, {240, 155, 1126, 613}},
+                                                         {{0, 0}, {0, 0, 1366, 768}},
+                                                         {{1000, 600}, {566, 468, 800, 300}}}) {
+        Office office;
+        office.ws.vleft = origin.x();
+        office.ws.vtop = origin.y();
+        시험화면 screen(office.ws);
+        screen.setMinimumSize(800, 300);
+        open(screen);
+        EXPECT_EQ(screen.frameGeometry(), frame) << origin.x() << "," << origin.y();
+    }
+}
+
 TEST_F(Frame, ExportsTheRowsAndOpensTheLastFile)
 {
     rightClickExport(); // nothing exported yet
@@ -125,6 +149,19 @@ TEST_F(Frame, TheLayoutBoxOpensTheEditorOnEveryClick)
     EXPECT_EQ(office.ws.미리보기, 0);
     click(screen, "미리보기");
     EXPECT_EQ(office.ws.미리보기, 1);
+}
+
+TEST_F(Frame, EachScreenPrintsAsItsOwnPreviewBoxSays)
+{
+    시험화면 beside(office.ws);
+    open(beside);
+    click(beside, "미리보기"); // leaves 미리보기 at 0 for whatever screen comes next
+    EXPECT_EQ(office.ws.미리보기, 0);
+    click(screen, "인쇄");
+    click(beside, "인쇄");
+    EXPECT_EQ(office.printing.previewed.size(), 1U);
+    EXPECT_EQ(office.printing.printed.size(), 1U);
+    beside.close();
 }
 
 TEST_F(Frame, TheApprovalButtonNamesTheReportFirst)

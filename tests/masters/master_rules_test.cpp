@@ -177,7 +177,7 @@ TEST(PrintedItems, LeaveOutItemsWhoseClassIsNotListed)
     items.appendValues({"02", "01", "0003", "보통", "", "톤", 90, ""});
     items.appendValues({"01", "07", "0002", "빠짐", "", "", 0, ""});
     items.appendValues({"01", "01", "0001", "모래", "25mm", "㎥", 15, "세척"});
-    const Table printed = printedItems(ws, items);
+    const Table printed = printedItems(items, ws.kind1, ws.kind2);
     EXPECT_THAT(codesOf(printed, "k1_inven"), ElementsAre("모래", "보통"));
     EXPECT_EQ(printed[1]["대분류이름"].text(), "시멘트");
     EXPECT_EQ(printed[0]["중분류이름"].text(), "국산");

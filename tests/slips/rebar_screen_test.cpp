@@ -12,15 +12,11 @@ namespace {
 
 using testing::ElementsAre;
 
+const Record march{{"ins_date", QDate(2026, 3, 1)}, {"ins_date1", QDate(2026, 3, 31)}};
+
 class RebarScreen : public RebarBooks
 {
 protected:
-    RebarScreen()
-    {
-        ws.ins_date = {2026, 3, 1};
-        ws.ins_date1 = {2026, 3, 31};
-    }
-
     Record stored() { return readRows(ws, "g1_data")[0].record(); }
     // Moves the choice down so many places, by keyboard.
     static void choose(QWidget &screen, const QString &name, int steps)
@@ -35,7 +31,7 @@ ON_BOTH_ENGINES(RebarScreen);
 TEST_P(RebarScreen, BooksToThePartnerShownAndSavesTheItemsButNotThePartner)
 {
     {
-        data_input screen(ws, nullptr);
+        data_input screen(ws, nullptr, march);
         clerk::open(screen);
         EXPECT_EQ(clerk::find<QComboBox>(screen, "bp1_code").currentData().toString(), "0001");
         EXPECT_EQ(clerk::textOf(screen, "g1_name"), "10mm");
@@ -62,7 +58,7 @@ TEST_P(RebarScreen, BooksToThePartnerShownAndSavesTheItemsButNotThePartner)
         EXPECT_THAT(office.messages.take(), ElementsAre());
         EXPECT_EQ(stored()["g1_name"].text(), "10mm 철근");
     }
-    data_input again(ws, nullptr);
+    data_input again(ws, nullptr, march);
     clerk::open(again);
     EXPECT_EQ(clerk::textOf(again, "bp1_name"), "생산부");
     EXPECT_EQ(clerk::find<QComboBox>(again, "g4_code").currentData().toString(), "01010004");
@@ -71,16 +67,18 @@ TEST_P(RebarScreen, BooksToThePartnerShownAndSavesTheItemsButNotThePartner)
 
 TEST_P(RebarScreen, SaysWhatFailedAndOnlyThenThatItIsDone)
 {
-    data_input screen(ws, nullptr);
-    clerk::open(screen);
-    ws.ins_date = {2026, 5, 1};
-    ws.ins_date1 = {2026, 5, 31};
     const QStringList before = slips();
-    clerk::click(screen, "철근소모량입력");
-    EXPECT_THAT(office.messages.take(),
-                ElementsAre("2026.05.01 ~ 2026.05.31일자 생산 데이터가 없습니다.(105/001)"));
+    {
+        data_input may(ws, nullptr, {{"ins_date", QDate(2026, 5, 1)}, {"ins_date1", QDate(2026, 5, 31)}});
+        clerk::open(may);
+        clerk::click(may, "철근소모량입력");
+        EXPECT_THAT(office.messages.take(),
+                    ElementsAre("2026.05.01 ~ 2026.05.31일자 생산 데이터가 없습니다.(105/001)"));
+        may.close();
+    }
 
-    ws.ins_date = {2026, 3, 1};
+    data_input screen(ws, nullptr, march);
+    clerk::open(screen);
     ws.nhnd2().execute("DROP TABLE " + foreignTable(ws.settings.sisterShippingDatabase, "s_yejung"));
     clerk::click(screen, "철근소모량입력");
     ASSERT_EQ(office.messages.shown.size(), 1U);
@@ -100,12 +98,10 @@ TEST_P(RebarScreen, LetsAnInquiryUserLookAndLeaveWithoutAWord)
 {
     const auto inquirer = office.startWorkstation();
     inquirer->logIn("kim", "김", "C");
-    inquirer->ins_date = ws.ins_date;
-    inquirer->ins_date1 = ws.ins_date1;
     const QStringList before = slips();
     const Record mapping = stored();
 
-    data_input screen(*inquirer, nullptr);
+    data_input screen(*inquirer, nullptr, march);
     clerk::open(screen);
     clerk::fill(screen, "g1_name", "바꾼 이름");
     clerk::click(screen, "품목구분저장");

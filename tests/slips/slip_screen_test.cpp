@@ -1,3 +1,4 @@
+#include "masters/partner_master_screen.h"
 #include "platform/print/pdf.h"
 #include "platform/ui/date_box.h"
 #include "slips/slip_register.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 
@@ -147,6 +149,24 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
                 ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
 }
 
+TEST_P(SlipScreen, ThePartnerNameHasItsCaptionAndThePartnerCodeTakesDigitsOnly)
+{
+    전표입력1 screen(ws, nullptr);
+    open(screen);
+    QStringList captions;
+    for (const char *box : {"거래처코드", "거래처명"}) {
+        for (const QLabel *label : screen.findChildren<QLabel *>()) {
+            if (label->buddy() == &find<QLineEdit>(screen, box))
+                captions << label->text();
+        }
+    }
+    EXPECT_THAT(captions, ElementsAre("거래처코드", "거래처명"));
+
+    for (const char *typed : {"a", "0", "가", "1", "-"})
+        fill(screen, "거래처코드", textOf(screen, "거래처코드") + typed);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "01");
+}
+
 TEST_P(SlipScreen, TwoScreensThatBothShowAnEmptyDayRegisterOneAndTwo)
 {
     const auto other = office.startWorkstation();
@@ -165,6 +185,27 @@ TEST_P(SlipScreen, TwoScreensThatBothShowAnEmptyDayRegisterOneAndTwo)
     EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_11INVE"})),
                 ElementsAre("1|철근 D13", "2|철근 D13"));
     EXPECT_EQ(shownRows(find<QTableView>(first, "Grid3")).size(), 2);
+}
+
+TEST_P(SlipScreen, WorksOnItsOwnDayWhateverDayAWindowBesideItChose)
+{
+    전표입력1 slips(ws, nullptr);
+    거래처코드입력 partners(ws, nullptr);
+    for (QWidget *window : std::initializer_list<QWidget *>{&slips, &partners}) {
+        static_cast<QDialog *>(window)->setModal(false);
+        open(*window);
+    }
+    fill(partners, "작업일자", "2026.04.01");
+    press(Qt::Key_Tab);
+    open(slips);
+    fill(slips, "Text3", "대한");
+    press(Qt::Key_Return);
+    click(slips, "등록");
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_11INVE"})), ElementsAre("1|철근 D13"));
+    EXPECT_EQ(shownRows(find<QTableView>(slips, "Grid3")).size(), 1);
+    press(Qt::Key_F9);
+    ASSERT_EQ(office.printing.previewed.size(), 1u);
+    EXPECT_EQ(office.printing.previewed[0].variables["S_DATE"].date(), monday);
 }
 
 // A day with two slips: 600 of 철근 D13 at 10, and 5 of 철근 D10.
@@ -223,6 +264,25 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     EXPECT_THAT(office.messages.take(),
                 ElementsAre("입력 하시겠습니까?", "수정 하시겠습니까?", "수정 하시겠습니까?"));
     EXPECT_EQ(readSlips(ws, monday).where(col("K21_REMK") == "없는 전표").rowCount(), 0);
+}
+
+TEST_P(SlipScreenOnADay, ARegistrationShowsTheNewSlipSoThatACorrectionRewritesItAndNoOther)
+{
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
+    fill(screen, "txt수량", "600");
+    fill(screen, "Text4", "400");
+    fill(screen, "txt비고사항", "새 전표");
+    press(Qt::Key_F2);
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "3");
+    EXPECT_EQ(textOf(screen, "txt수량"), "2.000") << "as stored";
+    EXPECT_EQ(textOf(screen, "Text4"), "0");
+    EXPECT_EQ(find<QTableView>(screen, "Grid3").currentIndex().row(), 2);
+    EXPECT_EQ(focusIn(screen), "Grid2") << "ready for the partner's next slip";
+
+    fill(screen, "txt비고사항", "고친 전표");
+    press(Qt::Key_F3);
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_QTY", "K21_REMK"})),
+                ElementsAre("1|600|", "2|5|", "3|2|고친 전표"));
 }
 
 TEST_P(SlipScreenOnADay, ACorrectionKeepsADirectionThatTheKindListLacks)
@@ -322,9 +382,12 @@ TEST_P(SlipScreenOnADay, PrintsTheListShownAndExportsTheWholeDay)
 TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
 {
     QStringList opened;
-    ws.openByName = [&](const QString &name, QWidget *) {
+    Record handed;
+    ws.openByName = [&](const QString &name, QWidget *, const Record &arguments) {
         opened << name;
-        office.store("JEGO210", {{{"K21_DATE", ws.ins_date}, {"K21_SLIPNO", 1}, {"K21_11INVE", "철근 D10"}}});
+        handed = arguments;
+        office.store("JEGO210",
+                     {{{"K21_DATE", arguments["ins_date"]}, {"K21_SLIPNO", 1}, {"K21_11INVE", "철근 D10"}}});
         return true;
     };
     const auto period = [&](QDate first, QDate last) {
@@ -338,12 +401,13 @@ TEST_P(SlipScreenOnADay, TheIssueSlipsOfAMonthAreBookedOnTheDayThatTheBoxShows)
 
     period({2026, 3, 20}, {2026, 3, 5});
     EXPECT_THAT(opened, ElementsAre("data_input"));
-    EXPECT_EQ(ws.ins_date1, QDate(2026, 3, 5));
+    EXPECT_EQ(handed["ins_date"].date(), QDate(2026, 3, 20));
+    EXPECT_EQ(handed["ins_date1"].date(), QDate(2026, 3, 5));
     EXPECT_EQ(textOf(screen, "txt작업일자"), "2026.03.20");
     EXPECT_EQ(listed().size(), 1) << "read at once for the date shown";
     EXPECT_EQ(ws.c_date, QDate(2026, 3, 20));
 
-    ws.openByName = [](const QString &, QWidget *) -> bool { throw Refusal("생성 실패"); };
+    ws.openByName = [](const QString &, QWidget *, const Record &) -> bool { throw Refusal("생성 실패"); };
     period({2026, 3, 2}, {2026, 3, 5});
     EXPECT_THAT(office.messages.take(), ElementsAre("생성 실패"));
 }
@@ -366,10 +430,22 @@ TEST_P(SlipScreenOnADay, APartnerThatNeverDeliveredBringsNoItemButItsKind)
     EXPECT_EQ(textOf(screen, "거래처코드"), "0002") << "a search that finds nothing chooses nothing";
 }
 
+TEST_P(SlipScreenOnADay, AUserWhoMayOnlyLookIsRefusedBeforeAnyQuestion)
+{
+    ws.logIn("guest", "손님", "c");
+    const std::vector<std::function<void()>> commands{[] { press(Qt::Key_F2); }, [] { press(Qt::Key_F3); },
+                                                      [this] { click(screen, "삭제"); }};
+    for (const auto &command : commands) {
+        command();
+        EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
+    }
+    EXPECT_EQ(readSlips(ws, monday).rowCount(), 2);
+}
+
 TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
 {
     QStringList opened;
-    ws.openByName = [&](const QString &name, QWidget *) {
+    ws.openByName = [&](const QString &name, QWidget *, const Record &) {
         opened << name;
         return true;
     };

@@ -15,8 +15,11 @@ void DbaseFile::change(const std::function<void(DbaseTable &)> &edit, Place plac
     const QByteArray before = readFile(m_path, place);
     DbaseTable table(before, m_path, place);
     edit(table);
-    if (const QByteArray after = table.content(); after != before)
+    if (const QByteArray after = table.content(); after != before) {
         saveFile(m_path, after, place);
+        if (m_changed)
+            m_changed();
+    }
 }
 
 } // namespace jaje

@@ -8,7 +8,11 @@ namespace jaje {
 class DbaseFile
 {
 public:
-    explicit DbaseFile(QString path) : m_path(std::move(path)) {}
+    // The listener hears of each change that reached the file.
+    explicit DbaseFile(QString path, std::function<void()> changed = {})
+        : m_path(std::move(path)), m_changed(std::move(changed))
+    {
+    }
 
     const QString &path() const { return m_path; }
     // See DbaseTable::rows().
@@ -18,6 +22,7 @@ public:
 
 private:
     QString m_path;
+    std::function<void()> m_changed;
 };
 
 } // namespace jaje

@@ -51,6 +51,14 @@ public:
     void refuseWrites(Refusal refusal) { m_refusal = std::move(refusal); }
     // Called before each statement is sent, the commit included; it may throw in the server's stead.
     void watch(std::function<void(const Sql &)> watcher) { m_watcher = std::move(watcher); }
+    // Told each table that a write changed once the change is committed: at once outside a transaction, at
+    // the commit inside one, never for what was taken back.
+    void onCommitted(std::function<void(const QString &table)> listener)
+    {
+        m_onCommitted = std::move(listener);
+    }
+    // Counts the table as changed by a statement that names it only in its text (execute, executeNative).
+    void changed(const QString &table);
 
 private:
     friend class Transaction;
@@ -71,6 +79,9 @@ private:
     QHash<QString, std::vector<ColumnDefinition>> m_columns;
     std::optional<Refusal> m_refusal;
     std::function<void(const Sql &)> m_watcher;
+    std::function<void(const QString &)> m_onCommitted;
+    bool m_isInTransaction = false;
+    QStringList m_changedInTransaction;
 };
 
 // The statements that this thread sends on any connection, BEGIN and COMMIT included. The one set to fail

@@ -23,6 +23,16 @@ void Connection::checkWritable() const
         throw Refusal(*m_refusal);
 }
 
+void Connection::changed(const QString &table)
+{
+    if (m_isInTransaction) {
+        if (!m_changedInTransaction.contains(table, Qt::CaseInsensitive))
+            m_changedInTransaction << table;
+    } else if (m_onCommitted) {
+        m_onCommitted(table);
+    }
+}
+
 int Connection::execute(const Sql &statement, Place place)
 {
     checkWritable();
@@ -60,10 +70,12 @@ int Connection::insert(const QString &table, const Record &row, Place place)
         names.push_back(name);
         values.push_back({"?", {value}});
     }
-    return send("INSERT INTO " + Sql(table) + " (" + Sql::joined(names, ", ") + ") VALUES (" +
-                    Sql::joined(values, ", ") + ")",
-                place)
-        .numRowsAffected();
+    const int inserted = send("INSERT INTO " + Sql(table) + " (" + Sql::joined(names, ", ") + ") VALUES (" +
+                                  Sql::joined(values, ", ") + ")",
+                              place)
+                             .numRowsAffected();
+    changed(table);
+    return inserted;
 }
 
 int Connection::update(const QString &table, const Record &values, const Sql &condition, Place place)
@@ -72,15 +84,20 @@ int Connection::update(const QString &table, const Record &values, const Sql &co
     std::vector<Sql> changes;
     for (const auto &[name, value] : assignments(table, values, place))
         changes.push_back(name + Sql(" = ?", {value}));
-    return send("UPDATE " + Sql(table) + " SET " + Sql::joined(changes, ", ") + " WHERE " + condition, place)
-        .numRowsAffected();
+    const int updated =
+        send("UPDATE " + Sql(table) + " SET " + Sql::joined(changes, ", ") + " WHERE " + condition, place)
+            .numRowsAffected();
+    changed(table);
+    return updated;
 }
 
 int Connection::remove(const QString &table, const Sql &condition, Place place)
 {
     checkWritable();
     requireCondition(condition, "DELETE FROM " + table, place);
-    return send("DELETE FROM " + Sql(table) + " WHERE " + condition, place).numRowsAffected();
+    const int removed = send("DELETE FROM " + Sql(table) + " WHERE " + condition, place).numRowsAffected();
+    changed(table);
+    return removed;
 }
 
 void Connection::load(const TableName &table, const Table &rows, Place place)
@@ -92,6 +109,7 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
             arrays.emplace_back(dialect().arrayOf(rows, column));
         // Its own words: SQL Server is sent the rows in batches, as SQLite is.
         sendNative(Sql(whole, std::move(arrays)), place);
+        changed(table.table);
         return;
     }
     constexpr int valuesPerStatement = 900; // within every engine's limit
@@ -137,6 +155,7 @@ void Connection::load(const TableName &table, const Table &rows, Place place)
         if (!full.exec())
             throw SqlFailure(full.lastError(), fullText, m_handle, place);
     }
+    changed(table.table);
 }
 
 } // namespace jaje

@@ -19,12 +19,17 @@ Transaction::Transaction(Connection &connection, Place place) : m_connection(con
         error = database.lastError();
     if (error.isValid())
         throw SqlFailure(error, "BEGIN TRANSACTION", connection.m_handle, place);
+    connection.m_isInTransaction = true;
+    connection.m_changedInTransaction.clear();
 }
 
 Transaction::~Transaction()
 {
-    if (!m_isCommitted)
+    m_connection.m_isInTransaction = false;
+    if (!m_isCommitted) {
+        m_connection.m_changedInTransaction.clear();
         m_connection.m_database.rollback();
+    }
 }
 
 void Transaction::lock(const QString &table, Place place)
@@ -41,6 +46,9 @@ void Transaction::commit(Place place)
     if (!m_connection.m_database.commit())
         throw SqlFailure(m_connection.m_database.lastError(), "COMMIT", m_connection.m_handle, place);
     m_isCommitted = true;
+    m_connection.m_isInTransaction = false;
+    for (const QString &table : std::exchange(m_connection.m_changedInTransaction, {}))
+        m_connection.changed(table);
 }
 
 } // namespace jaje

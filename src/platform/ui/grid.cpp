@@ -95,6 +95,38 @@ void Grid::setRows(Table rows, std::vector<GridColumn> columns)
     setCurrentRow(0);
 }
 
+void Grid::setRowsKeeping(Table rows, const QStringList &key)
+{
+    const std::optional<TableRow> before = current();
+    if (!before) {
+        setRows(std::move(rows));
+        return;
+    }
+    std::vector<QString> columns(key.begin(), key.end());
+    if (columns.empty()) {
+        for (const Field &field : this->rows().fields()) {
+            if (field.kind != Kind::Number)
+                columns.push_back(field.name);
+        }
+    }
+    std::vector<std::pair<QString, Value>> sought;
+    for (const QString &column : columns) {
+        if (rows.has(column))
+            sought.emplace_back(column, (*before)[column]);
+    }
+    const int place = before->index();
+    m_model->show(std::move(rows), m_model->columns());
+    measureColumns();
+    spreadColumns();
+    std::optional<int> found;
+    for (int row = 0; row < this->rows().rowCount() && !found; ++row) {
+        if (std::ranges::all_of(
+                sought, [&](const auto &cell) { return this->rows()[row][cell.first] == cell.second; }))
+            found = row;
+    }
+    setCurrentRow(found.value_or(std::min(place, this->rows().rowCount() - 1)));
+}
+
 std::optional<TableRow> Grid::current() const
 {
     return currentIndex().isValid() ? std::optional(rows()[currentIndex().row()]) : std::nullopt;

@@ -18,6 +18,9 @@ public:
     // The first row becomes current. Like setCurrentRow(), this does not count as choosing.
     void setRows(Table rows);
     void setRows(Table rows, std::vector<GridColumn> columns);
+    // The same rows read again: the current row stays on the row of the same key (the key columns, or else
+    // every column that is no figure), or at its place where that row is gone. Nothing counts as choosing.
+    void setRowsKeeping(Table rows, const QStringList &key = {});
     // With what the user has typed into them.
     const Table &rows() const { return m_model->rows(); }
 

@@ -24,6 +24,12 @@ const Value *Record::find(QStringView name) const
     return entry == m_entries.end() ? nullptr : &entry->second;
 }
 
+Value Record::valueOr(QStringView name, Value otherwise) const
+{
+    const Value *value = find(name);
+    return value ? *value : std::move(otherwise);
+}
+
 const Value &Record::operator[](const QString &name) const
 {
     if (const Value *value = find(name))

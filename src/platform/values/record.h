@@ -19,6 +19,7 @@ public:
 
     const Value *find(QStringView name) const;
     const Value &operator[](const QString &name) const; // throws when there is none
+    Value valueOr(QStringView name, Value otherwise) const;
     Record &set(const QString &name, Value value);
     // A copy with the other's values put in.
     Record with(const Record &other) const;

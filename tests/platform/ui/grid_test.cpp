@@ -79,5 +79,35 @@ TEST(AGridReadAgain, MeasuresItsTextsAfreshInALargerFont)
     EXPECT_GT(grid.columnWidth(0), before);
 }
 
+// Rows of a day's list: a slip is known by its date and number, whatever its figures.
+Table slips(std::initializer_list<std::pair<int, int>> numbersAndQuantities)
+{
+    Table rows({{"일자", Kind::Date}, {"번호", Kind::Number}, {"수량", Kind::Number}});
+    for (const auto &[number, quantity] : numbersAndQuantities)
+        rows.appendValues({QDate(2026, 3, 16), number, quantity});
+    return rows;
+}
+
+TEST(AGridReadAgain, StaysOnTheRowOfTheSameKeyOrElseAtItsPlace)
+{
+    Grid grid("Grid1", {{"번호", "번호"}, {"수량", "수량"}});
+    const auto currentNumber = [&]() -> std::optional<int> {
+        return grid.current() ? std::optional((*grid.current())["번호"].integer()) : std::nullopt;
+    };
+    grid.setRows(slips({{1, 10}, {2, 20}, {3, 30}}));
+    grid.setCurrentRow(1);
+
+    grid.setRowsKeeping(slips({{1, 10}, {5, 50}, {2, 21}, {3, 30}}), {"일자", "번호"});
+    EXPECT_EQ(currentNumber(), 2) << "moved down, its quantity changed";
+    grid.setRowsKeeping(slips({{1, 10}, {3, 30}, {4, 40}}), {"일자", "번호"});
+    EXPECT_EQ(currentNumber(), 4) << "slip 2 is gone: the row at its place";
+    grid.setRowsKeeping(slips({{1, 10}}), {"일자", "번호"});
+    EXPECT_EQ(currentNumber(), 1) << "fewer rows than its place: the last";
+    grid.setRowsKeeping(slips({}), {"일자", "번호"});
+    EXPECT_EQ(currentNumber(), std::nullopt);
+    grid.setRowsKeeping(slips({{7, 70}, {8, 80}}));
+    EXPECT_EQ(currentNumber(), 7) << "without a current row the list starts at its first";
+}
+
 } // namespace
 } // namespace jaje

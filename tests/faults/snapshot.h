@@ -7,9 +7,9 @@
 namespace jaje {
 
 // Everything that an action may write: the rows of the server's tables and the files of the start directory.
-struct Books {
+struct Snapshot {
     // Read through a workstation of its own, so that only what was committed counts.
-    static Books of(Office &office);
+    static Snapshot of(Office &office);
 
     // Puts back what differs from these books, through a workstation of its own.
     void restoreIn(Office &office) const;
@@ -23,6 +23,6 @@ struct Books {
 };
 
 // The names of the tables and files in which the two differ, as shown().
-QStringList differences(const Books &one, const Books &other);
+QStringList differences(const Snapshot &one, const Snapshot &other);
 
 } // namespace jaje

@@ -1,4 +1,4 @@
-#include "books.h"
+#include "snapshot.h"
 
 #include "platform/files/files.h"
 #include "setup/schema.h"
@@ -68,9 +68,9 @@ QString bytesOf(QByteArray content)
 
 } // namespace
 
-Books Books::of(Office &office)
+Snapshot Snapshot::of(Office &office)
 {
-    Books books;
+    Snapshot books;
     const auto ws = office.startWorkstation();
     for (const QString &table : serverTables())
         books.tables[table] = readRows(*ws, table);
@@ -83,9 +83,9 @@ Books Books::of(Office &office)
     return books;
 }
 
-void Books::restoreIn(Office &office) const
+void Snapshot::restoreIn(Office &office) const
 {
-    const Books now = of(office);
+    const Snapshot now = of(office);
     const auto ws = office.startWorkstation();
     for (const auto &[name, rows] : tables) {
         if (rowsOf(rows, false) == rowsOf(now.tables.at(name), false))
@@ -104,7 +104,7 @@ void Books::restoreIn(Office &office) const
     }
 }
 
-std::map<QString, QString> Books::shown() const
+std::map<QString, QString> Snapshot::shown() const
 {
     std::map<QString, QString> texts;
     for (const auto &[name, rows] : tables)
@@ -114,7 +114,7 @@ std::map<QString, QString> Books::shown() const
     return texts;
 }
 
-QStringList differences(const Books &one, const Books &other)
+QStringList differences(const Snapshot &one, const Snapshot &other)
 {
     const std::map<QString, QString> first = one.shown();
     const std::map<QString, QString> second = other.shown();

@@ -1,0 +1,33 @@
+#include "workstation/books.h"
+
+#include "platform/files/files.h"
+
+namespace jaje {
+
+Books::Books(QString directory) : p_dir(std::move(directory)) {}
+
+QString Books::path(const QString &relativePath) const
+{
+    return locate(p_dir, relativePath);
+}
+
+void Books::open(Database database, std::unique_ptr<Connection> connection)
+{
+    connection->onCommitted([this](const QString &table) { announce(table); });
+    m_connections[size_t(database)] = std::move(connection);
+}
+
+Connection &Books::connection(Database database)
+{
+    if (const auto &open = m_connections[size_t(database)])
+        return *open;
+    throw Failure(Fault::Database, "서버에 연결되어 있지 않습니다.", "연결");
+}
+
+void Books::close()
+{
+    for (auto &connection : m_connections)
+        connection.reset();
+}
+
+} // namespace jaje

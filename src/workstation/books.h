@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/sql/connection.h"
+#include "workstation/company_scope.h"
+#include "workstation/settings.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+namespace jaje {
+
+// The books as a rule sees them: the server's databases, the local tables of the start directory and the
+// firm's scope, with one notice for every committed write. It knows no window, global or device, so that a
+// job on a thread of its own can work on Books of its own.
+class Books : public QObject, public CompanyScope
+{
+    Q_OBJECT
+
+public:
+    explicit Books(QString directory);
+
+    const QString p_dir; // the start directory
+
+    // A file under the start directory, whatever its case and slashes.
+    QString path(const QString &relativePath) const;
+
+    // From now on the database is reached through this connection, whose committed writes are announced.
+    void open(Database database, std::unique_ptr<Connection> connection);
+    Connection &connection(Database database);
+    Connection &nhnd() { return connection(Database::Materials); }
+    Connection &nhnd1() { return connection(Database::Sales); }
+    Connection &nhnd2() { return connection(Database::Shipping); }
+    // The connections are dropped; whatever reaches them afterwards fails.
+    void close();
+
+    // Tells whoever shows the table that it has changed. Sent only for what has been committed.
+    void announce(const QString &table) { emit booksChanged(table); }
+
+signals:
+    void booksChanged(const QString &table);
+
+private:
+    std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
+};
+
+} // namespace jaje
