@@ -177,11 +177,11 @@ TEST_P(Ledgers, OpeningCountsTheFirmsLinesOfTheSpanAlone)
     const auto ownItems = [](const Table &rows, const QString &code, const QStringList &columns) {
         return rowsOf(rows.where(beginsWith(code, "0401")), columns);
     };
-    EXPECT_EQ(ownItems(itemLedger(office.ws, selection("", 2)), "코드", ledgerColumns),
+    EXPECT_EQ(ownItems(itemLedger(office.ws, selection("", 2), books::firstUse), "코드", ledgerColumns),
               QStringList({"2025.03.09|04010001|자갈|6|660|0|0|0|0"}));
-    EXPECT_EQ(ownItems(itemRegister(office.ws, selection("", 2)), "코드1", registerColumns),
+    EXPECT_EQ(ownItems(itemRegister(office.ws, selection("", 2), books::firstUse), "코드1", registerColumns),
               QStringList({"2025.01.20|04010001|자갈|6|660|0|0|0|0"}));
-    EXPECT_EQ(ownItems(itemReport(office.ws, selection("", 2)), "코드1", reportColumns),
+    EXPECT_EQ(ownItems(itemReport(office.ws, selection("", 2), books::firstUse), "코드1", reportColumns),
               QStringList({"2025.03.10|04010001|자갈|10|4|1100|440|0|0|0|0|0|0|100"}));
 }
 
