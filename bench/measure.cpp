@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include "platform/sql/odbc_rows.h"
+
 #include <QElapsedTimer>
 #include <QSqlRecord>
 
@@ -27,6 +29,13 @@ void drain(QSqlQuery &query, const std::vector<QVariant> &values)
         query.addBindValue(value);
     query.exec();
     const int columns = query.record().count();
+    // Through ODBC, Qt asks the driver twice for each value; the handle gives it in one call.
+    if (auto direct = OdbcRows::of(query, size_t(columns), 0, Place::here())) {
+        std::vector<QVariant> row;
+        while (direct->next(row))
+            benchmark::DoNotOptimize(row);
+        return;
+    }
     while (query.next()) {
         for (int column = 0; column < columns; ++column)
             benchmark::DoNotOptimize(query.value(column));

@@ -10,7 +10,7 @@ namespace jaje {
 
 // The fastest of three runs, in seconds.
 double fastest(const std::function<void()> &run);
-// Runs the query and reads every value of every row.
+// Runs the query and reads every value of every row, the fastest way the driver allows.
 void drain(QSqlQuery &query, const std::vector<QVariant> &values);
 // The most memory that the process has held so far.
 double peakMegabytes();
