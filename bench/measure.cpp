@@ -22,6 +22,20 @@ double fastest(const std::function<void()> &run)
     return best;
 }
 
+std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>> &runs, int turns)
+{
+    std::vector<std::vector<double>> times(runs.size());
+    for (int turn = 0; turn < turns; ++turn) {
+        for (size_t run = 0; run < runs.size(); ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            runs[run]();
+            times[run].push_back(timer.nsecsElapsed() / 1e9);
+        }
+    }
+    return times;
+}
+
 void drain(QSqlQuery &query, const std::vector<QVariant> &values)
 {
     query.setForwardOnly(true);

@@ -1,6 +1,7 @@
 #include "ledgers/base_set.h"
 
 #include "frame/items.h"
+#include "platform/sql/dialect.h"
 #include "slips/slip_lines.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
@@ -10,11 +11,11 @@ namespace {
 
 constexpr char labels[] = "K21_11CODE, K21_IO_TAG, K21_11INVE, K21_11SIZE, K21_UNIT, K21_PRI, K21_12COMP";
 
-// Stored texts carry no trailing blanks on SQLite, and the servers ignore them in comparisons; a test without
-// RTRIM costs far less on each of a million lines.
+// Texts are stored without trailing blanks, and the servers' CHAR columns compare without them: a test
+// without RTRIM costs far less on each of a million lines.
 Sql isNoVatLine()
 {
-    return {"K21_11INVE IS NULL OR K21_11INVE <> ?", {vatItem}};
+    return Sql([](const Dialect &dialect) { return dialect.differsFrom("K21_11INVE"); }, {vatItem});
 }
 
 Outputs lineColumns(const CompanyScope &scope)
@@ -42,17 +43,31 @@ Period openingSpan(QDate firstUse, Period period)
     return {firstUse, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
 }
 
-// Each item's exact sums by direction over the lines that meet the condition.
+// Each item's exact sums by direction over the lines that meet the condition: the quantity, and the value
+// with VAT, which is all that the ledgers show of it.
 Select sumsByItem(const Sql &lines, const Sql &condition)
 {
     return Select::from(lines)
         .column({"item"}, "K21_11CODE")
         .column({"direction"}, "K21_IO_TAG")
         .sum("quantity", "K21_QTY", 3)
-        .sum("amount", "K21_AMT", 4)
-        .sum("vat", "K21_VAT", 6)
+        .sum("value", "K21_AMT + K21_VAT", 6)
         .where(condition)
         .groupBy("K21_11CODE, K21_IO_TAG");
+}
+
+// Whether a slip's item code lies outside the range. Where none does, as for the whole range, a test of the
+// range on each of a million lines would leave out nothing. Each part is a probe of the index.
+bool leavesOutAnItem(Books &books, const CodeRange &codes)
+{
+    const auto any = [](const QString &condition) {
+        return "EXISTS (SELECT 1 FROM JEGO210 WHERE K21_11CODE " + condition + ")";
+    };
+    const Table found = books.nhnd().read(Sql("SELECT CASE WHEN " + any("< ?") + " OR " + any("> ?") + " OR " +
+                                                  any("IS NULL") + " THEN 1 ELSE 0 END",
+                                              {codes.first, codes.last}),
+                                          {{"outside", Kind::Number}});
+    return found[0]["outside"].integer() != 0;
 }
 
 // Each item's sums over the span, and the condition that finds the lines of its latest day there.
@@ -74,7 +89,9 @@ SpanSums testingEachDate(const Sql &counts, const Sql &codes, Period span)
 Sql linesOutside(const Sql &counts, Period span)
 {
     const auto part = [&](const Sql &dates) {
-        return Select("JEGO210").columns("K21_11CODE, K21_IO_TAG, K21_QTY, K21_AMT, K21_VAT").where(counts && dates);
+        return Select("JEGO210")
+            .columns("K21_11CODE, K21_IO_TAG, K21_QTY, K21_AMT, K21_VAT")
+            .where(counts && dates);
     };
     const QDate after = std::max(span.last.addDays(1), span.first);
     return Sql::joined({part("K21_DATE IS NULL").statement(), part(before("K21_DATE", span.first)).statement(),
@@ -100,8 +117,7 @@ SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span)
                 .column({"item"}, "everything.item")
                 .column({"direction"}, "everything.direction")
                 .ofSums("quantity", less("quantity"), 3)
-                .ofSums("amount", less("amount"), 4)
-                .ofSums("vat", less("vat"), 6),
+                .ofSums("value", less("value"), 6),
             "K21_DATE = (" + latestDay.statement() + ")"};
 }
 
@@ -117,7 +133,9 @@ Table itemLines(Books &books, Period period, const CodeRange &codes, const Sql &
 Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
 {
     const Sql counts = 법인구분_swhere(books) && isNoVatLine();
-    const Sql codes = between("K21_11CODE", selection.codes.first, selection.codes.last);
+    const Sql codes = leavesOutAnItem(books, selection.codes)
+                          ? between("K21_11CODE", selection.codes.first, selection.codes.last)
+                          : Sql();
     const Period span = openingSpan(firstUse, selection.period);
     // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
     // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
@@ -129,11 +147,12 @@ Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
     // item without a line in the span has no such day and no row.
     const Select withLatestLines =
         Select("JEGO210")
-            .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay)
+            .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay,
+                     {"item", "direction", "latest"})
             .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
             .where(counts);
     const Table lines = books.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
-    Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "amount"}, {"K21_VAT", "vat"}};
+    Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "value"}, {"K21_VAT", Expr(0)}};
     for (const Field &field : lines.fields())
         latestLine.emplace_back(field.name);
     return lines.groupBy({"K21_11CODE", "K21_IO_TAG"}, latestLine)

@@ -24,6 +24,8 @@ public:
     virtual QString tableName(const TableName &name) const;
     virtual QVariant bound(const Value &value) const;
     virtual QString exactSum(const QString &figure, int places) const;
+    // The test that a column differs from one bound value, where NULL differs from every value.
+    virtual QString differsFrom(const QString &column) const;
     // Whether exactSum() yields the sum times ten to the power of its places.
     virtual bool scalesSums() const { return false; }
     // Whether a plain column of a grouped query takes its value from the row of the query's one MAX().

@@ -40,10 +40,12 @@ Select &Select::ofSums(const QString &name, Sql figure, int places)
     return *this;
 }
 
-Select &Select::joining(const Select &inner, const Sql &condition)
+Select &Select::joining(const Select &inner, const Sql &condition, const QStringList &onlyJoining)
 {
-    for (const Item &item : inner.m_items)
-        m_items.push_back({item.name, item.kind, Sql(item.name), item.summedPlaces});
+    for (const Item &item : inner.m_items) {
+        if (!onlyJoining.contains(item.name))
+            m_items.push_back({item.name, item.kind, Sql(item.name), item.summedPlaces});
+    }
     // A cross join, inner query first: SQLite takes that as the order in which to work.
     m_from = "(" + inner.namedStatement() + ") joined CROSS JOIN " + m_from;
     return where(condition);

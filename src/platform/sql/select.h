@@ -29,8 +29,9 @@ public:
     Select &sum(const QString &name, const Sql &figure, int places);
     // A figure worked out from the sums of an inner query, all of the same places, such as their difference.
     Select &ofSums(const QString &name, Sql figure, int places);
-    // Joins the rows of another query, whose columns the result gains under their own names.
-    Select &joining(const Select &inner, const Sql &condition);
+    // Joins the rows of another query, whose columns the result gains under their own names, but for those
+    // that serve only to join it.
+    Select &joining(const Select &inner, const Sql &condition, const QStringList &onlyJoining = {});
     Select &where(const Sql &condition); // adds to the conditions so far
     Select &groupBy(Sql keys);
 
