@@ -48,6 +48,10 @@ Table salesOf(Books &books, Period period);
 // its period, numbered from 1 in that order. Sales without a customer never become lines.
 Table linesFromSales(const Table &sales, const NewStatement &statement);
 
+// Refuses a period that ends before it starts, and an issue date outside the work date's year, under which
+// the statements would be listed nowhere the clerk is looking.
+void requireSoundDates(Period period, QDate issued, QDate workDate);
+
 // Stores the header, its lines and their totals together under the month's next serial, and returns it.
 // A statement needs lines, and a month holds at most 999 statements.
 int registerStatement(Books &books, const NewStatement &statement, const Table &lines);
