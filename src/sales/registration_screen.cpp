@@ -15,9 +15,14 @@ namespace {
 
 std::vector<GridColumn> saleColumns()
 {
-    return {{"판매일", "d31_date"},          {"현장코드", "d16_code"},        {"현장명", "d16_cname"},
-            {"규격명", "d14_name"},          {"단가", "d31_pri", "9,999,999"}, {"수량", "d31_qty", "9,999.99"},
-            {"금 액", "d31_amt", "9,999,999,999"}, {"부가세", "d31_vat", "999,999,999"}};
+    return {{"판매일", "d31_date"},
+            {"현장코드", "d16_code"},
+            {"현장명", "d16_cname"},
+            {"규격명", "d14_name"},
+            {"단가", "d31_pri", "9,999,999"},
+            {"수량", "d31_qty", "9,999.99"},
+            {"금 액", "d31_amt", "9,999,999,999"},
+            {"부가세", "d31_vat", "999,999,999"}};
 }
 
 TextBox *shown(const QString &name, const QString &text, int columns)
@@ -46,14 +51,18 @@ TextBox *shown(const QString &name, const QString &text, int columns)
     m_sales->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sales->setMinimumSize(640, 260);
     const NewStatement &s = m_statement;
-    setContent(Column{Fields{{{"거래처", Row{shown("거래처코드", s.customerCode, 6), shown("거래처명", s.customerName, 16)}},
-                              {"현 장", Row{shown("현장코드", s.siteCode, 4), shown("현장명", s.siteName, 16)}}},
-                             {{"판매기간", Row{shown("시작일자", dateText(s.period.first), 9), "~",
-                                               shown("종료일자", dateText(s.period.last), 9)}},
-                              {"발행일자", shown("발행일자", dateText(s.issued), 9)}}},
-                      stretched(m_sales),
-                      Row{space, button("Command1", "등      록", [this] { 등록(); }, Qt::Key_F2),
-                          closeButton("Command2", "닫기")}});
+    setContent(Column{
+        Fields{
+            {{"거래처", Row{shown("거래처코드", s.customerCode, 6), shown("거래처명", s.customerName, 16)}},
+             {"현 장", Row{shown("현장코드", s.siteCode, 4), shown("현장명", s.siteName, 16)}}},
+            {{"판매기간", Row{shown("시작일자", dateText(s.period.first), 9), "~",
+                              shown("종료일자", dateText(s.period.last), 9)}},
+             {"발행일자", shown("발행일자", dateText(s.issued), 9)}}},
+        stretched(m_sales),
+        Row{space,
+            button(
+                "Command1", "등      록", [this] { 등록(); }, Qt::Key_F2),
+            closeButton("Command2", "닫기")}});
 }
 
 void 명세서등록::start()
@@ -77,7 +86,8 @@ void 명세서등록::등록()
         return;
     }
     NewStatement statement = m_statement;
-    statement.isReceipt = !ws.messages.ask({"청구로 발행하시겠습니까?", "청구 영수", Sign::Question}, Answer::Yes);
+    statement.isReceipt =
+        !ws.messages.ask({"청구로 발행하시겠습니까?", "청구 영수", Sign::Question}, Answer::Yes);
     if (hasStatementFor(ws, m_workDate, customer, site))
         ws.messages.show({"이미등록됨", "등록된코드 있음"});
     else

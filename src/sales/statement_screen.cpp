@@ -64,13 +64,20 @@ std::vector<GridColumn> listColumns(bool isEditable)
 
 std::vector<GridColumn> lineColumns()
 {
-    return {{"순번", "seri", "9999"},          {"거래코드", "d11_code"},
-            {"거래처명", "d11_cname"},         {"현장코드", "d16_code"},
-            {"현장명", "d16_cname"},           {"규격코드", "d14_code"},
-            {"규격명", "d14_name"},            {"단가", "d31_pri", "9,999,999"},
-            {"수량", "d31_qty", "9,999.99"},   {"금 액", "d31_amt", "9,999,999,999"},
-            {"부가세", "d31_vat", "999,999,999"}, {"판매일", "d31_date"},
-            {"수정", "sujun"},                 {"구분", "d52_yo"}};
+    return {{"순번", "seri", "9999"},
+            {"거래코드", "d11_code"},
+            {"거래처명", "d11_cname"},
+            {"현장코드", "d16_code"},
+            {"현장명", "d16_cname"},
+            {"규격코드", "d14_code"},
+            {"규격명", "d14_name"},
+            {"단가", "d31_pri", "9,999,999"},
+            {"수량", "d31_qty", "9,999.99"},
+            {"금 액", "d31_amt", "9,999,999,999"},
+            {"부가세", "d31_vat", "999,999,999"},
+            {"판매일", "d31_date"},
+            {"수정", "sujun"},
+            {"구분", "d52_yo"}};
 }
 
 QString threePlaces(int serial)
@@ -120,9 +127,10 @@ QString threePlaces(int serial)
     on(m_list, &Grid::chosen, [this] { chooseStatement(); });
     onLeave(m_workDate, [this] { grid1_ini(); });
     onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
-    for (const auto &[box, lookUp] : {std::pair<QWidget *, Action>{m_customerCode, [this] { lookUpByCode(); }},
-                                      {m_customerName, [this] { lookUpByName(); }},
-                                      {m_siteName, [this] { lookUpSite(); }}}) {
+    for (const auto &[box, lookUp] :
+         {std::pair<QWidget *, Action>{m_customerCode, [this] { lookUpByCode(); }},
+          {m_customerName, [this] { lookUpByName(); }},
+          {m_siteName, [this] { lookUpSite(); }}}) {
         onKey(box, Qt::Key_Return, lookUp);
         onKey(box, Qt::Key_F1, lookUp);
     }
@@ -164,14 +172,15 @@ Item 명세서::dateRow()
 Item 명세서::headerBoxes()
 {
     auto *legend = new QLabel("1.정상발행 2.수정발행 3.임의발행 4.상품발행 5.선발행");
-    return Column{Fields{{{"거래처코드", m_customerCode},
-                          {"거래처명", m_customerName},
-                          {"현장코드", m_siteCode},
-                          {"현 장 명", m_siteName}},
-                         {{"발행구분", Row{m_issueKind, legend}},
-                          {"관수납품번호", m_deliveryNumber},
-                          {"비   고", m_remark, 2}}},
-                  Row{field("수   량", m_quantity), field("금  액", m_amount), field("세   액", m_vat), space}};
+    return Column{
+        Fields{{{"거래처코드", m_customerCode},
+                {"거래처명", m_customerName},
+                {"현장코드", m_siteCode},
+                {"현 장 명", m_siteName}},
+               {{"발행구분", Row{m_issueKind, legend}},
+                {"관수납품번호", m_deliveryNumber},
+                {"비   고", m_remark, 2}}},
+        Row{field("수   량", m_quantity), field("금  액", m_amount), field("세   액", m_vat), space}};
 }
 
 Item 명세서::rangeBoxes()
@@ -186,10 +195,11 @@ Item 명세서::rangeBoxes()
 
 TextBox *명세서::rangeBox(const QString &name, int length, const QString &text)
 {
-    auto *box = new TextBox(name, {.columns = length + 1,
-                                   .maxLength = length,
-                                   .script = name == "Text15" || name == "Text16" ? Script::Latin : Script::Any,
-                                   .grows = false});
+    auto *box =
+        new TextBox(name, {.columns = length + 1,
+                           .maxLength = length,
+                           .script = name == "Text15" || name == "Text16" ? Script::Latin : Script::Any,
+                           .grows = false});
     box->setText(text);
     box->setToolTip("입력후 엔터를 치세요!!!");
     box->setStyleSheet("QLineEdit:focus { background: rgb(0, 255, 0); }");

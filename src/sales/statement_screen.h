@@ -12,8 +12,8 @@ class Grid;
 class NumberBox;
 class TextBox;
 
-// 명세서, "세금 계산서": the month's tax-invoice statements, registered from the sales and listed with the lines
-// of the one chosen.
+// 명세서, "세금 계산서": the month's tax-invoice statements, registered from the sales and listed with the
+// lines of the one chosen.
 class 명세서 : public WorkScreen
 {
 public:
@@ -53,7 +53,7 @@ private:
     void lookUpSite();
     bool storeListEdit(int row, const QString &column, const Value &typed);
 
-    Table m_customers; // ger_dis
+    Table m_customers;      // ger_dis
     Table m_specifications; // baehap
     std::optional<Chosen> m_chosen;
     QString S_GONO; // the delivery number for new statements, once its box has been left

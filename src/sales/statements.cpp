@@ -10,9 +10,9 @@ namespace jaje {
 namespace {
 
 // What a line takes over from its sale.
-const QStringList soldColumns{"d31_date", "d11_code",  "d11_cname", "d16_code", "d16_cname", "d14_code",
-                              "d14_name", "d31_code",  "d31_name",  "d15_code", "d15_name",  "d31_chgb",
-                              "d31_qty",  "d31_pri",   "d31_amt",   "d31_vat",  "d31_remk",  "d31_mgcode"};
+const QStringList soldColumns{"d31_date", "d11_code", "d11_cname", "d16_code", "d16_cname", "d14_code",
+                              "d14_name", "d31_code", "d31_name",  "d15_code", "d15_name",  "d31_chgb",
+                              "d31_qty",  "d31_pri",  "d31_amt",   "d31_vat",  "d31_remk",  "d31_mgcode"};
 
 QString kindOf(bool isReceipt)
 {
@@ -45,20 +45,13 @@ int nextSerial(Books &books, QDate issued)
 
 Record headerRecord(const NewStatement &statement, int serial, const Table &lines)
 {
-    return {{"s_date", statement.period.first},
-            {"e_date", statement.period.last},
-            {"d31_wdate", statement.issued},
-            {"d11_code", statement.customerCode},
-            {"d11_cname", statement.customerName},
-            {"d16_code", statement.siteCode},
-            {"d16_cname", statement.siteName},
-            {"d52_si", serial},
-            {"d52_yo", kindOf(statement.isReceipt)},
-            {"qty1", lines.total("d31_qty")},
-            {"amt1", lines.total("d31_amt")},
-            {"vat1", lines.total("d31_vat")},
-            {"d_gubun", statement.issueKind},
-            {"d_gono", statement.deliveryNumber}};
+    return {{"s_date", statement.period.first},      {"e_date", statement.period.last},
+            {"d31_wdate", statement.issued},         {"d11_code", statement.customerCode},
+            {"d11_cname", statement.customerName},   {"d16_code", statement.siteCode},
+            {"d16_cname", statement.siteName},       {"d52_si", serial},
+            {"d52_yo", kindOf(statement.isReceipt)}, {"qty1", lines.total("d31_qty")},
+            {"amt1", lines.total("d31_amt")},        {"vat1", lines.total("d31_vat")},
+            {"d_gubun", statement.issueKind},        {"d_gono", statement.deliveryNumber}};
 }
 
 } // namespace
@@ -93,11 +86,13 @@ Table linesOf(Books &books, StatementKey statement)
 
 bool hasStatementFor(Books &books, QDate month, const QString &customerCode, const QString &siteCode)
 {
-    const Table headers =
-        books.nhnd1().read(Select(headerTable).columns("d11_code, d16_code").where(during("d31_wdate", monthOf(month))));
+    const Table headers = books.nhnd1().read(
+        Select(headerTable).columns("d11_code, d16_code").where(during("d31_wdate", monthOf(month))));
     return headers
-        .find(holds("d11_code", [&](const Value &code) { return code.text().trimmed() == customerCode.trimmed(); }) &&
-              holds("d16_code", [&](const Value &code) { return code.text().trimmed() == siteCode.trimmed(); }))
+        .find(
+            holds("d11_code",
+                  [&](const Value &code) { return code.text().trimmed() == customerCode.trimmed(); }) &&
+            holds("d16_code", [&](const Value &code) { return code.text().trimmed() == siteCode.trimmed(); }))
         .has_value();
 }
 
@@ -111,13 +106,15 @@ Table linesFromSales(const Table &sales, const NewStatement &statement)
 {
     const QString customer = statement.customerCode.trimmed();
     const QString site = statement.siteCode.trimmed();
-    const Table chosen = sales.where(
-        within("d31_date", statement.period) && holds("d11_code",
-                                                      [&](const Value &code) {
-                                                          const QString trimmed = code.text().trimmed();
-                                                          return !trimmed.isEmpty() && trimmed == customer;
-                                                      }) &&
-        holds("d16_code", [&](const Value &code) { return site.isEmpty() || code.text().trimmed() == site; }));
+    const Table chosen = sales.where(within("d31_date", statement.period) &&
+                                     holds("d11_code",
+                                           [&](const Value &code) {
+                                               const QString trimmed = code.text().trimmed();
+                                               return !trimmed.isEmpty() && trimmed == customer;
+                                           }) &&
+                                     holds("d16_code", [&](const Value &code) {
+                                         return site.isEmpty() || code.text().trimmed() == site;
+                                     }));
     Outputs copied;
     for (const QString &column : soldColumns) {
         if (sales.has(column))
@@ -140,7 +137,8 @@ void requireSoundDates(Period period, QDate issued, QDate workDate)
     if (period.last < period.first)
         throw Refusal("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요.");
     if (issued.year() != workDate.year())
-        throw Refusal(QString("발행일자(%1)가 작업일자와 다른 해입니다. 발행일자를 확인하세요.").arg(dateText(issued)));
+        throw Refusal(
+            QString("발행일자(%1)가 작업일자와 다른 해입니다. 발행일자를 확인하세요.").arg(dateText(issued)));
 }
 
 int registerStatement(Books &books, const NewStatement &statement, const Table &lines)
@@ -182,7 +180,9 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
 void changeStatement(Books &books, StatementKey statement, const Record &values)
 {
     if (updateRows(books, headerTable, values, headerOf(statement)) == 0)
-        throw Refusal(QString("%1월 %2번 명세서는 이미 삭제되었습니다.").arg(statement.month.month()).arg(statement.serial));
+        throw Refusal(QString("%1월 %2번 명세서는 이미 삭제되었습니다.")
+                          .arg(statement.month.month())
+                          .arg(statement.serial));
 }
 
 LineFigures lineFigures(Decimal quantity, Decimal price, const QString &supplyClass)

@@ -22,13 +22,13 @@ struct StatementKey {
 
 // What a new statement is made of, besides its lines.
 struct NewStatement {
-    Period period;       // the sales it covers
-    QDate issued;        // its month numbers it
+    Period period; // the sales it covers
+    QDate issued;  // its month numbers it
     QString customerCode;
     QString customerName;
-    QString siteCode;    // blank for all the customer's sites
+    QString siteCode; // blank for all the customer's sites
     QString siteName;
-    bool isReceipt = false; // 영수; else 청구
+    bool isReceipt = false;  // 영수; else 청구
     QString issueKind = "1"; // d_gubun, as typed
     QString deliveryNumber;  // 관수납품번호
 };

@@ -140,13 +140,20 @@ void storeStatementSales(Office &office)
                              {{"d11_code", "200001"}, {"d11_cname", "경산교육지원청"}}});
     office.store("pdrt165", {{{"d11_code", "100001"}, {"d16_code", "0001"}, {"d16_cname", "하양 창고"}}});
     const auto sale = [](int day, const char *customer, const char *site, int amount) {
-        return Record{{"d31_date", QDate(2026, 2, day)}, {"d11_code", customer}, {"d16_code", site},
-                      {"d31_qty", 1}, {"d31_pri", amount}, {"d31_amt", amount}, {"d31_vat", amount / 10}};
+        return Record{{"d31_date", QDate(2026, 2, day)},
+                      {"d11_code", customer},
+                      {"d16_code", site},
+                      {"d31_qty", 1},
+                      {"d31_pri", amount},
+                      {"d31_amt", amount},
+                      {"d31_vat", amount / 10}};
     };
     office.store("pdrt310", {sale(3, "200001", "0001", 55000), sale(5, "100001", "0001", 60000),
                              sale(9, "100001", "0002", 61000), sale(11, "200001", "0002", 58000)});
-    office.store("pdrt560",
-                 {{{"d31_wdate", QDate(2026, 3, 2)}, {"d52_si", 1}, {"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}}});
+    office.store("pdrt560", {{{"d31_wdate", QDate(2026, 3, 2)},
+                              {"d52_si", 1},
+                              {"d11_code", "100001"},
+                              {"d11_cname", "한빛건설(주)"}}});
 }
 
 // A bulk run stores each customer's statement by itself, so that a failure keeps those before it; with one
@@ -358,13 +365,13 @@ const std::vector<WritingAction> &writingActions()
         {"StatementRegistered", storeStatementSales,
          [](Desk &desk) {
              desk.onScreen<명세서등록>([](QWidget &screen) { click(screen, "등      록"); },
-                                      Record{{"s_11code", "100001"},
-                                             {"s_11cname", "한빛건설(주)"},
-                                             {"s_16code", "0001"},
-                                             {"start_date", QDate(2026, 2, 1)},
-                                             {"last_date", QDate(2026, 2, 28)},
-                                             {"PRTDATE", QDate(2026, 3, 16)},
-                                             {"C_DATE", QDate(2026, 3, 16)}});
+                                       Record{{"s_11code", "100001"},
+                                              {"s_11cname", "한빛건설(주)"},
+                                              {"s_16code", "0001"},
+                                              {"start_date", QDate(2026, 2, 1)},
+                                              {"last_date", QDate(2026, 2, 28)},
+                                              {"PRTDATE", QDate(2026, 3, 16)},
+                                              {"C_DATE", QDate(2026, 3, 16)}});
          }},
         {"StatementRemarked", storeStatementSales,
          [](Desk &desk) {

@@ -15,13 +15,16 @@ ON_BOTH_ENGINES(Customers);
 
 TEST_P(Customers, AreFoundByAnyPartOfCodeOrNameAndAWildcardIsTakenAsTyped)
 {
-    office.store(customerTable, {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}, {"D11_tel", "053-1"}},
-                                 {{"d11_code", "100002"}, {"d11_cname", "100%레미콘"}},
-                                 {{"d11_code", "2A_001"}, {"d11_cname", "경산교육지원청"}}});
+    office.store(customerTable,
+                 {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}, {"D11_tel", "053-1"}},
+                  {{"d11_code", "100002"}, {"d11_cname", "100%레미콘"}},
+                  {{"d11_code", "2A_001"}, {"d11_cname", "경산교육지원청"}}});
     office.store(siteTable, {{{"d11_code", "100001"}, {"d16_code", "0001"}, {"d16_cname", "하양 물류창고"}},
                              {{"d11_code", "100001"}, {"d16_code", "0002"}, {"d16_cname", "진량_공장"}},
                              {{"d11_code", "100002"}, {"d16_code", "0001"}, {"d16_cname", "하양 아파트"}}});
-    const auto codes = [](const Table &found) { return lines(found.select({"d11_code"}).orderBy({"d11_code"})); };
+    const auto codes = [](const Table &found) {
+        return lines(found.select({"d11_code"}).orderBy({"d11_code"}));
+    };
 
     EXPECT_THAT(codes(customersByCode(ws, " 0000 ")), ElementsAre("100001", "100002"));
     EXPECT_THAT(codes(customersByCode(ws, "_")), ElementsAre("2A_001"));

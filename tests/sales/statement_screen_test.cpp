@@ -28,10 +28,17 @@ Record sale(QDate day, const QString &customer, const QString &site, const QStri
     // Class 2 prices hold their VAT: 2 × 55,000 = 110,000 is 100,000 and 10,000.
     const int gross = quantity * price;
     const int vat = supplyClass == "2" ? gross / 11 : gross / 10;
-    return {{"d31_date", day},           {"d31_mgcode", supplyClass}, {"d11_code", customer},
-            {"d11_cname", "상호" + customer}, {"d16_code", site},      {"d16_cname", "현장" + site},
-            {"d14_code", "0101"},        {"d14_name", "25-21-150"},   {"d31_qty", quantity},
-            {"d31_pri", price},          {"d31_amt", supplyClass == "2" ? gross - vat : gross},
+    return {{"d31_date", day},
+            {"d31_mgcode", supplyClass},
+            {"d11_code", customer},
+            {"d11_cname", "상호" + customer},
+            {"d16_code", site},
+            {"d16_cname", "현장" + site},
+            {"d14_code", "0101"},
+            {"d14_name", "25-21-150"},
+            {"d31_qty", quantity},
+            {"d31_pri", price},
+            {"d31_amt", supplyClass == "2" ? gross - vat : gross},
             {"d31_vat", vat}};
 }
 
@@ -73,8 +80,8 @@ protected:
     QStringList march()
     {
         return lines(statementsOfMonth(ws, QDate(2026, 3, 1))
-                         .select({"d52_si", "d11_code", "d16_code", "d52_yo", "qty1", "amt1", "vat1", "s_date",
-                                  "e_date", "d31_wdate"}));
+                         .select({"d52_si", "d11_code", "d16_code", "d52_yo", "qty1", "amt1", "vat1",
+                                  "s_date", "e_date", "d31_wdate"}));
     }
 
     명세서 screen{ws, nullptr};
@@ -99,8 +106,10 @@ TEST_P(StatementScreen, RegistersLastMonthsSalesOneStatementPerCustomerAndOneFor
     EXPECT_EQ(textOf(screen, "거래처코드"), "100002");
     EXPECT_EQ(textOf(screen, "Text12"), "  5");
     EXPECT_EQ(textOf(screen, "금액"), "58,000");
-    EXPECT_THAT(shownRows(statementLines),
-                ElementsAre("1|100002|상호100002|0001|현장0001|0101|25-21-150|58,000|1.00|58,000|5,800|2026.02.09|0|청구"));
+    EXPECT_THAT(
+        shownRows(statementLines),
+        ElementsAre(
+            "1|100002|상호100002|0001|현장0001|0101|25-21-150|58,000|1.00|58,000|5,800|2026.02.09|0|청구"));
     const QModelIndex fifth = list.model()->index(4, 0);
     EXPECT_EQ(list.model()->data(fifth, Qt::BackgroundRole).value<QColor>(), QColor(153, 255, 255));
     EXPECT_FALSE(list.model()->data(list.model()->index(3, 0), Qt::BackgroundRole).isValid());
@@ -133,11 +142,13 @@ TEST_P(StatementScreen, AHeaderClickOrdersTheListAndMarksItsColumnWhileTheChosen
 
     emit captions.sectionClicked(3); // "코 드", the customer
     EXPECT_THAT(order(), ElementsAre("4", "2", "5", "1", "3")) << "100001, 100002 twice, 100009, 200001";
-    EXPECT_EQ(list.model()->headerData(3, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(list.model()->headerData(3, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::red));
     EXPECT_EQ(list.model()->data(list.model()->index(0, 3), Qt::BackgroundRole).value<QColor>(),
               QColor(Qt::yellow));
     EXPECT_EQ(list.model()->data(list.model()->index(2, 3), Qt::BackgroundRole).value<QColor>(),
-              QColor(153, 255, 255)) << "serial 5 stays the chosen one";
+              QColor(153, 255, 255))
+        << "serial 5 stays the chosen one";
     EXPECT_EQ(textOf(screen, "거래처코드"), "100002") << "ordering chooses nothing";
 
     emit captions.sectionClicked(2); // "발행일" orders nothing
@@ -170,7 +181,8 @@ TEST_P(StatementScreen, BadDatesAndUnknownCustomersAreToldAndStoreNothing)
         const char *told;
     };
     for (const Case &bad :
-         {Case{QDate(2026, 2, 28), QDate(2026, 2, 1), QDate(2026, 3, 16), "종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요."},
+         {Case{QDate(2026, 2, 28), QDate(2026, 2, 1), QDate(2026, 3, 16),
+               "종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요."},
           Case{february.first, february.last, QDate(2025, 12, 31),
                "발행일자(2025.12.31)가 작업일자와 다른 해입니다. 발행일자를 확인하세요."},
           Case{QDate(2026, 1, 1), QDate(2026, 1, 31), QDate(2026, 3, 16), "판매등록된 내역이 없습니다"}}) {

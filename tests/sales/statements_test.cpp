@@ -16,11 +16,19 @@ const QDate issued(2026, 6, 5);
 Record sale(QDate day, const QString &customer, const QString &site, int quantity, int price,
             const QString &supplyClass = "1")
 {
-    return {{"d31_date", day},     {"d31_mgcode", supplyClass},     {"d11_code", customer},
+    return {{"d31_date", day},
+            {"d31_mgcode", supplyClass},
+            {"d11_code", customer},
             {"d11_cname", customer.isEmpty() ? "" : "상호" + customer},
-            {"d16_code", site},    {"d16_cname", "현장" + site},    {"d14_code", "0101"},
-            {"d14_name", "25-21-150"}, {"d31_code", supplyClass},   {"d31_qty", quantity},
-            {"d31_pri", price},    {"d31_amt", quantity * price},   {"d31_vat", quantity * price / 10}};
+            {"d16_code", site},
+            {"d16_cname", "현장" + site},
+            {"d14_code", "0101"},
+            {"d14_name", "25-21-150"},
+            {"d31_code", supplyClass},
+            {"d31_qty", quantity},
+            {"d31_pri", price},
+            {"d31_amt", quantity * price},
+            {"d31_vat", quantity * price / 10}};
 }
 
 Record header(QDate issuedOn, int serial, const QString &customer = "100001")
@@ -36,8 +44,8 @@ QStringList shownHeaders(const Table &headers)
 
 QStringList shownLines(const Table &statementLines)
 {
-    return lines(statementLines.select(
-        {"seri", "d52_si", "d11_code", "d16_code", "d31_date", "d31_qty", "d31_amt", "d31_vat", "d52_yo", "baldate"}));
+    return lines(statementLines.select({"seri", "d52_si", "d11_code", "d16_code", "d31_date", "d31_qty",
+                                        "d31_amt", "d31_vat", "d52_yo", "baldate"}));
 }
 
 class Statements : public OfficeOnEngine
@@ -66,10 +74,11 @@ TEST_P(Statements, ABulkRunMakesOneStatementPerCustomerNumberedOnFromTheIssueMon
 
     EXPECT_THAT(serials, ElementsAre(13, 14, 15));
     const Table june = statementsOfMonth(ws, issued);
-    EXPECT_THAT(shownHeaders(june.where(col("d52_si") > 12)),
-                ElementsAre("13|200001|상호200001||청구|2|110000|11000|1|조달-77|2026.05.01|2026.05.31|2026.06.05",
-                            "14|100002|상호100002||청구|5|285000|28500|1|조달-77|2026.05.01|2026.05.31|2026.06.05",
-                            "15|100001|상호100001||청구|4|241000|24100|1|조달-77|2026.05.01|2026.05.31|2026.06.05"));
+    EXPECT_THAT(
+        shownHeaders(june.where(col("d52_si") > 12)),
+        ElementsAre("13|200001|상호200001||청구|2|110000|11000|1|조달-77|2026.05.01|2026.05.31|2026.06.05",
+                    "14|100002|상호100002||청구|5|285000|28500|1|조달-77|2026.05.01|2026.05.31|2026.06.05",
+                    "15|100001|상호100001||청구|4|241000|24100|1|조달-77|2026.05.01|2026.05.31|2026.06.05"));
     EXPECT_THAT(shownLines(linesOf(ws, {issued, 15})),
                 ElementsAre("1|15|100001|0001|2026.05.09|1|61000|6100|청구|2026.06.05",
                             "2|15|100001|0002|2026.05.20|3|180000|18000|청구|2026.06.05"));
@@ -92,8 +101,10 @@ TEST_P(Statements, TheFirstStatementOfAMonthIsOneAndAStatementForASiteTakesOnlyI
 
     EXPECT_EQ(registerStatement(ws, single, linesFromSales(salesOf(ws, may), single)), 1);
 
-    EXPECT_THAT(shownHeaders(statementsOfMonth(ws, issued)),
-                ElementsAre("1|100001|상호100001|0002|영수|3|180000|18000|1|조달-77|2026.05.01|2026.05.31|2026.06.05"));
+    EXPECT_THAT(
+        shownHeaders(statementsOfMonth(ws, issued)),
+        ElementsAre(
+            "1|100001|상호100001|0002|영수|3|180000|18000|1|조달-77|2026.05.01|2026.05.31|2026.06.05"));
     EXPECT_THAT(shownLines(linesOf(ws, {issued, 1})),
                 ElementsAre("1|1|100001|0002|2026.05.20|3|180000|18000|영수|2026.06.05"));
 }
@@ -148,12 +159,14 @@ TEST(LineFigures, SplitTheVatOutOfPublicPricesAndAddItToOthersInWholeWon)
     };
     // Worked by hand: 2 × 550 = 1100; 1100 / 11 = 100. 0.5 × 11 = 5.5; 5.5 / 11 = 0.5 → 1, 5.5 − 1 = 4.5 → 5.
     // 1.5 × 333 = 499.5 → 500 and 49.95 → 50. 3 × 7 = 21; 21 / 11 = 1.909… → 2.
-    for (const Case &line : {Case{2, 550, "2", 1000, 100}, Case{2, 550, "1", 1100, 110},
-                             Case{0.5_d, 11, "2", 5, 1}, Case{1.5_d, 333, "1", 500, 50},
-                             Case{1.5_d, 333, " ", 500, 50}, Case{3, 7, "2", 19, 2}}) {
+    for (const Case &line :
+         {Case{2, 550, "2", 1000, 100}, Case{2, 550, "1", 1100, 110}, Case{0.5_d, 11, "2", 5, 1},
+          Case{1.5_d, 333, "1", 500, 50}, Case{1.5_d, 333, " ", 500, 50}, Case{3, 7, "2", 19, 2}}) {
         const LineFigures figures = lineFigures(line.quantity, line.price, line.supplyClass);
-        EXPECT_EQ(figures.amount, line.amount) << (line.quantity.toString() + " × " + line.price.toString()).toStdString();
-        EXPECT_EQ(figures.vat, line.vat) << (line.quantity.toString() + " × " + line.price.toString()).toStdString();
+        EXPECT_EQ(figures.amount, line.amount)
+            << (line.quantity.toString() + " × " + line.price.toString()).toStdString();
+        EXPECT_EQ(figures.vat, line.vat)
+            << (line.quantity.toString() + " × " + line.price.toString()).toStdString();
     }
 }
 

@@ -243,7 +243,8 @@ void Grid::spreadColumns()
     // Every column gets the same share of what is left, so that columns of like figures stay alike.
     const int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
     int spare = std::max(0, viewport()->width() - needed);
-    int left = int(std::ranges::count_if(m_model->columns(), [](const GridColumn &column) { return !column.hidden; }));
+    int left = int(
+        std::ranges::count_if(m_model->columns(), [](const GridColumn &column) { return !column.hidden; }));
     for (int column = 0; column < int(m_neededWidths.size()) && left > 0; ++column) {
         if (m_model->columns()[column].hidden)
             continue;

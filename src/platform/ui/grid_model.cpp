@@ -66,7 +66,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ToolTipRole)
         return column.tooltip.isEmpty() ? QVariant() : column.tooltip;
     if (role == Qt::BackgroundRole)
-        return isMarked(index.row()) ? QVariant(m_markedRowColour)
+        return isMarked(index.row())              ? QVariant(m_markedRowColour)
                : index.column() == m_markedColumn ? QVariant(QColor(Qt::yellow))
                                                   : QVariant();
     if (role == Qt::FontRole && index.column() == m_markedColumn) {

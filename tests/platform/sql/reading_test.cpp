@@ -52,8 +52,8 @@ TEST_P(Reading, ContainingFindsTheTextAsTypedWithItsWildcardsAndBrackets)
     for (const char *name : {"50%할인", "50원할인", "a_b", "axb", "[가]나", "가나", "느낌!표", "느낌표"})
         server.execute(Sql("INSERT INTO scratch VALUES (?)", {name}));
     const auto found = [&](const QString &text) {
-        return lines(server.read(Select("scratch").columns("name").where(containing("name", text)))
-                         .orderBy({"name"}));
+        return lines(
+            server.read(Select("scratch").columns("name").where(containing("name", text))).orderBy({"name"}));
     };
 
     EXPECT_THAT(found("%"), ElementsAre("50%할인"));
