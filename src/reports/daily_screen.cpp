@@ -47,20 +47,19 @@ ReportDefinition definition()
 
 std::vector<GridColumn> 매입소모일보::columns(const Selection &selection) const
 {
-    constexpr bool typed = true;
     if (selection.view != bySupplier) {
         std::vector<GridColumn> columns = dailyColumns().columns(selection.view);
-        columns.push_back({"비 고", "회사구분", {}, typed});
+        columns.push_back({.caption = "비 고", .source = "회사구분", .typed = true});
         return columns;
     }
     return {{"구분", "거래구분"},
-            {"코드", "거래처코드", {}, typed},
-            {"거래처명", "거래처명", {}, typed},
-            {"단위", "단위", {}, typed},
-            {"수량", "수량", amount, typed},
-            {"전월이월", "전월이월", amount, typed},
-            {"금액", "금액", amount, typed},
-            {"부가세", "부가세", amount, typed},
+            {.caption = "코드", .source = "거래처코드", .typed = true},
+            {.caption = "거래처명", .source = "거래처명", .typed = true},
+            {.caption = "단위", .source = "단위", .typed = true},
+            {.caption = "수량", .source = "수량", .mask = amount, .typed = true},
+            {.caption = "전월이월", .source = "전월이월", .mask = amount, .typed = true},
+            {.caption = "금액", .source = "금액", .mask = amount, .typed = true},
+            {.caption = "부가세", .source = "부가세", .mask = amount, .typed = true},
             {"합계", col("합계") + col("전월이월"), amount}};
 }
 

@@ -49,7 +49,7 @@ Table 거래처별수불::query(const Selection &selection)
 std::vector<GridColumn> 거래처별수불::columns(const Selection &selection) const
 {
     std::vector<GridColumn> columns = supplierColumns().columns(selection.view);
-    columns.push_back({"비 고", "회사구분", {}, true});
+    columns.push_back({.caption = "비 고", .source = "회사구분", .typed = true});
     return columns;
 }
 

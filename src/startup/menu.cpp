@@ -5,49 +5,52 @@ namespace jaje {
 const std::vector<MenuPage> &menuPages()
 {
     static const std::vector<MenuPage> pages{
-        {"&A:기초관리",
-         "기초관리",
-         true,
-         {{"품목코드등록", "품목코드입력", false},
-          {"개별배합계산근거", "conmix", true, Guard::NoReportNameYet},
-          {"납품처등록", "거래처코드입력"},
-          {"코드부여방법", "사용방법", true, Guard::Anyone, true},
-          {"암 호 변 경", "사원암호", true, Guard::Anyone, true},
-          {"계 정 관 리", "nstaff", true, Guard::Administrator}}},
-        {"&M:전표등록",
-         "전표등록",
-         false,
-         {{" 매입/소모전표입력", "전표입력1"},
-          {" 매입/소모 일월보", "매입소모일보"},
-          {"월별  매입/소모현황", "매입소모월보"},
-          {"거래처별 수불일월보", "거래처별수불"},
-          {"  거래처별  미지급현황", "거래처수불상세"}}},
-        {"&D:일월보작성",
-         "일월보작성",
-         false,
-         {{"품목별 수불 일월보", "품목별수불"},
-          {"품목별  수불대장", "품목수불대장"},
-          {"품목별  수불원장", "품목수불원장"}}},
-        {"&E:자료분석",
-         "자료분석",
-         false,
-         {{"품목별 단가분석", "단가분석"}, {"차량별 운반현황", "차량별운반현황"}}},
-        {"&J:기타관리", "기타관리", false, {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
+        {.tab = "&A:기초관리",
+         .name = "기초관리",
+         .grouped = true,
+         .buttons = {{.caption = "품목코드등록", .screen = "품목코드입력", .switchesPicture = false},
+                     {.caption = "개별배합계산근거", .screen = "conmix", .guard = Guard::NoReportNameYet},
+                     {"납품처등록", "거래처코드입력"},
+                     {.caption = "코드부여방법", .screen = "사용방법", .hidden = true},
+                     {.caption = "암 호 변 경", .screen = "사원암호", .hidden = true},
+                     {.caption = "계 정 관 리", .screen = "nstaff", .guard = Guard::Administrator}}},
+        {.tab = "&M:전표등록",
+         .name = "전표등록",
+         .buttons = {{" 매입/소모전표입력", "전표입력1"},
+                     {" 매입/소모 일월보", "매입소모일보"},
+                     {"월별  매입/소모현황", "매입소모월보"},
+                     {"거래처별 수불일월보", "거래처별수불"},
+                     {"  거래처별  미지급현황", "거래처수불상세"}}},
+        {.tab = "&D:일월보작성",
+         .name = "일월보작성",
+         .buttons = {{"품목별 수불 일월보", "품목별수불"},
+                     {"품목별  수불대장", "품목수불대장"},
+                     {"품목별  수불원장", "품목수불원장"}}},
+        {.tab = "&E:자료분석",
+         .name = "자료분석",
+         .buttons = {{"품목별 단가분석", "단가분석"}, {"차량별 운반현황", "차량별운반현황"}}},
+        {.tab = "&J:기타관리",
+         .name = "기타관리",
+         .buttons = {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
     };
     return pages;
 }
 
 const std::vector<MenuButton> &shortcutButtons()
 {
+    // These never switch their pictures, which are their own.
+    const auto shortcut = [](const char *caption, const char *screen, const char *picture) {
+        return MenuButton{.caption = caption, .screen = screen, .switchesPicture = false, .picture = picture};
+    };
     static const std::vector<MenuButton> buttons{
-        {"&N:납품처 등 록", "거래처코드입력", false, Guard::Anyone, false, "add"},
-        {"&J:매입전표등록", "전표입력1", false, Guard::Anyone, false, "edit"},
-        {"&S:매입소모일월보", "매입소모일보", false, Guard::Anyone, false, "print"},
-        {"&G:품목별소모일월보", "품목별수불", false, Guard::Anyone, false, "print"},
-        {"&R:품목별수불대장", "품목수불대장", false, Guard::Anyone, false, "print"},
-        {"&B:차량별운반현황", "차량별운반현황", false, Guard::Anyone, false, "search"},
-        {"&H:품목별단가분석", "단가분석", false, Guard::Anyone, false, "search"},
-        {"&P:품목코드입력", "품목코드입력", false, Guard::Anyone, false, "add"},
+        shortcut("&N:납품처 등 록", "거래처코드입력", "add"),
+        shortcut("&J:매입전표등록", "전표입력1", "edit"),
+        shortcut("&S:매입소모일월보", "매입소모일보", "print"),
+        shortcut("&G:품목별소모일월보", "품목별수불", "print"),
+        shortcut("&R:품목별수불대장", "품목수불대장", "print"),
+        shortcut("&B:차량별운반현황", "차량별운반현황", "search"),
+        shortcut("&H:품목별단가분석", "단가분석", "search"),
+        shortcut("&P:품목코드입력", "품목코드입력", "add"),
     };
     return buttons;
 }
