@@ -1,6 +1,7 @@
 #include "setup/sample_slips.h"
 
 #include "platform/values/text.h"
+#include "platform/values/vat.h"
 
 #include <algorithm>
 #include <future>
@@ -136,7 +137,7 @@ public:
         const SampleItem &item = m.items[size_t(place)];
         const Decimal quantity = quantityOf(item.unit, isIssue, random);
         const Decimal value = item.price * quantity;
-        const Decimal vat = isIssue ? Decimal() : value * Decimal::scaled(1, 1);
+        const Decimal vat = isIssue ? Decimal() : vatOf(value);
 
         QString vehicle;
         QString driver;
