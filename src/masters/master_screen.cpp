@@ -45,6 +45,11 @@ void MasterScreen::reread(const std::function<std::optional<int>(const Table &)>
         m_list->choose();
 }
 
+void MasterScreen::followChangesOf(const QString &table, const QStringList &key)
+{
+    onBooksChanged({table}, [this, key] { m_list->setRowsKeeping(readList(), key); });
+}
+
 void MasterScreen::calculate()
 {
     const auto row = m_list->current();

@@ -34,7 +34,9 @@ ReportDefinition definition()
                     {.caption = "지급액", .source = "지급합계", .mask = "999,999,999", .typed = true},
                     {.caption = "미지급액", .source = "미지급액", .mask = "999,999,999", .typed = true},
                     {.caption = "회사구분", .source = "회사구분", .typed = true}},
-        .rule = unpaidAmounts};
+        .rule = [](Workstation &ws, const Selection &selection) {
+            return unpaidAmounts(ws, selection, ws.ssday, ws.today());
+        }};
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "frame/catalogue.h"
 #include "frame/reports.h"
+#include "masters/item_master.h"
+#include "masters/partner_master.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
 #include "platform/ui/date_box.h"
@@ -140,6 +142,8 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
                       stretched(m_slips, 4), stretched(Row{stretched(listsAndNames()), figuresCard()}, 5),
                       bottomRows()});
     connectRules();
+    onBooksChanged({slipTable}, [this] { rereadSlips(); });
+    onBooksChanged({itemTable, partnerTable}, [this] { rereadLists(); });
 }
 
 Item 전표입력1::listsAndNames()
@@ -228,10 +232,30 @@ Record 전표입력1::reportVariables() const
 
 void 전표입력1::그리드_ini()
 {
-    const QString itemName = m_itemName->text();
-    m_day = readSlips(ws, m_workDate->value());
-    m_slips->setRows(m_onlyItem->isChecked() ? ofItem(m_day, itemName) : m_day);
+    m_listing = {m_workDate->value(),
+                 m_onlyItem->isChecked() ? std::optional(m_itemName->text()) : std::nullopt};
+    m_day = readSlips(ws, m_listing.day);
+    m_slips->setRows(listed());
     m_workedIn = List::Slips;
+}
+
+void 전표입력1::rereadSlips()
+{
+    m_day = readSlips(ws, m_listing.day);
+    m_slips->setRowsKeeping(listed(), {"K21_DATE", "K21_SLIPNO"});
+}
+
+Table 전표입력1::listed() const
+{
+    return m_listing.itemName ? ofItem(m_day, *m_listing.itemName) : m_day;
+}
+
+void 전표입력1::rereadLists()
+{
+    const Table items = slipItems(ws);
+    m_itemCodes = items.select({{"코드", itemListCode()}});
+    m_items->setRowsKeeping(items, {"코드1", "코드2", "코드3"});
+    m_partners->setRowsKeeping(slipPartners(ws), {"k2_code"});
 }
 
 void 전표입력1::showSlip(int number)
