@@ -32,6 +32,13 @@ const std::vector<MenuPage> &menuPages()
         {.tab = "&J:기타관리",
          .name = "기타관리",
          .buttons = {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
+        {.tab = "&S:계산명세",
+         .name = "계산명세",
+         .buttons = {{"거래명세서(거래처별)", "거래명세"},
+                     {"거래명세서(현 장 별)", "거래명세현"},
+                     {"세금 계산서 발행", "명세서"},
+                     {"견 적 서  발 행", "청구서"},
+                     {.caption = "세금 계산서(엑셀)", .screen = "명세서2", .hidden = true}}},
     };
     return pages;
 }
