@@ -20,7 +20,6 @@ Refusal inquiryOnly()
 Workstation::Workstation(QString directory, Settings settings, const Devices &devices)
     : Books(std::move(directory)), Devices(devices), settings(std::move(settings))
 {
-    yydate = dateText(today());
 }
 
 bool Workstation::isTestInstallation() const
@@ -52,7 +51,6 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     cLogNumber = id.trimmed();
     cLogUser = name.trimmed();
     cLevel = level.trimmed().toUpper();
-    v_log = 1;
     if (isInquiryOnly()) {
         for (const Database database : allDatabases)
             connection(database).refuseWrites(inquiryOnly());
