@@ -16,15 +16,17 @@ namespace {
 // SQLite search the key by date and sort the rows. Each engine's best way to sum exactly, in two forms.
 QStringList floorStatements(Engine engine)
 {
-    const QString from = " FROM JEGO210 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_11INVE <> '부 가 세' "
-                         "GROUP BY K21_11CODE, K21_IO_TAG";
+    const QString from =
+        " FROM JEGO210 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_11INVE <> '부 가 세' "
+        "GROUP BY K21_11CODE, K21_IO_TAG";
     if (engine == Engine::Sqlite) // fractions are stored as doubles: sums of scaled integers
-        return {"SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
-                "SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_VAT * 1000000) AS INTEGER))" +
-                    from,
-                "SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
-                "SUM(CAST(ROUND((K21_AMT + K21_VAT) * 1000000) AS INTEGER))" +
-                    from};
+        return {
+            "SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
+            "SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_VAT * 1000000) AS INTEGER))" +
+                from,
+            "SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
+            "SUM(CAST(ROUND((K21_AMT + K21_VAT) * 1000000) AS INTEGER))" +
+                from};
     return {"SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT), SUM(K21_VAT)" + from,
             "SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT + K21_VAT)" + from};
 }
@@ -57,7 +59,8 @@ void monthOfTheItemScreens(benchmark::State &state)
         std::vector<std::function<void()>> runs;
         for (const QString &floor : floors)
             runs.push_back(bareRun(floor));
-        for (const auto &[name, screen] : screens) {
+        for (const auto &entry : screens) {
+            ReportScreen *screen = entry.second;
             openOnTheMonth(*screen, books->month);
             runs.push_back([screen] { clerk::click(*screen, "검색"); });
         }

@@ -66,17 +66,20 @@ BENCHMARK(monthOfThePurchaseScreens)->Iterations(1)->Unit(benchmark::kSecond);
 // holds every slip.
 QStringList unpaidFloorStatements(Engine engine, const QString &range)
 {
-    const QString from = " FROM JEGO210%1 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_IO_TAG = '01' AND " + range +
-                         " GROUP BY K21_12CODE, K21_11CODE, K21_DATE";
+    const QString from =
+        " FROM JEGO210%1 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_IO_TAG = '01' AND " + range +
+        " GROUP BY K21_12CODE, K21_11CODE, K21_DATE";
     if (engine == Engine::Sqlite) { // fractions are stored as doubles: sums of scaled integers
-        const QString sums = "SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), "
-                             "SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), "
-                             "SUM(CAST(ROUND(K21_VAT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_J_AMT * 10000) AS INTEGER))";
+        const QString sums =
+            "SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), "
+            "SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), "
+            "SUM(CAST(ROUND(K21_VAT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_J_AMT * 10000) AS INTEGER))";
         return {sums + from.arg(""), sums + from.arg(" NOT INDEXED")};
     }
-    return {"SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), SUM(K21_QTY), SUM(K21_AMT), SUM(K21_VAT), "
-            "SUM(K21_J_AMT)" +
-            from.arg("")};
+    return {
+        "SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), SUM(K21_QTY), SUM(K21_AMT), SUM(K21_VAT), "
+        "SUM(K21_J_AMT)" +
+        from.arg("")};
 }
 
 // The unpaid amounts from the first-use date, against the fastest grouped fetch of the rows that the server

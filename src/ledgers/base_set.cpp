@@ -63,8 +63,8 @@ bool leavesOutAnItem(Books &books, const CodeRange &codes)
     const auto any = [](const QString &condition) {
         return "EXISTS (SELECT 1 FROM JEGO210 WHERE K21_11CODE " + condition + ")";
     };
-    const Table found = books.nhnd().read(Sql("SELECT CASE WHEN " + any("< ?") + " OR " + any("> ?") + " OR " +
-                                                  any("IS NULL") + " THEN 1 ELSE 0 END",
+    const Table found = books.nhnd().read(Sql("SELECT CASE WHEN " + any("< ?") + " OR " + any("> ?") +
+                                                  " OR " + any("IS NULL") + " THEN 1 ELSE 0 END",
                                               {codes.first, codes.last}),
                                           {{"outside", Kind::Number}});
     return found[0]["outside"].integer() != 0;
@@ -94,7 +94,8 @@ Sql linesOutside(const Sql &counts, Period span)
             .where(counts && dates);
     };
     const QDate after = std::max(span.last.addDays(1), span.first);
-    return Sql::joined({part("K21_DATE IS NULL").statement(), part(before("K21_DATE", span.first)).statement(),
+    return Sql::joined({part("K21_DATE IS NULL").statement(),
+                        part(before("K21_DATE", span.first)).statement(),
                         part(Sql("K21_DATE >= ?", {after})).statement()},
                        " UNION ALL ");
 }
@@ -111,9 +112,9 @@ SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span)
                                  .column({"latest", Kind::Date}, "MAX(K21_DATE)")
                                  .where(Sql("K21_11CODE = joined.item AND K21_IO_TAG = joined.direction") &&
                                         counts && during("K21_DATE", span));
-    return {Select::from("(" + everything.namedStatement() + ") everything LEFT JOIN (" +
-                         outside.namedStatement() +
-                         ") outside ON outside.item = everything.item AND outside.direction = everything.direction")
+    return {Select::from(
+                "(" + everything.namedStatement() + ") everything LEFT JOIN (" + outside.namedStatement() +
+                ") outside ON outside.item = everything.item AND outside.direction = everything.direction")
                 .column({"item"}, "everything.item")
                 .column({"direction"}, "everything.direction")
                 .ofSums("quantity", less("quantity"), 3)
@@ -140,8 +141,9 @@ Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
     // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
     // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
     // the few lines outside the span.
-    const SpanSums opening = books.nhnd().dialect().scansInParallel() ? testingEachDate(counts, codes, span)
-                                                                   : allTimeLessOutside(counts, codes, span);
+    const SpanSums opening = books.nhnd().dialect().scansInParallel()
+                                 ? testingEachDate(counts, codes, span)
+                                 : allTimeLessOutside(counts, codes, span);
 
     // Each sum comes back beside the lines of its latest day in the span, which name and price the item; an
     // item without a line in the span has no such day and no row.

@@ -64,7 +64,8 @@ TEST_P(Ledgers, LedgerListsEachSlipWithTheStockBeforeIt)
     }
     Selection someCodes = selection("", 2);
     someCodes.codes = {"01020000", "01029999"};
-    EXPECT_EQ(rowsOf(itemLedger(office.ws, someCodes, books::firstUse), ledgerColumns), QStringList({b1, c0, c1}))
+    EXPECT_EQ(rowsOf(itemLedger(office.ws, someCodes, books::firstUse), ledgerColumns),
+              QStringList({b1, c0, c1}))
         << "a range of codes, which the opening keeps to as well";
     const Selection laterStart = selection("", 1, false, {QDate(2025, 3, 21), books::period.last});
     EXPECT_EQ(

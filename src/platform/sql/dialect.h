@@ -30,7 +30,7 @@ public:
     virtual bool scalesSums() const { return false; }
     // Whether a plain column of a grouped query takes its value from the row of the query's one MAX().
     virtual bool takesColumnsFromTheMaxRow() const { return false; }
-    // Whether a scan runs on several workers, where testing every row costs less than a lookup for each group.
+    // Whether scans run on several workers, where a test of every row costs less than a lookup per group.
     virtual bool scansInParallel() const { return true; }
 
     // One statement for many rows, binding an array for each column; empty where the engine has no arrays.
