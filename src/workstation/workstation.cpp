@@ -20,7 +20,6 @@ Refusal inquiryOnly()
 Workstation::Workstation(QString directory, Settings settings, const Devices &devices)
     : Books(std::move(directory)), Devices(devices), settings(std::move(settings))
 {
-    yydate = dateText(today());
 }
 
 bool Workstation::isTestInstallation() const
