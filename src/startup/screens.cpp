@@ -8,6 +8,8 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "reports/report_screens.h"
+#include "sales/registration_screen.h"
+#include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -45,6 +47,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
+    screens.add<명세서>("명세서");
+    screens.add<명세서등록>("명세서등록");
     return screens;
 }
 
