@@ -64,7 +64,7 @@ void monthOfTheItemScreens(benchmark::State &state)
             openOnTheMonth(*screen, books->month);
             runs.push_back([screen] { clerk::click(*screen, "검색"); });
         }
-        const auto times = timesInTurns(runs, 5);
+        const auto times = timesInTurns(runs, 9);
         const auto fastestOf = [](const std::vector<double> &turns) { return std::ranges::min(turns); };
         std::vector<double> floorInTurn(times[0].size(), 1e9);
         double sums = 1e9;
