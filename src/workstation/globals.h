@@ -63,6 +63,7 @@ struct Globals {
     QString sha_j = "C:";
     QString 작업방 = "C:\\tsqc\\";
     QStringList amsx{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    QString msx; // the series last chosen to work on
 };
 
 } // namespace jaje

@@ -53,10 +53,8 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     cLogUser = name.trimmed();
     cLevel = level.trimmed().toUpper();
     v_log = 1;
-    if (isInquiryOnly()) {
-        for (const Database database : allDatabases)
-            connection(database).refuseWrites(inquiryOnly());
-    }
+    if (isInquiryOnly())
+        refuseWrites(inquiryOnly());
 }
 
 void Workstation::requireFullWorkstation() const
