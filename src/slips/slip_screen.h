@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/work_screen.h"
+#include "platform/ui/bindings.h"
 
 class QCheckBox;
 
@@ -35,6 +36,9 @@ private:
 
     // The day's list, and the three operations on it.
     void 그리드_ini();
+    // The lists read again after another window's write, each staying on its row.
+    void rereadSlips();
+    void rereadLists();
     void showSlip(int number);
     void 등록();
     void 수정();
@@ -42,7 +46,6 @@ private:
     void 인쇄();
     void 대분류();
     void 출고전표자동입력();
-    Record entered() const;
 
     // What the choices put into the boxes.
     void choosePartner();
@@ -59,6 +62,13 @@ private:
     void findHaulageCompany(const TextBox *box);
 
     Table m_day; // every slip of the day, whatever the item filter shows
+    // What the list was last read for: a day, and the item name that narrows it.
+    struct Listing {
+        QDate day;
+        std::optional<QString> itemName;
+    } m_listing;
+    // The day's slips as the listing shows them.
+    Table listed() const;
     Table m_itemCodes;
     List m_workedIn = List::Slips;
 
@@ -106,6 +116,7 @@ private:
     QCheckBox *m_invoiced;
     DateBox *m_periodStart;
     DateBox *m_periodEnd;
+    Bindings m_slip; // the entry boxes and their columns
 };
 
 } // namespace jaje
