@@ -9,15 +9,16 @@ namespace {
 
 constexpr char widthsFile[] = "DAT/browse.ini";
 
-std::vector<GridColumn> gridColumns(Workstation &ws, const QString &key, const std::vector<BrowseColumn> &columns)
+std::vector<GridColumn> gridColumns(Workstation &ws, const QString &key,
+                                    const std::vector<BrowseColumn> &columns)
 {
     const QStringList kept = QSettings(ws.path(widthsFile), QSettings::IniFormat).value(key).toStringList();
     const int digit = QFontMetrics(QGuiApplication::font()).horizontalAdvance(u'0');
     std::vector<GridColumn> shown;
     for (const BrowseColumn &column : columns) {
         const qsizetype at = qsizetype(shown.size());
-        const int width = at < kept.size() && kept[at].toInt() > 0 ? kept[at].toInt()
-                                                                   : column.characters * digit + 12;
+        const int width =
+            at < kept.size() && kept[at].toInt() > 0 ? kept[at].toInt() : column.characters * digit + 12;
         shown.push_back({.caption = column.heading, .source = column.field, .typed = true, .width = width});
     }
     return shown;
@@ -34,9 +35,8 @@ BrowseWindow::BrowseWindow(Workstation &workstation, const QString &name, const 
     onKey(m_list, Qt::Key_Insert, [this] { m_list->addCopy(m_blankRow); });
     onKey(m_list, Qt::Key_Delete, [this] { m_list->deleteRow(); });
     // Only a width that the user drags is kept, so that opening and closing writes nothing.
-    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        m_widthsDragged = m_widthsDragged || QGuiApplication::mouseButtons() != Qt::NoButton;
-    });
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { m_widthsDragged = m_widthsDragged || QGuiApplication::mouseButtons() != Qt::NoButton; });
 }
 
 void BrowseWindow::done(int result)

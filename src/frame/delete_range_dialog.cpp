@@ -20,16 +20,18 @@ QComboBox *numberList(const QString &name)
 } // namespace
 
 삭제대화상자::삭제대화상자(Workstation &workstation, std::shared_ptr<DocumentTable> document, QWidget *parent)
-    : Screen(workstation, "삭제대화상자", "삭제 ", TitleButtons::Close, parent), m_document(std::move(document)),
-      m_from(numberList("몇번부터")), m_to(numberList("몇번까지"))
+    : Screen(workstation, "삭제대화상자", "삭제 ", TitleButtons::Close, parent),
+      m_document(std::move(document)), m_from(numberList("몇번부터")), m_to(numberList("몇번까지"))
 {
     using namespace form;
     setModal(false);
     offerNumbers(m_document->currentNumber(), m_document->currentNumber());
     connect(m_from, &QComboBox::activated, this, [this] { m_to->setCurrentIndex(m_from->currentIndex()); });
-    connect(m_document.get(), &DocumentTable::rowsRead, this, [this] { offerNumbers(m_from->currentText(), m_to->currentText()); });
-    setContent(Column{heading("삭제할 서류번호"), Group("", Fields{{{"몇번부터", m_from}}, {{"몇번까지", m_to}}}),
-                      Row{space, button("삭제", "삭  제", [this] { 삭제(); }), closeButton("취소", "취  소")}});
+    connect(m_document.get(), &DocumentTable::rowsRead, this,
+            [this] { offerNumbers(m_from->currentText(), m_to->currentText()); });
+    setContent(
+        Column{heading("삭제할 서류번호"), Group("", Fields{{{"몇번부터", m_from}}, {{"몇번까지", m_to}}}),
+               Row{space, button("삭제", "삭  제", [this] { 삭제(); }), closeButton("취소", "취  소")}});
     m_from->setFocus();
 }
 

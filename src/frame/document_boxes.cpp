@@ -56,8 +56,9 @@ bool DocumentBoxes::store(const Binding &binding)
     if (!row)
         return true;
     const Value typed = binding.value();
-    const bool stored = (*row)[binding.column].compare(typed) == 0 ||
-                        m_attempt([&] { m_store({{binding.column, typed}}); });
+    const bool stored = (*row)[binding.column].compare(typed) == 0 || m_attempt([&] {
+                            m_store({{binding.column, typed}});
+                        });
     if (stored)
         m_recompute();
     return stored;

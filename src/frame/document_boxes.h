@@ -19,7 +19,8 @@ public:
     // `store` writes into the current row, `attempt` runs it and shows what it throws: false keeps the
     // focus in the box.
     DocumentBoxes(DocumentTable &document, std::function<void(const Record &)> store,
-                  std::function<bool(const std::function<void()> &)> attempt, std::function<void()> recompute);
+                  std::function<bool(const std::function<void()> &)> attempt,
+                  std::function<void()> recompute);
 
     // A box that the screen stores itself only shows its column.
     enum class Storing { OnLeave, ByScreen };

@@ -47,7 +47,8 @@ QWidget *DocumentScreen::서류상단제목()
 
 QWidget *DocumentScreen::서류번호()
 {
-    m_number = new TextBox("서류번호", {.columns = 11, .maxLength = 10, .script = Script::Latin, .grows = false});
+    m_number =
+        new TextBox("서류번호", {.columns = 11, .maxLength = 10, .script = Script::Latin, .grows = false});
     m_number->setToolTip("신규 입력은 입력단추를 눌려야만 가능 합니다!!.");
     m_boxes.bind(m_number, "docuno");
     m_number->setValue(m_document->currentNumber());
@@ -77,7 +78,8 @@ QWidget *DocumentScreen::작업버튼()
     auto *bar = new QWidget;
     bar->setObjectName("작업버튼");
     form::Row{
-        withTip(button("작업", "입력", [this] { 데이타입력(); }, Qt::Key_F2),
+        withTip(button(
+                    "작업", "입력", [this] { 데이타입력(); }, Qt::Key_F2),
                 "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!"),
         withTip(button("결제", "결제",
                        [this] {

@@ -11,9 +11,10 @@
 namespace jaje {
 
 배합명::배합명(Workstation &ws, DocumentTable &document, DocumentBoxes &boxes,
-             std::function<void(const Record &)> store, std::function<void()> recompute)
-    : m_ws(ws), m_document(document), m_store(std::move(store)), m_recompute(std::move(recompute)), m_code(new NumberBox("순번", "9999")),
-      m_series(new QComboBox), m_type(new TextBox("규격명", {.columns = 14, .maxLength = 20}))
+               std::function<void(const Record &)> store, std::function<void()> recompute)
+    : m_ws(ws), m_document(document), m_store(std::move(store)), m_recompute(std::move(recompute)),
+      m_code(new NumberBox("순번", "9999")), m_series(new QComboBox),
+      m_type(new TextBox("규격명", {.columns = 14, .maxLength = 20}))
 {
     setObjectName("배합명");
     m_series->setObjectName("mda_Cbo");

@@ -17,8 +17,8 @@ class 배합명 : public QWidget
 {
 public:
     // `store` writes into the current line.
-    배합명(Workstation &ws, DocumentTable &document, DocumentBoxes &boxes, std::function<void(const Record &)> store,
-           std::function<void()> recompute);
+    배합명(Workstation &ws, DocumentTable &document, DocumentBoxes &boxes,
+           std::function<void(const Record &)> store, std::function<void()> recompute);
 
 private:
     void lookUp();

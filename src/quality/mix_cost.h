@@ -8,11 +8,11 @@ namespace jaje {
 
 // A material of the mix cost, in the order of the screen's rows.
 struct Material {
-    const char *row;       // the row's caption
-    const char *quantity;  // the design's column, kg per m³ of concrete
-    const char *price;     // the line's column
-    const char *caption;   // of the price
-    const char *unitMass;  // an aggregate's, kg per m³ of aggregate; null for the others
+    const char *row;      // the row's caption
+    const char *quantity; // the design's column, kg per m³ of concrete
+    const char *price;    // the line's column
+    const char *caption;  // of the price
+    const char *unitMass; // an aggregate's, kg per m³ of aggregate; null for the others
 };
 
 constexpr int materialCount = 13;

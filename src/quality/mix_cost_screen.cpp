@@ -29,19 +29,22 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
     boxes().bind(author, "JMAN");
     auto *kind = new TextBox("골재종류", {.columns = 6, .maxLength = 5, .grows = false});
     boxes().bind(kind, "kindg");
-    QPushButton *continued = button("연속입력", "연속입력", [this] { 연속입력(); }, Qt::Key_F3);
+    QPushButton *continued = button(
+        "연속입력", "연속입력", [this] { 연속입력(); }, Qt::Key_F3);
     continued->setToolTip("여기를 누르면 계속 입력 됩니다.!!");
 
     setContent(Column{
-        서류상단제목(),
-        heading("배 합 원 가 계 산"),
-        Row{서류번호(), new 배합명(
-                                   ws, document(), boxes(), [this](const Record &values) { storeLine(values); },
-                                   [this] { 화면계산표시(); }), field("작성일자", date),
-            field("작성자", author), space},
-        Row{field("시멘트강도(K=㎏/㎠)", boundNumber("kkgd", "9,999")), field("골재종류(쇄석/자연석)", kind), space},
-        stretched(Row{Column{unitMasses(), space}, prices(), materialTable(),
-                      stretched(documentList({{"서류번호", "docuno"}, {"작성일자", "JDATE"}, {"규 격", "type"}}))}),
+        서류상단제목(), heading("배 합 원 가 계 산"),
+        Row{서류번호(),
+            new 배합명(
+                ws, document(), boxes(), [this](const Record &values) { storeLine(values); },
+                [this] { 화면계산표시(); }),
+            field("작성일자", date), field("작성자", author), space},
+        Row{field("시멘트강도(K=㎏/㎠)", boundNumber("kkgd", "9,999")), field("골재종류(쇄석/자연석)", kind),
+            space},
+        stretched(
+            Row{Column{unitMasses(), space}, prices(), materialTable(),
+                stretched(documentList({{"서류번호", "docuno"}, {"작성일자", "JDATE"}, {"규 격", "type"}}))}),
         Row{continued, 작업버튼(), space}});
 }
 
@@ -55,8 +58,9 @@ NumberBox *MWONGA::boundNumber(const QString &column, const Mask &mask)
 QWidget *MWONGA::unitMasses()
 {
     using namespace form;
-    const std::vector<std::pair<const char *, const char *>> masses{
-        {"골재 1", "ug1"}, {"골재 2", "ug2"}, {"골재 3", "ug3"}, {"골재 4", "ug4"}, {"모 래 1", "us1"}, {"모 래 2", "us2"}};
+    const std::vector<std::pair<const char *, const char *>> masses{{"골재 1", "ug1"},  {"골재 2", "ug2"},
+                                                                    {"골재 3", "ug3"},  {"골재 4", "ug4"},
+                                                                    {"모 래 1", "us1"}, {"모 래 2", "us2"}};
     std::vector<std::vector<Labelled>> lines;
     for (const auto &[caption, column] : masses)
         lines.push_back({{caption, boundNumber(column, "9,999.9")}});
@@ -88,8 +92,10 @@ QWidget *MWONGA::materialTable()
     using namespace form;
     std::vector<std::vector<Labelled>> lines{{{"", heading("재료량<Kg/㎥>")}, {"", heading("단가<원/㎥>")}}};
     for (int n = 0; n < materialCount; ++n) {
-        m_quantities[n] = new TextBox("s" + QString::number(n + 1), {.columns = 6, .readOnly = true, .grows = false});
-        m_costs[n] = new TextBox("san" + QString::number(n + 1), {.columns = 9, .readOnly = true, .grows = false});
+        m_quantities[n] =
+            new TextBox("s" + QString::number(n + 1), {.columns = 6, .readOnly = true, .grows = false});
+        m_costs[n] =
+            new TextBox("san" + QString::number(n + 1), {.columns = 9, .readOnly = true, .grows = false});
         for (TextBox *box : {m_quantities[n], m_costs[n]})
             box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         boxes().bind(m_quantities[n], m_quantities[n]->objectName(), DocumentBoxes::Storing::ByScreen);
@@ -118,7 +124,8 @@ void MWONGA::화면계산표시()
     const MixCost cost = mixCost(findDesign(ws, stored["msx"].text(), stored["sno"].number()), stored);
     // A line stored before its design or prices changed shows its costs anew.
     const Record texts = cost.texts();
-    if (std::ranges::any_of(texts, [&](const auto &text) { return stored[text.first].compare(text.second) != 0; }))
+    if (std::ranges::any_of(texts,
+                            [&](const auto &text) { return stored[text.first].compare(text.second) != 0; }))
         document().store(texts);
     for (int n = 0; n < materialCount; ++n) {
         m_quantities[n]->setValue(cost.quantities[n]);

@@ -17,7 +17,7 @@ QString seriesOf(const Workstation &ws, const Record &opening)
 }
 
 const std::vector<BrowseColumn> designColumns{
-    {"code", "코드", 6},  {"gugyk", " 규격 ", 14}, {"m40", " G1 ", 5}, {"m25", " G2 ", 5},
+    {"code", "코드", 6},  {"gugyk", " 규격 ", 14}, {"m40", " G1 ", 5},  {"m25", " G2 ", 5},
     {"m19", " G3 ", 5},   {"m13", " G4 ", 5},      {"sand", " G5 ", 5}, {"ap3", " AP ", 5},
     {"filler", " F ", 5}, {"dust", " D ", 5},      {"rc", " RC ", 5},   {"ad", " AD ", 5},
 };
@@ -68,7 +68,8 @@ sel_msx::sel_msx(Workstation &workstation, QWidget *parent)
     QComboBox *series = seriesBox(ws);
     series->setCurrentText("1");
     connect(series, &QComboBox::activated, this, [this, series] { ws.msx = series->currentText(); });
-    setContent(Column{new QLabel("작업할 배합번호를 선택 하세요"), Row{series, new QLabel("번 시방배합 "), space}});
+    setContent(
+        Column{new QLabel("작업할 배합번호를 선택 하세요"), Row{series, new QLabel("번 시방배합 "), space}});
 }
 
 } // namespace jaje

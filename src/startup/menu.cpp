@@ -35,7 +35,10 @@ const std::vector<MenuPage> &menuPages()
         {"&P:생산/품질",
          "생산/품질",
          false,
-         {{"배합원가", "MWONGA"}, {"배합표", "mixbrow"}, {"시방배합조회", "mdesign"}, {"배합종류선택", "sel_msx"}}},
+         {{"배합원가", "MWONGA"},
+          {"배합표", "mixbrow"},
+          {"시방배합조회", "mdesign"},
+          {"배합종류선택", "sel_msx"}}},
         {"&J:기타관리", "기타관리", false, {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
     };
     return pages;

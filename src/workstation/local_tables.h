@@ -24,8 +24,9 @@ constexpr char PYO1[] = "KDBF/PYO1.dbf";
 // only look, since a print keeps them.
 inline DbaseFile localTable(Books &books, const char *table)
 {
-    return DbaseFile(books.path(table), [&books, table] { books.announce(table); },
-                     QString(table) == local::SEO ? std::nullopt : books.writeRefusal());
+    return DbaseFile(
+        books.path(table), [&books, table] { books.announce(table); },
+        QString(table) == local::SEO ? std::nullopt : books.writeRefusal());
 }
 
 } // namespace jaje

@@ -138,14 +138,19 @@ void storeMixBooks(Office &office)
 {
     approvalRow(office.ws, "MWONGA");
     localTable(office.ws, local::mdesign).change([&](DbaseTable &designs) {
-        designs.append({{"msx", "001"}, {"code", 21}, {"gugyk", "25-24-150"}, {"g25", 1000}, {"cement", 320}});
+        designs.append(
+            {{"msx", "001"}, {"code", 21}, {"gugyk", "25-24-150"}, {"g25", 1000}, {"cement", 320}});
     });
     const std::optional<Record> design = findDesign(office.ws, "1", 21);
     localTable(office.ws, local::mwonga_RV).change([&](DbaseTable &lines) {
         for (int no = 1; no <= 2; ++no) {
-            const int record = lines.append(
-                {{"docuno", "2026031601"}, {"no", no}, {"msx", "1"}, {"sno", 21}, {"g1g", 15000}, {"ug1", 1500},
-                 {"c1g", 110}});
+            const int record = lines.append({{"docuno", "2026031601"},
+                                             {"no", no},
+                                             {"msx", "1"},
+                                             {"sno", 21},
+                                             {"g1g", 15000},
+                                             {"ug1", 1500},
+                                             {"c1g", 110}});
             // as the screen shows them, so that opening it writes nothing
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }

@@ -25,7 +25,8 @@ class NextNumbers : public testing::TestWithParam<NumberCase>
 
 TEST_P(NextNumbers, FollowTheHighestSequenceOfTheDay)
 {
-    EXPECT_EQ(documents::nextNumber(numbered(GetParam().stored), QDate(2026, 3, 16)), QString(GetParam().next));
+    EXPECT_EQ(documents::nextNumber(numbered(GetParam().stored), QDate(2026, 3, 16)),
+              QString(GetParam().next));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +96,8 @@ TEST_F(DocumentRows, TwoWorkstationsOnTheSameDayNeverShareANumber)
     데이타입력(here, QDate(2026, 3, 16));
     데이타입력(there, QDate(2026, 3, 16)); // its rows were read before the other's document
     데이타입력(here, QDate(2026, 3, 16));
-    EXPECT_EQ(stored(), QStringList({"2026031601 1 0", "2026031602 2 0", "2026031603 3 0", "2026031604 4 0"}));
+    EXPECT_EQ(stored(),
+              QStringList({"2026031601 1 0", "2026031602 2 0", "2026031603 3 0", "2026031604 4 0"}));
 }
 
 TEST_F(DocumentRows, AnInquiryAccountWritesNoLocalTableButItsPrintSettings)
@@ -106,10 +108,13 @@ TEST_F(DocumentRows, AnInquiryAccountWritesNoLocalTableButItsPrintSettings)
     document.setCurrent(0);
     EXPECT_THROW(데이타입력(document, QDate(2026, 3, 16)), Refusal);
     EXPECT_THROW(document.store({{"g1g", 1}}), Refusal);
-    EXPECT_THROW(localTable(office.ws, local::mdesign).change([](DbaseTable &designs) { designs.append({}); }),
-                 Refusal);
+    EXPECT_THROW(
+        localTable(office.ws, local::mdesign).change([](DbaseTable &designs) { designs.append({}); }),
+        Refusal);
     EXPECT_EQ(stored(), QStringList({"2026031601 1 0"}));
-    EXPECT_NO_THROW(localTable(office.ws, local::SEO).change([](DbaseTable &seo) { seo.append({{"seo", "MWONGA"}}); }));
+    EXPECT_NO_THROW(localTable(office.ws, local::SEO).change([](DbaseTable &seo) {
+        seo.append({{"seo", "MWONGA"}});
+    }));
 }
 
 } // namespace

@@ -16,9 +16,17 @@ protected:
     MixBooks()
     {
         localTable(ws, local::mdesign).change([](DbaseTable &designs) {
-            designs.append({{"msx", "001"}, {"code", 21}, {"gmax", "25"}, {"hcgd", 24}, {"slmp", 15},
-                            {"g25", 1000}, {"sand", 800}, {"cement", 320}, {"adm", 2.5_d}});
-            designs.append({{"msx", "001"}, {"code", 12}, {"gmax", "19"}, {"hcgd", 18}, {"slmp", 8}, {"g25", 500}});
+            designs.append({{"msx", "001"},
+                            {"code", 21},
+                            {"gmax", "25"},
+                            {"hcgd", 24},
+                            {"slmp", 15},
+                            {"g25", 1000},
+                            {"sand", 800},
+                            {"cement", 320},
+                            {"adm", 2.5_d}});
+            designs.append(
+                {{"msx", "001"}, {"code", 12}, {"gmax", "19"}, {"hcgd", 18}, {"slmp", 8}, {"g25", 500}});
             designs.append({{"msx", "002"}, {"code", 12}, {"g25", 2000}});
         });
         store({line("2026031201", 1), line("2026031601", 2), line("2026031601", 3), line("2026031602", 4)});
@@ -26,7 +34,7 @@ protected:
 
     static Record line(const QString &number, int no)
     {
-        return {{"docuno", number}, {"no", no},   {"msx", "1"},   {"sno", 21},   {"g1g", 15000},
+        return {{"docuno", number}, {"no", no},     {"msx", "1"},  {"sno", 21},  {"g1g", 15000},
                 {"ug1", 1500},      {"s1g", 12000}, {"us1", 1600}, {"c1g", 110}, {"ag", 1200}};
     }
     void store(const std::vector<Record> &rows)
