@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSettings>
 
 namespace jaje {
@@ -31,6 +32,10 @@ BrowseWindow::BrowseWindow(Workstation &workstation, const QString &name, const 
     : Screen(workstation, name, title, TitleButtons::All, parent),
       m_list(new LocalGrid(ws, table, gridColumns(workstation, widthsKey(), columns)))
 {
+    int width = m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
+    for (int column = 0; column < m_list->model()->columnCount(); ++column)
+        width += m_list->columnWidth(column);
+    m_list->setMinimumWidth(width); // every column in sight as it opens
     setContent(form::Column{form::stretched(m_list)});
     onKey(m_list, Qt::Key_Insert, [this] { m_list->addCopy(m_blankRow); });
     onKey(m_list, Qt::Key_Delete, [this] { m_list->deleteRow(); });

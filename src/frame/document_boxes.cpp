@@ -16,48 +16,46 @@ DocumentBoxes::DocumentBoxes(DocumentTable &document, std::function<void(const R
 
 void DocumentBoxes::bind(TextBox *box, const QString &column, Storing storing)
 {
-    add({box, column, [box](const Value &stored) { box->setValue(stored.text()); },
-         [box] { return Value(box->text()); }},
-        storing);
+    add(box, column, Binding(column, box), storing);
 }
 
 void DocumentBoxes::bind(NumberBox *box, const QString &column, Storing storing)
 {
-    add({box, column,
-         [box](const Value &stored) { stored.isNothing() ? box->clear() : box->setValue(stored.number()); },
-         [box] { return Value(box->value()); }},
-        storing);
+    add(box, column, Binding(column, box), storing);
 }
 
 void DocumentBoxes::bind(DateBox *box, const QString &column)
 {
-    add({box, column, [box](const Value &stored) { box->setValue(stored.date()); },
-         [box] { return Value(box->value()); }});
+    add(box, column, Binding(column, box), Storing::OnLeave);
 }
 
 void DocumentBoxes::bind(QComboBox *box, const QString &column)
 {
-    Binding binding{box, column, [box](const Value &stored) { box->setCurrentText(stored.text()); },
-                    [box] { return Value(box->currentText()); }};
-    QObject::connect(box, &QComboBox::activated, box, [this, binding] { store(binding); });
-    m_bindings.push_back(std::move(binding));
+    Bound bound{box, column,
+                [box, column](const Record &row) { box->setCurrentText(row.valueOr(column, "").text()); },
+                [box] { return Value(box->currentText()); }};
+    QObject::connect(box, &QComboBox::activated, box, [this, bound] { store(bound); });
+    m_bound.push_back(std::move(bound));
 }
 
-void DocumentBoxes::add(Binding binding, Storing storing)
+void DocumentBoxes::add(QWidget *box, const QString &column, const Binding &binding, Storing storing)
 {
+    const auto one = std::make_shared<Bindings>(std::vector{binding});
+    Bound bound{box, column, [one](const Record &row) { one->show(row); },
+                [one, column] { return one->record()[column]; }};
     if (storing == Storing::OnLeave)
-        whenLeft(binding.box, [this, binding] { return store(binding); });
-    m_bindings.push_back(std::move(binding));
+        whenLeft(box, [this, bound] { return store(bound); });
+    m_bound.push_back(std::move(bound));
 }
 
-bool DocumentBoxes::store(const Binding &binding)
+bool DocumentBoxes::store(const Bound &bound)
 {
     const std::optional<TableRow> row = m_document.currentRow();
     if (!row)
         return true;
-    const Value typed = binding.value();
-    const bool stored = (*row)[binding.column].compare(typed) == 0 || m_attempt([&] {
-                            m_store({{binding.column, typed}});
+    const Value typed = bound.value();
+    const bool stored = (*row)[bound.column].compare(typed) == 0 || m_attempt([&] {
+                            m_store({{bound.column, typed}});
                         });
     if (stored)
         m_recompute();
@@ -67,9 +65,9 @@ bool DocumentBoxes::store(const Binding &binding)
 void DocumentBoxes::show()
 {
     const std::optional<TableRow> row = m_document.currentRow();
-    for (const Binding &binding : m_bindings) {
-        binding.box->setEnabled(row.has_value());
-        binding.show(row ? (*row)[binding.column] : Value());
+    for (const Bound &bound : m_bound) {
+        bound.box->setEnabled(row.has_value());
+        bound.show(row ? row->record() : Record());
     }
 }
 

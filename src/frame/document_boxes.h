@@ -1,14 +1,11 @@
 #pragma once
 
 #include "frame/document_table.h"
+#include "platform/ui/bindings.h"
 
 #include <QComboBox>
 
 namespace jaje {
-
-class DateBox;
-class NumberBox;
-class TextBox;
 
 // Boxes bound to columns of a document table's current row. Each shows its column; what is typed into it is
 // stored when it is left, and then the screen recomputes. Without a current row they are blank and store
@@ -35,22 +32,22 @@ public:
     void show();
 
 private:
-    struct Binding {
+    struct Bound {
         QWidget *box;
         QString column;
-        std::function<void(const Value &)> show;
+        std::function<void(const Record &row)> show;
         std::function<Value()> value;
     };
 
-    void add(Binding binding, Storing storing = Storing::OnLeave);
+    void add(QWidget *box, const QString &column, const Binding &binding, Storing storing);
     // Stores the box's value where it differs from the row's; the recompute follows either way.
-    bool store(const Binding &binding);
+    bool store(const Bound &bound);
 
     DocumentTable &m_document;
     std::function<void(const Record &)> m_store;
     std::function<bool(const std::function<void()> &)> m_attempt;
     std::function<void()> m_recompute;
-    std::vector<Binding> m_bindings;
+    std::vector<Bound> m_bound;
 };
 
 } // namespace jaje

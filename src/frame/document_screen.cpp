@@ -21,6 +21,7 @@ DocumentScreen::DocumentScreen(Workstation &workstation, const QString &reportNa
           [this] { perform([this] { 화면계산표시(); }); })
 {
     setModal(false);
+    placeAt({ws.vleft, ws.vtop}); // beside the side panel, as the work screens
     ws.finame = reportName;
     onBooksChanged({table}, [this] { m_document->read(); }); // what other windows write
     // The list follows the table, whichever window moved it or wrote to it.

@@ -122,10 +122,11 @@ void MWONGA::화면계산표시()
     }
     const Record stored = line->record();
     const MixCost cost = mixCost(findDesign(ws, stored["msx"].text(), stored["sno"].number()), stored);
-    // A line stored before its design or prices changed shows its costs anew.
+    // A line stored before its design changed takes its costs anew, unless its viewer may only look.
     const Record texts = cost.texts();
-    if (std::ranges::any_of(texts,
-                            [&](const auto &text) { return stored[text.first].compare(text.second) != 0; }))
+    if (!ws.writeRefusal() && std::ranges::any_of(texts, [&](const auto &text) {
+            return stored[text.first].compare(text.second) != 0;
+        }))
         document().store(texts);
     for (int n = 0; n < materialCount; ++n) {
         m_quantities[n]->setValue(cost.quantities[n]);

@@ -27,6 +27,7 @@ QComboBox *seriesBox(const Workstation &ws)
     auto *box = new QComboBox;
     box->setObjectName("mde_Cbo");
     box->addItems(ws.amsx);
+    box->setMinimumContentsLength(4);
     return box;
 }
 

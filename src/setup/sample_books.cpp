@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/sample_production.h"
+#include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
 
 namespace jaje {
@@ -38,6 +39,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     materials.update("fday", {{"sday", first[0]["first"]}}, "1 = 1");
     storeSampleSales(sales, books.today, random);
     storeSampleCellMap(books.directory, masters);
+    storeSampleQuality(books.directory, books.today, random);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

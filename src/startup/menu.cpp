@@ -32,6 +32,7 @@ const std::vector<MenuPage> &menuPages()
          "자료분석",
          false,
          {{"품목별 단가분석", "단가분석"}, {"차량별 운반현황", "차량별운반현황"}}},
+        {"&J:기타관리", "기타관리", false, {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
         {"&P:생산/품질",
          "생산/품질",
          false,
@@ -39,7 +40,6 @@ const std::vector<MenuPage> &menuPages()
           {"배합표", "mixbrow"},
           {"시방배합조회", "mdesign"},
           {"배합종류선택", "sel_msx"}}},
-        {"&J:기타관리", "기타관리", false, {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
     };
     return pages;
 }

@@ -46,6 +46,9 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
     auto *list = new QVBoxLayout(shortcuts);
     list->setContentsMargins(6, 2, 6, 6);
     list->setSpacing(2);
+    QString tabKeys;
+    for (const MenuPage &page : menuPages())
+        tabKeys += page.tab.mid(1, 1);
     for (const MenuButton &entry : shortcutButtons()) {
         auto *button = new QToolButton;
         button->setObjectName(entry.screen);
@@ -56,8 +59,8 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAutoRaise(true);
         button->setProperty("role", "shortcut");
-        // J belongs to the tab "J:기타관리"; the button keeps the underline only.
-        if (entry.caption.startsWith("&J"))
+        // J belongs to the tab "J:기타관리" and P to "P:생산/품질"; the button keeps the underline only.
+        if (tabKeys.contains(entry.caption.mid(1, 1)))
             button->setShortcut({});
         connect(button, &QToolButton::clicked, this,
                 [this, &screens, &entry] { openFromMenu(ws, screens, entry, window()); });
