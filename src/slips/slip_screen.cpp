@@ -63,7 +63,8 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
       m_kindCode(new TextBox("TXT구분코드", {.columns = 2, .readOnly = true, .grows = false})),
       m_kindName(new TextBox("TXT거래구분", {.columns = 6, .maxLength = 20, .script = Script::Korean})),
       m_slipNumber(new NumberBox("TXT전표번호", "999999")),
-      m_partnerCode(new TextBox("거래처코드", {.columns = 4, .maxLength = 4, .grows = false})),
+      m_partnerCode(
+          new TextBox("거래처코드", {.columns = 4, .maxLength = 4, .digitsOnly = true, .grows = false})),
       m_partnerName(new TextBox("거래처명", {.columns = 10, .maxLength = 40, .script = Script::Korean})),
       m_partnerShown(new TextBox("txt거래처명", {.columns = 10, .readOnly = true})),
       m_phone(new TextBox("txt전화번호", {.columns = 10, .readOnly = true})),
@@ -148,11 +149,13 @@ Item 전표입력1::listsAndNames()
     return Column{
         stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
                       stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
-        Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
-                          {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 2}},
-                         {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
-                         {{"E_MAIL", m_email}, {"초기금액", m_opening}},
-                         {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
+        Group("",
+              Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
+                      {"거래처코드",
+                       Row{m_partnerCode, " ", field("거래처명", Row{m_partnerName, m_partnerShown})}, 2}},
+                     {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
+                     {{"E_MAIL", m_email}, {"초기금액", m_opening}},
+                     {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
 }
 
 Item 전표입력1::figuresCard()
@@ -176,11 +179,9 @@ Item 전표입력1::bottomRows()
                       field("종료일자", m_periodEnd),
                       button("Command2", "출고전표자동입력", [this] { 출고전표자동입력(); })},
                   Row{previewBox("Check1", "인쇄미리보기"), layoutBox("Check2"), space,
-                      button(
-                          "cmdnew", "등록", [this] { 등록(); }, Qt::Key_F2),
-                      button(
-                          "Command5", "수정", [this] { 수정(); }, Qt::Key_F3),
-                      button("Command15", "삭제", [this] { 삭제(); }),
+                      button("cmdnew", "등록", writing([this] { 등록(); }), Qt::Key_F2),
+                      button("Command5", "수정", writing([this] { 수정(); }), Qt::Key_F3),
+                      button("Command15", "삭제", writing([this] { 삭제(); })),
                       button(
                           "Command8", "인쇄", [this] { 인쇄(); }, Qt::Key_F9),
                       exportButton("Command9"), approvalButton("Command3"),
@@ -268,7 +269,11 @@ void 전표입력1::등록()
     const int number = registerSlip(ws, m_workDate->value(), m_slip.record());
     그리드_ini();
     showSlip(number);
-    m_partners->choose();
+    // Every box shows the new slip, so that a correction that follows rewrites this one and no other. The
+    // item list takes the keys for the partner's next slip.
+    chooseSlip();
+    focusQuietly(m_items);
+    m_workedIn = List::Items;
 }
 
 void 전표입력1::수정()

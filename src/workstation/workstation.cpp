@@ -20,7 +20,6 @@ Refusal inquiryOnly()
 Workstation::Workstation(QString directory, Settings settings, const Devices &devices)
     : Books(std::move(directory)), Devices(devices), settings(std::move(settings))
 {
-    yydate = dateText(today());
 }
 
 bool Workstation::isTestInstallation() const
@@ -55,6 +54,12 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     v_log = 1;
     if (isInquiryOnly())
         refuseWrites(inquiryOnly());
+}
+
+void Workstation::requireMayWrite() const
+{
+    if (isInquiryOnly())
+        throw inquiryOnly();
 }
 
 void Workstation::requireFullWorkstation() const
