@@ -3,6 +3,8 @@
 #include "platform/values/text.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace jaje {
 namespace {

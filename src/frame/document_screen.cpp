@@ -79,8 +79,7 @@ QWidget *DocumentScreen::작업버튼()
     auto *bar = new QWidget;
     bar->setObjectName("작업버튼");
     form::Row{
-        withTip(button(
-                    "작업", "입력", [this] { 데이타입력(); }, Qt::Key_F2),
+        withTip(button("작업", "입력", [this] { 데이타입력(); }),
                 "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!"),
         withTip(button("결제", "결제",
                        [this] {

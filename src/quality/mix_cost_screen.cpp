@@ -29,8 +29,7 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
     boxes().bind(author, "JMAN");
     auto *kind = new TextBox("골재종류", {.columns = 6, .maxLength = 5, .grows = false});
     boxes().bind(kind, "kindg");
-    QPushButton *continued = button(
-        "연속입력", "연속입력", [this] { 연속입력(); }, Qt::Key_F3);
+    QPushButton *continued = button("연속입력", "연속입력", [this] { 연속입력(); });
     continued->setToolTip("여기를 누르면 계속 입력 됩니다.!!");
 
     setContent(Column{

@@ -3,6 +3,7 @@
 #include "support/office.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace jaje {
 namespace {
