@@ -69,7 +69,7 @@ Main::Main(Workstation &workstation, const Catalogue &screens, const RibbonSetti
 
     int tab = 0;
     for (const MenuPage &definition : menuPages()) {
-        if (++tab == 6) // the exit tab's in the language files, which were written before the tab P
+        if (++tab == 6) // the exit tab's in the language files, written before the tabs S and P
             ++tab;
         const QString id = "tab" + QString::number(tab);
         const QIcon picture = definition.name == "일월보작성" ? theme::icon("help") : QIcon();

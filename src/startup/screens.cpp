@@ -10,6 +10,8 @@
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
+#include "sales/registration_screen.h"
+#include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -51,6 +53,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<mixbrow>("mixbrow");
     screens.add<mdesign>("mdesign");
     screens.add<sel_msx>("sel_msx");
+    screens.add<명세서>("명세서");
+    screens.add<명세서등록>("명세서등록");
     return screens;
 }
 

@@ -46,9 +46,6 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
     auto *list = new QVBoxLayout(shortcuts);
     list->setContentsMargins(6, 2, 6, 6);
     list->setSpacing(2);
-    QString tabKeys;
-    for (const MenuPage &page : menuPages())
-        tabKeys += page.tab.mid(1, 1);
     for (const MenuButton &entry : shortcutButtons()) {
         auto *button = new QToolButton;
         button->setObjectName(entry.screen);
@@ -59,8 +56,9 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAutoRaise(true);
         button->setProperty("role", "shortcut");
-        // J belongs to the tab "J:기타관리" and P to "P:생산/품질"; the button keeps the underline only.
-        if (tabKeys.contains(entry.caption.mid(1, 1)))
+        // A tab's letter (J, S, P) is the tab's; the button keeps the underline only.
+        if (std::ranges::any_of(
+                menuPages(), [&](const MenuPage &page) { return page.tab.left(2) == entry.caption.left(2); }))
             button->setShortcut({});
         connect(button, &QToolButton::clicked, this,
                 [this, &screens, &entry] { openFromMenu(ws, screens, entry, window()); });

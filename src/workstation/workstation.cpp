@@ -51,7 +51,6 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     cLogNumber = id.trimmed();
     cLogUser = name.trimmed();
     cLevel = level.trimmed().toUpper();
-    v_log = 1;
     if (isInquiryOnly())
         refuseWrites(inquiryOnly());
 }

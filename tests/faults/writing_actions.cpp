@@ -11,9 +11,12 @@
 #include "masters/partner_master_screen.h"
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/grid.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "quality/mix_designs.h"
+#include "sales/registration_screen.h"
+#include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -155,40 +158,76 @@ void storeMixBooks(Office &office)
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }
     });
-}
-
-// On the account screen, from the list: types over the four boxes and presses the button so many places on.
-void enterAccount(const QStringList &boxes, int button)
-{
-    for (const QString &text : boxes) {
-        press(Qt::Key_Tab);
-        type(text);
-    }
-    for (int place = 0; place <= button; ++place)
-        press(Qt::Key_Tab);
-    press(Qt::Key_Return);
-}
-
-// On the layout of the item list, as its screen would print it.
-void editLayout(Desk &desk)
-{
-    RecordedPrinting &printing = desk.printing;
-    printing.previewed.clear();
-    printing.printed.clear();
+    // Two customers' sales of February, one of them at two sites, and a statement of March for the list.
+    void storeStatementSales(Office & office)
     {
-        품목코드입력 screen(desk.ws, nullptr);
-        open(screen);
-        press(Qt::Key_F9);
+        office.store("pdrt110", {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}},
+                                 {{"d11_code", "200001"}, {"d11_cname", "경산교육지원청"}}});
+        office.store("pdrt165", {{{"d11_code", "100001"}, {"d16_code", "0001"}, {"d16_cname", "하양 창고"}}});
+        const auto sale = [](int day, const char *customer, const char *site, int amount) {
+            return Record{{"d31_date", QDate(2026, 2, day)},
+                          {"d11_code", customer},
+                          {"d16_code", site},
+                          {"d31_qty", 1},
+                          {"d31_pri", amount},
+                          {"d31_amt", amount},
+                          {"d31_vat", amount / 10}};
+        };
+        office.store("pdrt310", {sale(3, "200001", "0001", 55000), sale(5, "100001", "0001", 60000),
+                                 sale(9, "100001", "0002", 61000), sale(11, "200001", "0002", 58000)});
+        office.store("pdrt560", {{{"d31_wdate", QDate(2026, 3, 2)},
+                                  {"d52_si", 1},
+                                  {"d11_code", "100001"},
+                                  {"d11_cname", "한빛건설(주)"}}});
     }
-    const PrintJob job = printing.previewed.empty() ? printing.printed.at(0) : printing.previewed.at(0);
-    printout::LayoutEditor editor(printout::LayoutDraft(job), desk.ws.messages, nullptr);
-    open(editor);
-    press(Qt::Key_F7);
-    press(Qt::Key_Right);
-    desk.begin();
-    click(editor, "저장");
-    editor.reject();
-}
+
+    // A bulk run stores each customer's statement by itself, so that a failure keeps those before it; with
+    // one customer the run is one statement, whole or not at all.
+    void storeOneCustomersSales(Office & office)
+    {
+        storeStatementSales(office);
+        deleteRows(office.ws, "pdrt310", "d11_code = '200001'");
+    }
+
+    void registerFebruary(QWidget & screen)
+    {
+        find<DateBox>(screen, "시작일자").setValue(QDate(2026, 2, 1));
+        find<DateBox>(screen, "끝일자").setValue(QDate(2026, 2, 28));
+    }
+
+    // On the account screen, from the list: types over the four boxes and presses the button so many places
+    // on.
+    void enterAccount(const QStringList &boxes, int button)
+    {
+        for (const QString &text : boxes) {
+            press(Qt::Key_Tab);
+            type(text);
+        }
+        for (int place = 0; place <= button; ++place)
+            press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+    }
+
+    // On the layout of the item list, as its screen would print it.
+    void editLayout(Desk & desk)
+    {
+        RecordedPrinting &printing = desk.printing;
+        printing.previewed.clear();
+        printing.printed.clear();
+        {
+            품목코드입력 screen(desk.ws, nullptr);
+            open(screen);
+            press(Qt::Key_F9);
+        }
+        const PrintJob job = printing.previewed.empty() ? printing.printed.at(0) : printing.previewed.at(0);
+        printout::LayoutEditor editor(printout::LayoutDraft(job), desk.ws.messages, nullptr);
+        open(editor);
+        press(Qt::Key_F7);
+        press(Qt::Key_Right);
+        desk.begin();
+        click(editor, "저장");
+        editor.reject();
+    }
 
 } // namespace
 
@@ -366,6 +405,33 @@ const std::vector<WritingAction> &writingActions()
                      list.model()->setData(list.model()->index(0, 2), "850");
                  },
                  Record{{"msx", "1"}});
+         }},
+        {"StatementsRegistered",
+         storeOneCustomersSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([](QWidget &screen) {
+                 registerFebruary(screen);
+                 click(screen, "전 체 등 록");
+             });
+         },
+         {"등록완료"}},
+        {"StatementRegistered", storeStatementSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서등록>([](QWidget &screen) { click(screen, "등      록"); },
+                                       Record{{"s_11code", "100001"},
+                                              {"s_11cname", "한빛건설(주)"},
+                                              {"s_16code", "0001"},
+                                              {"start_date", QDate(2026, 2, 1)},
+                                              {"last_date", QDate(2026, 2, 28)},
+                                              {"PRTDATE", QDate(2026, 3, 16)},
+                                              {"C_DATE", QDate(2026, 3, 16)}});
+         }},
+        {"StatementRemarked", storeStatementSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([](QWidget &screen) {
+                 auto &list = find<QTableView>(screen, "Grid1");
+                 list.model()->setData(list.model()->index(0, 15), "3월분");
+             });
          }},
         {"CellMapEdited", storeSale,
          [](Desk &desk) {
