@@ -158,76 +158,77 @@ void storeMixBooks(Office &office)
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }
     });
-    // Two customers' sales of February, one of them at two sites, and a statement of March for the list.
-    void storeStatementSales(Office & office)
-    {
-        office.store("pdrt110", {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}},
-                                 {{"d11_code", "200001"}, {"d11_cname", "경산교육지원청"}}});
-        office.store("pdrt165", {{{"d11_code", "100001"}, {"d16_code", "0001"}, {"d16_cname", "하양 창고"}}});
-        const auto sale = [](int day, const char *customer, const char *site, int amount) {
-            return Record{{"d31_date", QDate(2026, 2, day)},
-                          {"d11_code", customer},
-                          {"d16_code", site},
-                          {"d31_qty", 1},
-                          {"d31_pri", amount},
-                          {"d31_amt", amount},
-                          {"d31_vat", amount / 10}};
-        };
-        office.store("pdrt310", {sale(3, "200001", "0001", 55000), sale(5, "100001", "0001", 60000),
-                                 sale(9, "100001", "0002", 61000), sale(11, "200001", "0002", 58000)});
-        office.store("pdrt560", {{{"d31_wdate", QDate(2026, 3, 2)},
-                                  {"d52_si", 1},
-                                  {"d11_code", "100001"},
-                                  {"d11_cname", "한빛건설(주)"}}});
-    }
+}
 
-    // A bulk run stores each customer's statement by itself, so that a failure keeps those before it; with
-    // one customer the run is one statement, whole or not at all.
-    void storeOneCustomersSales(Office & office)
-    {
-        storeStatementSales(office);
-        deleteRows(office.ws, "pdrt310", "d11_code = '200001'");
-    }
+// Two customers' sales of February, one of them at two sites, and a statement of March for the list.
+void storeStatementSales(Office &office)
+{
+    office.store("pdrt110", {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}},
+                             {{"d11_code", "200001"}, {"d11_cname", "경산교육지원청"}}});
+    office.store("pdrt165", {{{"d11_code", "100001"}, {"d16_code", "0001"}, {"d16_cname", "하양 창고"}}});
+    const auto sale = [](int day, const char *customer, const char *site, int amount) {
+        return Record{{"d31_date", QDate(2026, 2, day)},
+                      {"d11_code", customer},
+                      {"d16_code", site},
+                      {"d31_qty", 1},
+                      {"d31_pri", amount},
+                      {"d31_amt", amount},
+                      {"d31_vat", amount / 10}};
+    };
+    office.store("pdrt310", {sale(3, "200001", "0001", 55000), sale(5, "100001", "0001", 60000),
+                             sale(9, "100001", "0002", 61000), sale(11, "200001", "0002", 58000)});
+    office.store("pdrt560", {{{"d31_wdate", QDate(2026, 3, 2)},
+                              {"d52_si", 1},
+                              {"d11_code", "100001"},
+                              {"d11_cname", "한빛건설(주)"}}});
+}
 
-    void registerFebruary(QWidget & screen)
-    {
-        find<DateBox>(screen, "시작일자").setValue(QDate(2026, 2, 1));
-        find<DateBox>(screen, "끝일자").setValue(QDate(2026, 2, 28));
-    }
+// A bulk run stores each customer's statement by itself, so that a failure keeps those before it; with one
+// customer the run is one statement, whole or not at all.
+void storeOneCustomersSales(Office &office)
+{
+    storeStatementSales(office);
+    deleteRows(office.ws, "pdrt310", "d11_code = '200001'");
+}
 
-    // On the account screen, from the list: types over the four boxes and presses the button so many places
-    // on.
-    void enterAccount(const QStringList &boxes, int button)
-    {
-        for (const QString &text : boxes) {
-            press(Qt::Key_Tab);
-            type(text);
-        }
-        for (int place = 0; place <= button; ++place)
-            press(Qt::Key_Tab);
-        press(Qt::Key_Return);
-    }
+void registerFebruary(QWidget &screen)
+{
+    find<DateBox>(screen, "시작일자").setValue(QDate(2026, 2, 1));
+    find<DateBox>(screen, "끝일자").setValue(QDate(2026, 2, 28));
+}
 
-    // On the layout of the item list, as its screen would print it.
-    void editLayout(Desk & desk)
-    {
-        RecordedPrinting &printing = desk.printing;
-        printing.previewed.clear();
-        printing.printed.clear();
-        {
-            품목코드입력 screen(desk.ws, nullptr);
-            open(screen);
-            press(Qt::Key_F9);
-        }
-        const PrintJob job = printing.previewed.empty() ? printing.printed.at(0) : printing.previewed.at(0);
-        printout::LayoutEditor editor(printout::LayoutDraft(job), desk.ws.messages, nullptr);
-        open(editor);
-        press(Qt::Key_F7);
-        press(Qt::Key_Right);
-        desk.begin();
-        click(editor, "저장");
-        editor.reject();
+// On the account screen, from the list: types over the four boxes and presses the button so many places on.
+void enterAccount(const QStringList &boxes, int button)
+{
+    for (const QString &text : boxes) {
+        press(Qt::Key_Tab);
+        type(text);
     }
+    for (int place = 0; place <= button; ++place)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+}
+
+// On the layout of the item list, as its screen would print it.
+void editLayout(Desk &desk)
+{
+    RecordedPrinting &printing = desk.printing;
+    printing.previewed.clear();
+    printing.printed.clear();
+    {
+        품목코드입력 screen(desk.ws, nullptr);
+        open(screen);
+        press(Qt::Key_F9);
+    }
+    const PrintJob job = printing.previewed.empty() ? printing.printed.at(0) : printing.previewed.at(0);
+    printout::LayoutEditor editor(printout::LayoutDraft(job), desk.ws.messages, nullptr);
+    open(editor);
+    press(Qt::Key_F7);
+    press(Qt::Key_Right);
+    desk.begin();
+    click(editor, "저장");
+    editor.reject();
+}
 
 } // namespace
 
