@@ -24,21 +24,25 @@ const std::vector<Product> waste{{"0024", "폐아스콘", "001"},
                                  {"0037", "폐벽돌", "001"},
                                  {"0046", "건설폐재류", "002"}};
 // Specifications that no sample sale uses.
-const std::vector<Product> unsold{{"0105", "25-30-150", "105"},
-                                  {"0106", "25-35-180", "105"},
-                                  {"0107", "19-24-120", "105"}};
+const std::vector<Product> unsold{
+    {"0105", "25-30-150", "105"}, {"0106", "25-35-180", "105"}, {"0107", "19-24-120", "105"}};
 
 const std::vector<std::pair<QString, QString>> salespeople{
     {"0001", "김영수"}, {"0002", "박정호"}, {"0003", "이민정"}, {"0004", "최성훈"}};
 
-const QStringList privateStems{"한빛", "대성", "태양", "동신", "삼일", "우방", "금강", "새한", "영남", "동화"};
+const QStringList privateStems{"한빛", "대성", "태양", "동신", "삼일",
+                               "우방", "금강", "새한", "영남", "동화"};
 const QStringList privateEndings{"건설(주)", "산업(주)", "종합건설(주)", "개발(주)", "토건"};
-const QStringList publicBodies{"경산교육지원청",     "경상북도 건설본부", "경산시청",
-                               "대구지방국토관리청", "영천시청",          "청도군청",
+const QStringList publicBodies{"경산교육지원청",
+                               "경상북도 건설본부",
+                               "경산시청",
+                               "대구지방국토관리청",
+                               "영천시청",
+                               "청도군청",
                                "한국토지주택공사 대구경북본부"};
 const QStringList places{"하양", "진량", "압량", "자인", "와촌", "남산", "옥산", "중방"};
-const QStringList projects{"물류창고 신축공사",   "아파트 신축공사", "초등학교 증축공사",
-                           "도로 확포장공사",     "공장 신축공사",   "하수관로 정비공사",
+const QStringList projects{"물류창고 신축공사",    "아파트 신축공사", "초등학교 증축공사",
+                           "도로 확포장공사",      "공장 신축공사",   "하수관로 정비공사",
                            "근린생활시설 신축공사"};
 
 struct Site {
@@ -242,7 +246,9 @@ void storeCollections(Connection &sales, const Table &sold, QDate today, SampleR
                         {"d11_cname", row["d11_cname"].text()},
                         {"d16_code", row["d16_code"].text()},
                         {"d16_cname", row["d16_cname"].text()},
-                        {"d14_name", kind == "2" ? "어음" : kind == "3" ? "반품" : "현금"},
+                        {"d14_name", kind == "2"   ? "어음"
+                                     : kind == "3" ? "반품"
+                                                   : "현금"},
                         {"d15_code", row["d15_code"].text()},
                         {"d15_name", row["d15_name"].text()},
                         {"d32_amt", Decimal()},
@@ -265,11 +271,12 @@ void storeCarryOver(Connection &sales, const std::vector<Customer> &customers, S
     std::vector<Record> rows;
     for (const Customer &customer : customers) {
         for (const Site &site : customer.sites)
-            rows.push_back({{"d11_code", customer.code},
-                            {"d16_code", site.code},
-                            {"d11_cname", customer.name},
-                            {"d16_cname", site.name},
-                            {"D_AMT000", random.chance(40) ? Decimal(random.between(1, 3000) * 10000) : Decimal()}});
+            rows.push_back(
+                {{"d11_code", customer.code},
+                 {"d16_code", site.code},
+                 {"d11_cname", customer.name},
+                 {"d16_cname", site.name},
+                 {"D_AMT000", random.chance(40) ? Decimal(random.between(1, 3000) * 10000) : Decimal()}});
     }
     storeRows(sales, "pdrt0000", rows);
 }
@@ -281,14 +288,14 @@ const QStringList soldColumns{"d31_date", "d11_code", "d11_cname", "d16_code", "
 
 // One statement for each customer of every month before this one, issued on its last day, as the bulk
 // registration makes them; some then corrected, issued electronically, or billed to another customer.
-void storeStatements(Connection &sales, const Table &sold, const std::vector<Customer> &customers, QDate today,
-                     SampleRandom &random)
+void storeStatements(Connection &sales, const Table &sold, const std::vector<Customer> &customers,
+                     QDate today, SampleRandom &random)
 {
     std::vector<Record> headers;
     std::vector<Record> lines;
     std::vector<Record> asIssued;
     QHash<QString, int> statementOf; // serial by customer and month
-    QHash<QString, int> lastSerial; // month
+    QHash<QString, int> lastSerial;  // month
     QHash<QString, int> seriOf;
     for (const TableRow row : sold) {
         const QString code = row["d11_code"].text();
@@ -310,24 +317,25 @@ void storeStatements(Connection &sales, const Table &sold, const std::vector<Cus
                 kind = random.chance(50) ? "4" : "5";
             const bool isElectronic = random.chance(15);
             const bool isBilledElsewhere = !code.startsWith(u'2') && random.chance(4);
-            headers.push_back({{"s_date", month},
-                               {"e_date", issued},
-                               {"d31_wdate", issued},
-                               {"d11_code", code},
-                               {"d11_cname", row["d11_cname"].text()},
-                               {"d16_code", QString()},
-                               {"d16_cname", QString()},
-                               {"d52_si", serial},
-                               {"d52_yo", isReceipt ? "영수" : "청구"},
-                               {"qty1", Decimal()},
-                               {"amt1", Decimal()},
-                               {"vat1", Decimal()},
-                               {"d_gubun", kind},
-                               {"d_gono", code.startsWith(u'2') && random.chance(60) ? "납품-" + digits(random, 6)
-                                                                                      : QString()},
-                               {"d14_name", isElectronic ? "발행" : QString()},
-                               {"d15_name", isElectronic ? (random.chance(80) ? "승인" : "발행대기") : QString()},
-                               {"청구처코드", isBilledElsewhere ? random.pick(customers).code : QString()}});
+            headers.push_back(
+                {{"s_date", month},
+                 {"e_date", issued},
+                 {"d31_wdate", issued},
+                 {"d11_code", code},
+                 {"d11_cname", row["d11_cname"].text()},
+                 {"d16_code", QString()},
+                 {"d16_cname", QString()},
+                 {"d52_si", serial},
+                 {"d52_yo", isReceipt ? "영수" : "청구"},
+                 {"qty1", Decimal()},
+                 {"amt1", Decimal()},
+                 {"vat1", Decimal()},
+                 {"d_gubun", kind},
+                 {"d_gono",
+                  code.startsWith(u'2') && random.chance(60) ? "납품-" + digits(random, 6) : QString()},
+                 {"d14_name", isElectronic ? "발행" : QString()},
+                 {"d15_name", isElectronic ? (random.chance(80) ? "승인" : "발행대기") : QString()},
+                 {"청구처코드", isBilledElsewhere ? random.pick(customers).code : QString()}});
         }
         const int serial = statementOf[key];
         Record line;
@@ -343,7 +351,8 @@ void storeStatements(Connection &sales, const Table &sold, const std::vector<Cus
     // Totals, the kind on every line, and the corrected statements' first lines.
     QHash<QString, size_t> headerAt;
     for (size_t at = 0; at < headers.size(); ++at)
-        headerAt.insert(headers[at]["d31_wdate"].date().toString(u"yyyyMM") + headers[at]["d52_si"].text(), at);
+        headerAt.insert(headers[at]["d31_wdate"].date().toString(u"yyyyMM") + headers[at]["d52_si"].text(),
+                        at);
     for (Record &line : lines) {
         Record &header =
             headers[headerAt[line["baldate"].date().toString(u"yyyyMM") + line["d52_si"].text()]];
@@ -358,7 +367,8 @@ void storeStatements(Connection &sales, const Table &sold, const std::vector<Cus
             asIssued.back().set("d31_vat", figures.vat);
             line.set("sujun", 2);
         }
-        for (const auto &[total, column] : {std::pair{"qty1", "d31_qty"}, {"amt1", "d31_amt"}, {"vat1", "d31_vat"}})
+        for (const auto &[total, column] :
+             {std::pair{"qty1", "d31_qty"}, {"amt1", "d31_amt"}, {"vat1", "d31_vat"}})
             header.set(total, header[total].number() + line[column].number());
     }
     storeRows(sales, "pdrt560", headers);
@@ -437,14 +447,11 @@ void storeSampleSales(Connection &sales, int slips, QDate today, SampleRandom &r
 
 void storeSampleFirm(const QString &directory)
 {
-    const std::vector<std::pair<QString, QString>> firm{{"SAUPNO", "000-00-00000"},
-                                                        {"COMPANY", "태송레미콘(주)"},
-                                                        {"PRESIDENT", "홍길동"},
-                                                        {"COMPADDR", "경상북도 경산시 진량읍 공단로 100"},
-                                                        {"UPTAE", "제조"},
-                                                        {"JONG", "레미콘"},
-                                                        {"TELE", "053-000-0000"},
-                                                        {"FAX", "053-000-0001"}};
+    const std::vector<std::pair<QString, QString>> firm{
+        {"SAUPNO", "000-00-00000"}, {"COMPANY", "태송레미콘(주)"},
+        {"PRESIDENT", "홍길동"},    {"COMPADDR", "경상북도 경산시 진량읍 공단로 100"},
+        {"UPTAE", "제조"},          {"JONG", "레미콘"},
+        {"TELE", "053-000-0000"},   {"FAX", "053-000-0001"}};
     // Edited as text, so that the file's comments stay; a value already typed stays too.
     const QString path = locate(directory, Settings::fileName);
     QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');

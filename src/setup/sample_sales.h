@@ -6,8 +6,8 @@
 namespace jaje {
 
 // Customers in proportion to the slips, their sites, the specifications, and deliveries of concrete and of
-// waste from 1 January of last year up to today, a few each working day; then the collections, the carry-over,
-// a statement for each customer of every past month, and a dozen quotations.
+// waste from 1 January of last year up to today, a few each working day; then the collections, the
+// carry-over, a statement for each customer of every past month, and a dozen quotations.
 void storeSampleSales(Connection &sales, int slips, QDate today, SampleRandom &random);
 // The firm's made-up registration in the settings, where none is typed.
 void storeSampleFirm(const QString &directory);
