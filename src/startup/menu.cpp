@@ -32,7 +32,14 @@ const std::vector<MenuPage> &menuPages()
          "자료분석",
          false,
          {{"품목별 단가분석", "단가분석"}, {"차량별 운반현황", "차량별운반현황"}}},
-        {"&J:기타관리", "기타관리", false, {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
+        {"&J:기타관리",
+         "기타관리",
+         false,
+         {{"데이타 초기화", "data_zap"},
+          {"데이타 정리", "data_clear"},
+          {"인덱스 정리", "index_clear"},
+          {"옛 데이타 입력", "data_app"},
+          {"최초사용일자", "fday"}}},
     };
     return pages;
 }

@@ -4,6 +4,7 @@
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
+#include "maintenance/tidy_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
@@ -45,6 +46,10 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
+    screens.add<data_zap>("data_zap", Modality::Modeless);
+    screens.add<data_clear>("data_clear", Modality::Modeless);
+    screens.add<index_clear>("index_clear", Modality::Modeless);
+    screens.add<data_app>("data_app", Modality::Modeless);
     return screens;
 }
 

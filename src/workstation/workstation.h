@@ -36,12 +36,18 @@ public:
     bool isTestInstallation() const;
 
     void connect(Database database, const QString &sqlPassword);
+    // Makes Books of their own on the same databases, scope and start directory, for a job on another
+    // thread. Call it on that thread: a connection belongs to the thread that opens it, and each is opened
+    // when the job first needs it.
+    std::function<std::unique_ptr<Books>()> booksOpener() const;
 
     // Records who is working. For level "C" the connections refuse every write from now on.
     void logIn(const QString &id, const QString &name, const QString &level);
     bool isInquiryOnly() const { return cLevel == "C"; }
     // Throws the Refusal of a view-only workstation.
     void requireFullWorkstation() const;
+    // Throws the same for a level "C" user, before a change that passes by the connections.
+    void requireMayChangeBooks() const;
 
     // Runs one step of the user's work and shows what it throws: a Refusal as a plain message, anything else
     // through err_chk. False when the step did not reach its end.
@@ -59,6 +65,7 @@ public:
 
 private:
     bool m_hasEnded = false;
+    std::array<std::optional<Address>, std::size(allDatabases)> m_addresses;
 };
 
 } // namespace jaje

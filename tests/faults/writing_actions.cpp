@@ -4,6 +4,7 @@
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
+#include "maintenance/tidy_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
 #include "masters/item_master_screen.h"
@@ -127,6 +128,16 @@ void storeSale(Office &office)
                               {"법인코드", "105"}}});
     localTable(office.ws, local::에셀).change([](DbaseTable &map) {
         map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
+    });
+}
+
+// Cells of the daily workbook, one of them deleted, so that packing has work.
+void storeDeletedCell(Office &office)
+{
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) {
+        for (const char *code : {"0101", "0102", "0103"})
+            map.append({{"코드", code}, {"위치1", "n10"}});
+        map.markDeleted(1);
     });
 }
 
@@ -319,6 +330,10 @@ const std::vector<WritingAction> &writingActions()
                  auto &list = find<QTableView>(dialog, "grid1");
                  list.model()->setData(list.model()->index(0, 1), "폐콘");
              });
+         }},
+        {"TablesPacked", storeDeletedCell,
+         [](Desk &desk) {
+             desk.onScreen<data_clear>([](QWidget &screen) { click(screen, "데이타 정리 시작"); });
          }},
     };
     return actions;

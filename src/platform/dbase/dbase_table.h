@@ -35,6 +35,9 @@ public:
     int append(const Record &values);
     void update(int record, const Record &values);
     void markDeleted(int record);
+    // Removes the records marked as deleted for good; the others are renumbered in their order. Refused for
+    // a table whose header says that an index file beside it follows its records: the index would go stale.
+    int pack();
     void addField(const DbaseField &field);
     void widenField(const QString &name, int width);
 
