@@ -52,8 +52,8 @@ class ReportScreen : public WorkScreen
 protected:
     // What a screen adds to the frame.
     struct Extras {
-        std::vector<form::Item> selection;   // at the end of the line of codes and dates
-        std::vector<form::Item> options;     // after the view and order options
+        std::vector<form::Item> selection;   // after the codes, on their line
+        std::vector<form::Item> options;     // after the dates, on the same line
         std::optional<form::Item> result;    // in the grid's place; it must hold the grid
         std::optional<form::Item> panel;     // under the grid
         std::vector<form::Item> buttons;     // before the usual ones
@@ -85,7 +85,7 @@ protected:
 private:
     const ReportView &view() const;
     form::Item kindRow();
-    form::Item optionRows(const Extras &extras);
+    form::Item optionRows();
     form::Item buttonRow(const Extras &extras);
     void chooseKind();
     void 인쇄();

@@ -15,7 +15,6 @@ using namespace form;
 
 namespace {
 
-constexpr QSize comfortableSize(1280, 700);
 // More views than this get a line of their own.
 constexpr size_t viewsBesideTheOrder = 4;
 
@@ -30,15 +29,16 @@ void ReportScreen::arrange(const Extras &extras)
 {
     std::vector<Item> bounds{rangeRow(m_definition.range, m_codes)};
     append(bounds, extras.selection);
-    append(bounds, {field("시작일자", Row{m_firstDay, "부 터", m_lastDay, "까 지"}), space});
-    const Item selectionCard = Group("", Column{Row(bounds), optionRows(extras)});
+    bounds.push_back(field("시작일자", Row{m_firstDay, "부 터", m_lastDay, "까 지  "}));
+    append(bounds, extras.options);
+    bounds.push_back(space);
+    const Item selectionCard = Group("", Column{Row(bounds), optionRows()});
 
     std::vector<Item> lines{selectionCard, stretched(extras.result.value_or(m_grid))};
     if (extras.panel)
         lines.push_back(*extras.panel);
     lines.push_back(buttonRow(extras));
     setContent(Column(lines));
-    resize(comfortableSize);
 }
 
 Item ReportScreen::rangeRow(const RangeDefinition &definition, const RangeBoxes &boxes)
@@ -69,7 +69,7 @@ Item ReportScreen::kindRow()
     return Fields{{{"구분코드", m_kindCode}, {"거래구분", Row{m_kindName, m_kindChoice}}}};
 }
 
-Item ReportScreen::optionRows(const Extras &extras)
+Item ReportScreen::optionRows()
 {
     std::vector<Item> lines;
     std::vector<Item> line;
@@ -93,7 +93,6 @@ Item ReportScreen::optionRows(const Extras &extras)
             on(m_order, &OptionGroup::clicked, [this] { 매입소모일보(); });
         append(line, {field("정렬구분", m_order), "  "});
     }
-    append(line, extras.options);
     line.push_back(space);
     lines.insert(lines.begin(), Row(line));
     return Column(lines);

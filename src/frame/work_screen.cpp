@@ -16,7 +16,7 @@ WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QStr
     : Screen(workstation, name, title, TitleButtons::All, parent)
 {
     setModal(true);
-    placeAt({ws.vleft, ws.vtop});
+    fillFrom({ws.vleft, ws.vtop});
 }
 
 void WorkScreen::setVisible(bool visible)

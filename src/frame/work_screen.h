@@ -8,7 +8,8 @@ class QComboBox;
 
 namespace jaje {
 
-// 작업화면: a modal screen at the work origin that keeps its name in form_name while it is open.
+// 작업화면: a modal screen that takes the room from the work origin, right of the side panel and below the
+// ribbon, and keeps its name in form_name while it is open.
 // It makes the controls that work screens have in common; each screen places those it wants.
 class WorkScreen : public Screen
 {

@@ -71,7 +71,17 @@ TextBox *classNameBox(const QString &name)
       m_unit(new TextBox("단위", {.columns = 6, .maxLength = 10, .script = Script::Korean})),
       m_price(new NumberBox("단가", "999,999,999.99")),
       m_quantity(new NumberBox("초기수량", "9,999,999,999.99")),
-      m_remark(new TextBox("비고사항", {.columns = 24, .maxLength = 60, .script = Script::Korean}))
+      m_remark(new TextBox("비고사항", {.columns = 24, .maxLength = 60, .script = Script::Korean})),
+      m_item({{"k1_code1", m_major},
+              {"k1_code2", m_middle},
+              {"k1_code3", m_serial},
+              {"k1_inven", m_name},
+              {"k1_size", m_size},
+              {"k1_unit", m_unit},
+              {"k1_pri", m_price},
+              {"k1_qty00", m_quantity},
+              {"k1_remk", m_remark}},
+             TypedTexts::Trimmed)
 {
     using namespace form;
     m_major->offer(ws.kind1, "코드1", "대분류이름");
@@ -115,17 +125,9 @@ Table 품목코드입력::readList()
 
 void 품목코드입력::fill(const TableRow &row)
 {
-    m_major->setCode(row["코드1"].text());
-    m_majorName->setValue(nameOf(ws.kind1, "코드1", "대분류이름", row["코드1"].text()));
-    m_middle->setCode(row["코드2"].text());
-    m_middleName->setValue(nameOf(ws.kind2, "코드2", "중분류이름", row["코드2"].text()));
-    m_serial->setValue(row["코드3"].text());
-    m_name->setValue(row["품목이름"].text());
-    m_size->setValue(row["규격"].text());
-    m_unit->setValue(row["단위"].text());
-    m_price->setValue(row["단가"].number());
-    m_quantity->setValue(row["초기수량"].number());
-    m_remark->setValue(row["비고"].text());
+    m_item.show(figuresOf(row));
+    m_majorName->setValue(nameOf(ws.kind1, "코드1", "대분류이름", m_major->code()));
+    m_middleName->setValue(nameOf(ws.kind2, "코드2", "중분류이름", m_middle->code()));
 }
 
 Record 품목코드입력::figuresOf(const TableRow &row) const
@@ -136,25 +138,12 @@ Record 품목코드입력::figuresOf(const TableRow &row) const
     return found ? m_items[*found].record() : Record();
 }
 
-Record 품목코드입력::entered(bool withSerial) const
-{
-    Record row{{"k1_code1", m_major->code()}, {"k1_code2", m_middle->code()}};
-    if (withSerial)
-        row.set("k1_code3", m_serial->trimmed());
-    return row.with({{"k1_inven", m_name->trimmed()},
-                     {"k1_size", m_size->trimmed()},
-                     {"k1_unit", m_unit->trimmed()},
-                     {"k1_pri", m_price->value()},
-                     {"k1_qty00", m_quantity->value()},
-                     {"k1_remk", m_remark->trimmed()}});
-}
-
 void 품목코드입력::register_()
 {
     if (m_major->code().isEmpty() || m_middle->code().isEmpty() || m_majorName->trimmed().isEmpty() ||
         m_middleName->trimmed().isEmpty())
         throw Refusal("대분류 혹은 중분류 코드  입력 하세요!!!");
-    const Record row = entered(false);
+    const Record row = m_item.record();
     const QString serial = registerItem(ws, m_items, row);
     reread([&](const Table &rows) {
         return rows.find(hasCodes(row["k1_code1"].text(), row["k1_code2"].text(), serial));
@@ -163,7 +152,7 @@ void 품목코드입력::register_()
 
 void 품목코드입력::change()
 {
-    const Record row = entered(true);
+    const Record row = m_item.record();
     changeItem(ws, row);
     reread([&](const Table &rows) {
         return rows.find(hasCodes(row["k1_code1"].text(), row["k1_code2"].text(), row["k1_code3"].text()));

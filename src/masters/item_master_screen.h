@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masters/master_screen.h"
+#include "platform/ui/bindings.h"
 
 namespace jaje {
 
@@ -22,8 +23,6 @@ protected:
     Record figuresOf(const TableRow &row) const override;
 
 private:
-    // The entry area; the serial too where it is asked for.
-    Record entered(bool withSerial) const;
     void register_();
     void change();
     void remove();
@@ -40,7 +39,8 @@ private:
     NumberBox *m_price;
     NumberBox *m_quantity;
     TextBox *m_remark;
-    Table m_items; // every column of the firm's items, as last read
+    Bindings m_item; // the entry area; a registration takes the serial afresh
+    Table m_items;   // every column of the firm's items, as last read
 };
 
 } // namespace jaje

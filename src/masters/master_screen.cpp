@@ -26,8 +26,8 @@ MasterScreen::MasterScreen(Workstation &workstation, const QString &name, const 
         if (const auto row = m_list->current())
             fill(*row);
     });
-    setWorkDate(ws, ws.today());
-    m_workDate->setValue(ws.c_date);
+    m_workDate->setValue(ws.today());
+    setWorkDate(ws, m_workDate->value());
     onLeave(m_workDate, [this] { setWorkDate(ws, m_workDate->value()); });
     for (auto &box : m_totals)
         box = new NumberBox({}, m_figures.mask, true);
@@ -49,7 +49,7 @@ void MasterScreen::calculate()
 {
     const auto row = m_list->current();
     const CarryForward result =
-        carryForward(row ? figuresOf(*row) : Record(), m_figures.columns, ws.c_date.month());
+        carryForward(row ? figuresOf(*row) : Record(), m_figures.columns, m_workDate->value().month());
     const std::array totals{result.brought,  result.previousReceipts, result.previousIssues,
                             result.receipts, result.issues,           result.closing};
     for (size_t box = 0; box < totals.size(); ++box)
@@ -65,7 +65,6 @@ void MasterScreen::arrange(const Item &entry, QWidget *firstBox, const Actions &
 {
     m_firstBox = firstBox;
     m_list->installEventFilter(this);
-    constexpr int comfortableHeight = 700;
     std::vector<Item> buttons{previewBox("Check1", "인쇄미리보기"),
                               space,
                               button("등록", "등록", actions.add, Qt::Key_F2),
@@ -83,35 +82,43 @@ void MasterScreen::arrange(const Item &entry, QWidget *firstBox, const Actions &
     setContent(Column{Row{field("작업일자", m_workDate), space, operatorStrip()},
                       Group("", Column{entry, Row{m_order, space}}), stretched(m_list), Group("", figures()),
                       Row(buttons)});
-    resize(sizeHint().width(), comfortableHeight);
 }
 
+// Two bands of six months, with the carry-forward figures in a column beside them, so that the screen fits
+// beside the side panel of a small desktop.
 Item MasterScreen::figures()
 {
+    constexpr int monthsABand = 6;
     auto *panel = new QWidget;
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins({});
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    for (int box = 0; box < 6; ++box) {
-        auto *label = new QLabel(m_figures.captions[box]);
-        label->setAccessibleName(m_figures.captions[box]);
-        m_totals[box]->setObjectName(m_figures.captions[box]);
-        m_totals[box]->setAccessibleName(m_figures.captions[box]);
-        grid->addWidget(label, 0, 1 + 2 * box, 1, 2, Qt::AlignCenter);
-        grid->addWidget(m_totals[box], 1, 1 + 2 * box, 1, 2);
-    }
-    grid->addWidget(new QLabel(m_figures.receipts), 3, 0);
-    grid->addWidget(new QLabel(m_figures.issues), 4, 0);
     for (int month = 0; month < 12; ++month) {
+        const int band = 3 * (month / monthsABand);
+        const int column = 1 + month % monthsABand;
         const QString caption = QString("%1월").arg(month + 1);
-        grid->addWidget(new QLabel(caption), 2, 1 + month, Qt::AlignCenter);
+        grid->addWidget(new QLabel(caption), band, column, Qt::AlignCenter);
         m_monthlyReceipts[month]->setObjectName(m_figures.receipts + caption);
         m_monthlyReceipts[month]->setAccessibleName(m_figures.receipts + " " + caption);
         m_monthlyIssues[month]->setObjectName(m_figures.issues + caption);
         m_monthlyIssues[month]->setAccessibleName(m_figures.issues + " " + caption);
-        grid->addWidget(m_monthlyReceipts[month], 3, 1 + month);
-        grid->addWidget(m_monthlyIssues[month], 4, 1 + month);
+        grid->addWidget(m_monthlyReceipts[month], band + 1, column);
+        grid->addWidget(m_monthlyIssues[month], band + 2, column);
+    }
+    for (int band : {0, 3}) {
+        grid->addWidget(new QLabel(m_figures.receipts), band + 1, 0);
+        grid->addWidget(new QLabel(m_figures.issues), band + 2, 0);
+    }
+    constexpr int totalsColumn = monthsABand + 2;
+    grid->setColumnMinimumWidth(totalsColumn - 1, 16);
+    for (int box = 0; box < 6; ++box) {
+        auto *label = new QLabel(m_figures.captions[box]);
+        label->setBuddy(m_totals[box]);
+        m_totals[box]->setObjectName(m_figures.captions[box]);
+        m_totals[box]->setAccessibleName(m_figures.captions[box]);
+        grid->addWidget(label, box, totalsColumn, Qt::AlignRight);
+        grid->addWidget(m_totals[box], box, totalsColumn + 1);
     }
     return panel;
 }

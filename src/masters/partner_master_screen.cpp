@@ -72,7 +72,22 @@ std::optional<int> lastByCode(const Table &rows)
       m_remark(textBox("비고사항", 24, 60, Script::Korean)),
       m_representative(textBox("대표자명", 14, 20, Script::Korean)),
       m_businessNumber(textBox("사업자번호", 14, 20, Script::Korean)),
-      m_opening(new NumberBox("초기금액", "999,999,999,999"))
+      m_opening(new NumberBox("초기금액", "999,999,999,999")),
+      m_partner({Binding("k2_code", m_code).shownOnly(),
+                 {"k2_gubun", m_kind},
+                 {"k2_company", m_company},
+                 {"k2_caddr", m_address},
+                 {"k2_uptae", m_uptae},
+                 {"k2_jong", m_jong},
+                 {"k2_ctel", m_telephone},
+                 {"k2_cfax", m_fax},
+                 {"k2_hp", m_mobile},
+                 {"k2_bb", m_email},
+                 {"k2_remk", m_remark},
+                 {"k2_name", m_representative},
+                 {"k2_cno", m_businessNumber},
+                 {"K2_MISU00", m_opening}},
+                TypedTexts::Trimmed)
 {
     using namespace form;
     m_kind->setAccessibleName("거래처구분");
@@ -113,48 +128,19 @@ Table 거래처코드입력::readList()
 
 void 거래처코드입력::fill(const TableRow &row)
 {
-    m_code->setValue(row["k2_code"].text());
-    m_kind->setValue(row["k2_gubun"].text());
-    m_company->setValue(row["k2_company"].text());
-    m_address->setValue(row["k2_caddr"].text());
-    m_uptae->setValue(row["k2_uptae"].text());
-    m_jong->setValue(row["k2_jong"].text());
-    m_telephone->setValue(row["k2_ctel"].text());
-    m_fax->setValue(row["k2_cfax"].text());
-    m_mobile->setValue(row["k2_hp"].text());
-    m_email->setValue(row["k2_bb"].text());
-    m_remark->setValue(row["k2_remk"].text());
-    m_representative->setValue(row["k2_name"].text());
-    m_businessNumber->setValue(row["k2_cno"].text());
-    m_opening->setValue(row["K2_MISU00"].number());
-}
-
-Record 거래처코드입력::entered() const
-{
-    return {{"k2_gubun", m_kind->trimmed()},
-            {"k2_company", m_company->trimmed()},
-            {"k2_caddr", m_address->trimmed()},
-            {"k2_uptae", m_uptae->trimmed()},
-            {"k2_jong", m_jong->trimmed()},
-            {"k2_ctel", m_telephone->trimmed()},
-            {"k2_cfax", m_fax->trimmed()},
-            {"k2_hp", m_mobile->trimmed()},
-            {"k2_bb", m_email->trimmed()},
-            {"k2_remk", m_remark->trimmed()},
-            {"k2_name", m_representative->trimmed()},
-            {"k2_cno", m_businessNumber->trimmed()}};
+    m_partner.show(row.record());
 }
 
 void 거래처코드입력::register_()
 {
-    reread(rowWith("k2_code", registerPartner(ws, m_partners, entered())));
+    reread(rowWith("k2_code", registerPartner(ws, m_partners, m_partner.record())));
 }
 
 void 거래처코드입력::change()
 {
     const auto row = m_list->current();
     const QString code = row ? (*row)["k2_code"].text() : QString();
-    changePartner(ws, code, entered().with({{"K2_MISU00", m_opening->value()}}));
+    changePartner(ws, code, m_partner.record());
     reread(rowWith("k2_code", code));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masters/master_screen.h"
+#include "platform/ui/bindings.h"
 
 namespace jaje {
 
@@ -20,8 +21,6 @@ protected:
     void fill(const TableRow &row) override;
 
 private:
-    // The twelve texts, from the kind box to the business number.
-    Record entered() const;
     void register_();
     void change();
     void remove();
@@ -43,7 +42,8 @@ private:
     TextBox *m_representative;
     TextBox *m_businessNumber;
     NumberBox *m_opening;
-    Table m_partners; // every column of every partner, as last read
+    Bindings m_partner; // the code shows only: the rule gives it, and a change keeps it
+    Table m_partners;   // every column of every partner, as last read
 };
 
 } // namespace jaje

@@ -21,8 +21,6 @@ using namespace form;
 
 namespace {
 
-constexpr QSize comfortableSize(1340, 700);
-
 std::vector<GridColumn> slipColumns(const CompanyScope &ws)
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -90,7 +88,35 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
       m_haulageCode(new TextBox("Text6", {.columns = 6, .maxLength = 6, .grows = false})),
       m_invoiced(checkBox("check4", "계산서발행", false)),
       m_periodStart(new DateBox("시작일", ws.clock, {.allowsBlank = false})),
-      m_periodEnd(new DateBox("종료일", ws.clock, {.allowsBlank = false}))
+      m_periodEnd(new DateBox("종료일", ws.clock, {.allowsBlank = false})),
+      // The code box follows the kind list, and also holds a chosen slip's code that the list lacks.
+      m_slip({{"K21_IO_TAG", m_kindCode},
+              Binding("K21_SLIPNO", m_slipNumber).shownOnly(),
+              {"K21_GUBUN", m_kindName},
+              {"K21_12CODE", m_partnerCode},
+              {"K21_12COMP", m_partnerName},
+              {"K21_J_DATE", m_paymentDate},
+              {"K21_J_AMT", m_paymentAmount},
+              {"K21_REMK", m_remark},
+              {"K21_11CODE", m_itemCode},
+              {"K21_11INVE", m_itemName},
+              {"K21_11SIZE", m_size},
+              {"K21_UNIT", m_unit},
+              {"K21_PRI", m_price},
+              {"K21_QTY", m_quantity,
+               [this](const Value &typed) {
+                   return Value(storedQuantity(typed.number(), m_unitWeight->value()));
+               }},
+              {"K21_AMT", m_amount},
+              {"K21_VAT", m_vat},
+              {"K21_TIME", m_time},
+              {"K21_CNO", m_vehicle},
+              {"K21_NAME", m_driver},
+              {"K21_ROTA", m_trips},
+              {"K21_UPRI", m_haulagePrice},
+              {"U_CODE", m_haulageCode},
+              {"U_COMP", m_haulageName},
+              {"K21_GB", m_invoiced, "1", "0"}})
 {
     setWindowTitle("전표입력");
     m_onlyDay = checkBox("Check5", "해당날자만보기", false, [this] { 그리드_ini(); });
@@ -111,7 +137,6 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
                       stretched(m_slips, 4), stretched(Row{stretched(listsAndNames()), figuresCard()}, 5),
                       bottomRows()});
     connectRules();
-    resize(comfortableSize);
 }
 
 Item 전표입력1::listsAndNames()
@@ -119,14 +144,11 @@ Item 전표입력1::listsAndNames()
     return Column{
         stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
                       stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
-        Group("",
-              Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
-                      {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 3}},
-                     {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}, {"E_MAIL", m_email}},
-                     {{"품목코드", Row{m_itemCode, m_itemName}},
-                      {"규 격", m_size},
-                      {"단 위", m_unit},
-                      {"초기금액", m_opening}}})};
+        Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
+                          {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 2}},
+                         {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
+                         {{"E_MAIL", m_email}, {"초기금액", m_opening}},
+                         {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
 }
 
 Item 전표입력1::figuresCard()
@@ -134,13 +156,13 @@ Item 전표입력1::figuresCard()
     return Group(
         "", Column{Fields{{{"전표번호", m_slipNumber}, {"단가", m_price}},
                           {{"수 량", m_quantity}, {"단위중량", m_unitWeight}},
-                          {{"금액", m_amount}, {"부가세", Row{m_vat, m_vatIncluded}}},
+                          {{"금액", m_amount}, {"부가세", m_vat}},
                           {{"시 간", m_time}, {"차번호", m_vehicle}},
                           {{"기사명", m_driver}, {"회전수", m_trips}},
                           {{"운반단가", m_haulagePrice}, {"운반회사", Row{m_haulageName, m_haulageCode}}},
                           {{"지급일자", m_paymentDate}, {"지급(입)금액", m_paymentAmount}},
                           {{"비고사항", m_remark, 2}},
-                          {{"", m_invoiced}}},
+                          {{"", m_invoiced}, {"", m_vatIncluded}}},
                    space});
 }
 
@@ -175,7 +197,8 @@ void 전표입력1::start()
     m_kindName->setValue("매입");
     m_slipNumber->clear();
 
-    setWorkDate(ws, ws.today());
+    m_workDate->setValue(ws.today());
+    setWorkDate(ws, m_workDate->value());
     그리드_ini();
     ws.nowdate = dateBanner(ws.today());
     m_partners->setRows(slipPartners(ws));
@@ -197,13 +220,13 @@ Table 전표입력1::currentRows() const
 
 Record 전표입력1::reportVariables() const
 {
-    return {{"S_DATE", ws.c_date}};
+    return {{"S_DATE", m_workDate->value()}};
 }
 
 void 전표입력1::그리드_ini()
 {
     const QString itemName = m_itemName->text();
-    m_day = readSlips(ws, ws.c_date);
+    m_day = readSlips(ws, m_workDate->value());
     m_slips->setRows(m_onlyItem->isChecked() ? ofItem(m_day, itemName) : m_day);
     m_workedIn = List::Slips;
 }
@@ -214,39 +237,11 @@ void 전표입력1::showSlip(int number)
     m_slips->setCurrentRow(row.value_or(m_slips->rows().rowCount() - 1));
 }
 
-Record 전표입력1::entered() const
-{
-    // The code box follows the kind list, and also holds a chosen slip's code that the list lacks.
-    return {{"K21_IO_TAG", m_kindCode->text()},
-            {"K21_GUBUN", m_kindName->text()},
-            {"K21_12CODE", m_partnerCode->text()},
-            {"K21_12COMP", m_partnerName->text()},
-            {"K21_J_DATE", m_paymentDate->value()},
-            {"K21_J_AMT", m_paymentAmount->value()},
-            {"K21_REMK", m_remark->text()},
-            {"K21_11CODE", m_itemCode->text()},
-            {"K21_11INVE", m_itemName->text()},
-            {"K21_11SIZE", m_size->text()},
-            {"K21_UNIT", m_unit->text()},
-            {"K21_PRI", m_price->value()},
-            {"K21_QTY", storedQuantity(m_quantity->value(), m_unitWeight->value())},
-            {"K21_AMT", m_amount->value()},
-            {"K21_VAT", m_vat->value()},
-            {"K21_TIME", m_time->text()},
-            {"K21_CNO", m_vehicle->text()},
-            {"K21_NAME", m_driver->text()},
-            {"K21_ROTA", m_trips->value()},
-            {"K21_UPRI", m_haulagePrice->value()},
-            {"U_CODE", m_haulageCode->text()},
-            {"U_COMP", m_haulageName->text()},
-            {"K21_GB", m_invoiced->isChecked() ? "1" : "0"}};
-}
-
 void 전표입력1::등록()
 {
     if (!ws.messages.ask({"입력 하시겠습니까?", "신규입력", Sign::Stop}, Answer::Yes))
         return;
-    const int number = registerSlip(ws, ws.c_date, entered());
+    const int number = registerSlip(ws, m_workDate->value(), m_slip.record());
     그리드_ini();
     showSlip(number);
     m_partners->choose();
@@ -258,7 +253,7 @@ void 전표입력1::수정()
     if (!ws.messages.ask({"수정 하시겠습니까?", "수정입력", Sign::Stop}, Answer::Yes) ||
         !m_day.find(col("K21_SLIPNO") == number))
         return;
-    correctSlip(ws, ws.c_date, number, entered());
+    correctSlip(ws, m_workDate->value(), number, m_slip.record());
     그리드_ini();
     showSlip(number);
     m_slips->choose();
@@ -276,7 +271,7 @@ void 전표입력1::삭제()
                          Answer::Yes))
         return;
     if (current)
-        deleteSlip(ws, ws.c_date, number);
+        deleteSlip(ws, m_workDate->value(), number);
     그리드_ini();
     showSlip(before);
     m_slips->choose();

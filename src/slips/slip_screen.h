@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/work_screen.h"
+#include "platform/ui/bindings.h"
 
 class QCheckBox;
 
@@ -42,7 +43,6 @@ private:
     void 인쇄();
     void 대분류();
     void 출고전표자동입력();
-    Record entered() const;
 
     // What the choices put into the boxes.
     void choosePartner();
@@ -106,6 +106,7 @@ private:
     QCheckBox *m_invoiced;
     DateBox *m_periodStart;
     DateBox *m_periodEnd;
+    Bindings m_slip; // the entry boxes and their columns
 };
 
 } // namespace jaje

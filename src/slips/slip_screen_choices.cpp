@@ -56,32 +56,8 @@ void 전표입력1::chooseSlip()
     const std::optional<TableRow> slip = m_slips->current();
     if (!slip)
         return;
-    const auto text = [&](const char *column) { return (*slip)[column].text(); };
-    m_kindCode->setValue(text("K21_IO_TAG"));
-    m_kind->setCode(text("K21_IO_TAG"));
-    m_slipNumber->setValue((*slip)["K21_SLIPNO"].number());
-    m_kindName->setValue(text("K21_GUBUN"));
-    m_partnerCode->setValue(text("K21_12CODE"));
-    m_partnerName->setValue(text("K21_12COMP"));
-    m_paymentDate->setValue((*slip)["K21_J_DATE"].date());
-    m_paymentAmount->setValue((*slip)["K21_J_AMT"].number());
-    m_remark->setValue(text("K21_REMK"));
-    m_itemCode->setValue(text("K21_11CODE"));
-    m_itemName->setValue(text("K21_11INVE"));
-    m_size->setValue(text("K21_11SIZE"));
-    m_unit->setValue(text("K21_UNIT"));
-    m_price->setValue((*slip)["K21_PRI"].number());
-    m_quantity->setValue((*slip)["K21_QTY"].number());
-    m_amount->setValue((*slip)["K21_AMT"].number());
-    m_vat->setValue((*slip)["K21_VAT"].number());
-    m_time->setValue(text("K21_TIME"));
-    m_vehicle->setValue(text("K21_CNO"));
-    m_driver->setValue(text("K21_NAME"));
-    m_trips->setValue((*slip)["K21_ROTA"].number());
-    m_haulagePrice->setValue((*slip)["K21_UPRI"].number());
-    m_haulageCode->setValue(text("U_CODE"));
-    m_haulageName->setValue(text("U_COMP"));
-    m_invoiced->setChecked(text("K21_GB") == "1");
+    m_slip.show(slip->record());
+    m_kind->setCode(m_kindCode->text());
     // The quantity shown is the stored one, already in units of the weight.
     m_unitWeight->setValue(0);
 

@@ -22,7 +22,9 @@
 namespace jaje {
 namespace {
 
+// Work screens open at the panel's right edge, which lies this far from the window's.
 constexpr int panelWidth = 240;
+constexpr int border = 1;
 
 // The room below the ribbon, where work screens open.
 class WorkArea : public QWidget
@@ -81,10 +83,10 @@ Main::Main(Workstation &workstation, const Catalogue &screens, const RibbonSetti
     body->addWidget(panel);
     body->addWidget(new WorkArea(ws.tform7));
     body->setStretchFactor(1, 1);
-    body->setSizes({panelWidth, 10 * panelWidth});
+    body->setSizes({panelWidth - border, 10 * panelWidth});
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 1, 1, 1);
+    column->setContentsMargins(border, border, border, border);
     column->setSpacing(0);
     column->addWidget(new TitleBar(windowTitle(), TitleButtons::All));
     column->addWidget(m_ribbon);

@@ -85,6 +85,27 @@ TEST_F(Frame, OpensInItsPlaceAndEscClosesItFromABox)
     EXPECT_EQ(office.ws.form_name, "");
 }
 
+// The desktop is 1366 × 768. Where the screen's least size does not fit from the origin, it keeps that size
+// and moves back onto the desktop.
+TEST(WorkScreenPlace, TakesTheRoomFromTheWorkOriginToTheDesktopsCorner)
+{
+    struct Case {
+        QPoint origin;
+        QRect frame;
+    };
+    for (const auto &[origin, frame] : std::vector<Case>{{{240, 155}, {240, 155, 1126, 613}},
+                                                         {{0, 0}, {0, 0, 1366, 768}},
+                                                         {{1000, 600}, {566, 468, 800, 300}}}) {
+        Office office;
+        office.ws.vleft = origin.x();
+        office.ws.vtop = origin.y();
+        시험화면 screen(office.ws);
+        screen.setMinimumSize(800, 300);
+        open(screen);
+        EXPECT_EQ(screen.frameGeometry(), frame) << origin.x() << "," << origin.y();
+    }
+}
+
 TEST_F(Frame, ExportsTheRowsAndOpensTheLastFile)
 {
     rightClickExport(); // nothing exported yet

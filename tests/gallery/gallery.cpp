@@ -1,6 +1,7 @@
 // jaje-gallery OUTPUT [WIDTHxHEIGHT]: opens every screen of the catalogue on sample books, on a screen of
-// that size, and writes a picture of each, and of the first page of each layout that the screens print. Exits
-// 1 when a screen cannot open or a layout cannot print.
+// that size, and writes a picture of each, alone and over the main window, and of the first page of each
+// layout that the screens print. Exits 1 when a screen cannot open, lies over the side panel or off the
+// desktop, or a layout cannot print.
 #include "frame/reports.h"
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
@@ -46,7 +47,7 @@ public:
         : m_output(output), m_pictures(output + "/" + size), m_office(Engine::Sqlite, 3000),
           m_screens(allScreens(m_office.ws))
     {
-        QDir().mkpath(m_pictures);
+        QDir().mkpath(m_pictures + "/desktop");
         QDir().mkpath(output + "/layouts");
         // Nothing that a screen opens of its own may wait for a user who is not there.
         QObject::connect(&m_watch, &QTimer::timeout, [this] {
@@ -68,7 +69,7 @@ public:
         save(main, "Main");
         photographMessages();
         for (const QString &name : m_screens.names())
-            photograph(name, &main);
+            photograph(name, main);
         // A layout that no screen printed above is shown with its shared heading but without rows.
         for (const QString &file : QDir(m_office.ws.path("PRINT")).entryList({"*.layout"})) {
             const QString name = QFileInfo(file).completeBaseName();
@@ -120,16 +121,18 @@ private:
         m_watch.start();
     }
 
-    void photograph(const QString &name, QWidget *parent)
+    void photograph(const QString &name, QWidget &main)
     {
         m_office.messages.shown.clear();
-        std::unique_ptr<Screen> screen = m_screens.make(name, parent);
+        std::unique_ptr<Screen> screen = m_screens.make(name, &main);
         m_current = screen.get();
         screen->show();
         QTest::qWait(150);
         checkMessages(name);
         findClipped(*screen, name);
+        checkPlace(*screen, main, name);
         save(*screen, name);
+        saveOver(main, *screen, name);
         // One search, then every printout that the screen offers; then each other view, which may print
         // another layout.
         clerk::searchAndPrint(*screen);
@@ -155,6 +158,18 @@ private:
             if (auto *box = qobject_cast<QLineEdit *>(control); box && !showsWhole(*box))
                 say(what.arg(box->displayText()) + " is shown in part");
         }
+    }
+
+    // A screen leaves the side panel free, so that the clerk still sees the calendar, and lies whole on the
+    // desktop.
+    void checkPlace(const QWidget &screen, const QWidget &main, const QString &name)
+    {
+        const QRect frame = screen.frameGeometry();
+        const auto &panel = *main.findChild<QWidget *>("sidePanel");
+        if (frame.intersects(QRect(panel.mapToGlobal(QPoint()), panel.size())))
+            fail(name + ": lies over the side panel");
+        if (!screen.screen()->availableGeometry().contains(frame))
+            fail(name + ": lies off the desktop");
     }
 
     static QString cutCaption(QWidget &control)
@@ -189,6 +204,16 @@ private:
     void save(QWidget &window, const QString &name)
     {
         if (!window.grab().save(m_pictures + "/" + name + ".png"))
+            fail("cannot write the picture of " + name);
+    }
+
+    // As the clerk sees it: the screen where it opened, over the main window.
+    void saveOver(QWidget &main, QWidget &screen, const QString &name)
+    {
+        QPixmap desktop = main.grab();
+        QPainter(&desktop).drawPixmap(screen.frameGeometry().topLeft() - main.frameGeometry().topLeft(),
+                                      screen.grab());
+        if (!desktop.save(m_pictures + "/desktop/" + name + ".png"))
             fail("cannot write the picture of " + name);
     }
 

@@ -1,5 +1,6 @@
 #include "masters/item_master.h"
 #include "masters/item_master_screen.h"
+#include "masters/partner_master_screen.h"
 #include "printed_text.h"
 #include "support/clerk.h"
 #include "support/office.h"
@@ -37,6 +38,32 @@ protected:
     }
 
     QStringList listed() { return clerk::shownRows(clerk::find<QTableView>(screen, "Grid1")); }
+
+    // Two items; the first with figures in the first three months.
+    void storeMonths()
+    {
+        office.store(itemTable,
+                     {{{"k1_code1", "01"},
+                       {"k1_code2", "01"},
+                       {"k1_code3", "0001"},
+                       {"k1_qty00", 100},
+                       {"K1_I_QTY01", 10},
+                       {"K1_O_QTY01", 5},
+                       {"K1_I_QTY02", 20},
+                       {"K1_O_QTY03", 7}},
+                      {{"k1_code1", "01"}, {"k1_code2", "02"}, {"k1_code3", "0002"}, {"k1_qty00", 3}}});
+    }
+
+    // The month figures of the current item.
+    QString shown()
+    {
+        QStringList texts;
+        for (const char *box :
+             {"전월이월수량", "전월누계입고", "전월누계출고", "당월누계입고", "당월누계출고", "금월재고수량",
+              "월별입고량2월", "월별출고량3월", "월별출고량12월"})
+            texts << clerk::textOf(screen, box);
+        return texts.join(' ');
+    }
 
     Office office;
     Workstation &ws = office.ws;
@@ -86,27 +113,10 @@ TEST_F(ItemScreen, RegistersChangesAndDeletesByKeyboard)
 
 TEST_F(ItemScreen, ShowsTheStockOfTheWorkMonth)
 {
-    office.store(itemTable,
-                 {{{"k1_code1", "01"},
-                   {"k1_code2", "01"},
-                   {"k1_code3", "0001"},
-                   {"k1_qty00", 100},
-                   {"K1_I_QTY01", 10},
-                   {"K1_O_QTY01", 5},
-                   {"K1_I_QTY02", 20},
-                   {"K1_O_QTY03", 7}},
-                  {{"k1_code1", "01"}, {"k1_code2", "02"}, {"k1_code3", "0002"}, {"k1_qty00", 3}}});
+    storeMonths();
     clerk::open(screen);
     clerk::fill(screen, "작업일자", "2026.03.02");
     clerk::press(Qt::Key_F4);
-    const auto shown = [this] {
-        QStringList texts;
-        for (const char *box :
-             {"전월이월수량", "전월누계입고", "전월누계출고", "당월누계입고", "당월누계출고", "금월재고수량",
-              "월별입고량2월", "월별출고량3월", "월별출고량12월"})
-            texts << clerk::textOf(screen, box);
-        return texts.join(' ');
-    };
     EXPECT_EQ(shown(), "125.00 20.00 0.00 0.00 7.00 118.00 20.00 7.00 0.00");
     EXPECT_EQ(ws.yydate, "2026.03.02");
 
@@ -116,6 +126,22 @@ TEST_F(ItemScreen, ShowsTheStockOfTheWorkMonth)
     clerk::fill(screen, "작업일자", "2026.01.31");
     clerk::press(Qt::Key_F4);
     EXPECT_EQ(shown(), "3.00 0.00 0.00 0.00 0.00 3.00 0.00 0.00 0.00");
+}
+
+TEST_F(ItemScreen, TakesTheMonthFromItsOwnDateWhateverAWindowBesideItChose)
+{
+    storeMonths();
+    거래처코드입력 partners(ws, nullptr);
+    for (QDialog *window : std::initializer_list<QDialog *>{&screen, &partners}) {
+        window->setModal(false);
+        clerk::open(*window);
+    }
+    clerk::fill(screen, "작업일자", "2026.02.10");
+    clerk::press(Qt::Key_Tab);
+    clerk::fill(partners, "작업일자", "2026.12.01");
+    clerk::press(Qt::Key_Tab);
+    clerk::click(screen, "계산");
+    EXPECT_EQ(shown(), "105.00 10.00 5.00 20.00 0.00 125.00 20.00 7.00 0.00") << "February's";
 }
 
 TEST_F(ItemScreen, OpensOnTheItemThatAnotherScreenLeftInF_CODE)

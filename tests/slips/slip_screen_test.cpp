@@ -1,3 +1,4 @@
+#include "masters/partner_master_screen.h"
 #include "platform/print/pdf.h"
 #include "platform/ui/date_box.h"
 #include "slips/slip_register.h"
@@ -165,6 +166,27 @@ TEST_P(SlipScreen, TwoScreensThatBothShowAnEmptyDayRegisterOneAndTwo)
     EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_11INVE"})),
                 ElementsAre("1|철근 D13", "2|철근 D13"));
     EXPECT_EQ(shownRows(find<QTableView>(first, "Grid3")).size(), 2);
+}
+
+TEST_P(SlipScreen, WorksOnItsOwnDayWhateverDayAWindowBesideItChose)
+{
+    전표입력1 slips(ws, nullptr);
+    거래처코드입력 partners(ws, nullptr);
+    for (QWidget *window : std::initializer_list<QWidget *>{&slips, &partners}) {
+        static_cast<QDialog *>(window)->setModal(false);
+        open(*window);
+    }
+    fill(partners, "작업일자", "2026.04.01");
+    press(Qt::Key_Tab);
+    open(slips);
+    fill(slips, "Text3", "대한");
+    press(Qt::Key_Return);
+    click(slips, "등록");
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_11INVE"})), ElementsAre("1|철근 D13"));
+    EXPECT_EQ(shownRows(find<QTableView>(slips, "Grid3")).size(), 1);
+    press(Qt::Key_F9);
+    ASSERT_EQ(office.printing.previewed.size(), 1u);
+    EXPECT_EQ(office.printing.previewed[0].variables["S_DATE"].date(), monday);
 }
 
 // A day with two slips: 600 of 철근 D13 at 10, and 5 of 철근 D10.

@@ -80,6 +80,9 @@ TEST_F(MainWindow, OpensOnTheFirstTabAndAnAccessKeyActsAsAClick)
     }
     EXPECT_EQ(office.ws.vleft, window.x() + 240);
     EXPECT_EQ(office.ws.vtop, window.y() + 155);
+    const auto &panel = clerk::find<QWidget>(window, "sidePanel");
+    EXPECT_EQ(panel.mapToGlobal(QPoint(panel.width(), 0)).x(), office.ws.vleft)
+        << "work screens leave it free";
     EXPECT_THAT(office.messages.take(), IsEmpty()) << "J is the tab's, not the shortcut's";
 }
 

@@ -70,8 +70,13 @@ void Window::setVisible(bool visible)
     if (visible && !isVisible()) {
         ensurePolished();
         layout()->activate();
-        if (!testAttribute(Qt::WA_Resized))
+        if (m_fills) {
+            const QScreen *desktop = QGuiApplication::screenAt(*m_place);
+            const QRect area = (desktop ? desktop : screen())->availableGeometry();
+            resize(QRect(*m_place, area.bottomRight()).size());
+        } else if (!testAttribute(Qt::WA_Resized)) {
             resize(sizeHint());
+        }
         const bool hasHost = parentWidget() && parentWidget()->isVisible();
         const QRect host = hasHost ? parentWidget()->window()->geometry() : screen()->availableGeometry();
         move(m_place.value_or(host.center() - rect().center()));

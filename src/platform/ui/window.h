@@ -28,6 +28,12 @@ public:
 protected:
     void setContent(const form::Item &content);
     void placeAt(QPoint topLeft) { m_place = topLeft; }
+    // Placed there, it takes the room to the bottom right of the desktop's work area, or its least size.
+    void fillFrom(QPoint topLeft)
+    {
+        m_place = topLeft;
+        m_fills = true;
+    }
 
     // The box that has the focus is finished first; if it refuses, the action does not run.
     QPushButton *button(const QString &name, const QString &caption, const Action &action, int key = 0);
@@ -56,6 +62,7 @@ private:
 
     QWidget *m_body;
     std::optional<QPoint> m_place;
+    bool m_fills = false;
 };
 
 // Whatever waits for a window returns.
