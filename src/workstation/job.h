@@ -11,7 +11,7 @@ namespace jaje {
 class Progress
 {
 public:
-    // Heard on the thread that made the progress: the position of count (count 0: nothing to show) and a text.
+    // Heard on the thread that made the progress: the position of count (0: nothing to show) and a text.
     using Shown = std::function<void(int position, int count, const QString &text)>;
 
     explicit Progress(Shown shown);

@@ -5,6 +5,7 @@
 #include "support/clerk.h"
 #include "support/office.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
