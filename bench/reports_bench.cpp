@@ -81,8 +81,9 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
         });
         const double before = peakMegabytes();
         const Selection tenYears{.period = books->month, .codes = {"0000", "9999"}};
-        const double ruleTime =
-            fastest([&] { benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears)); });
+        const double ruleTime = fastest([&] {
+            benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears, office.ws.ssday, office.ws.today()));
+        });
         거래처수불상세 screen(office.ws, nullptr);
         openOnTheMonth(screen, books->month);
         const double screenTime = fastest([&] { clerk::click(screen, "검색"); });

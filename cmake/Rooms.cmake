@@ -25,11 +25,17 @@ function(room folder)
     endforeach()
     list(REMOVE_DUPLICATES visible)
 
+    # The headers that it sees too, since a rule may not reach a screen through them.
+    set(seen)
+    foreach(room IN LISTS visible)
+        file(GLOB headers CONFIGURE_DEPENDS ${room}/*.h)
+        list(APPEND seen ${headers})
+    endforeach()
     set(check ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
     add_custom_command(OUTPUT ${name}.checked
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}/${folder} "-DVISIBLE=${visible}" -P ${check}
         COMMAND ${CMAKE_COMMAND} -E touch ${name}.checked
-        DEPENDS ${files} ${check}
+        DEPENDS ${seen} ${files} ${check}
         COMMENT "Checking the includes of ${folder}"
         VERBATIM)
 

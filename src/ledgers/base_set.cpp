@@ -15,7 +15,7 @@ Sql isNoVatLine()
     return {"K21_11INVE IS NULL OR RTRIM(K21_11INVE) <> ?", {vatItem}};
 }
 
-Outputs lineColumns(const Workstation &ws)
+Outputs lineColumns(const CompanyScope &scope)
 {
     return {{"일자", "K21_DATE"},
             {"순번", "K21_SLIPNO"},
@@ -26,7 +26,7 @@ Outputs lineColumns(const Workstation &ws)
             {"단가", "K21_PRI"},
             "K21_IO_TAG",
             "K21_12COMP",
-            {"회사구분", Expr(ws.comp1)},
+            {"회사구분", Expr(scope.comp1)},
             sum("입고량", ofReceipts("K21_QTY")),
             sum("출고량", ofIssues("K21_QTY")),
             sum("입고액", ofReceipts(valueWithVat())),
@@ -34,24 +34,24 @@ Outputs lineColumns(const Workstation &ws)
 }
 
 // Within the start year nothing after the end date counts, even where that lies before the start date.
-Period openingSpan(const Workstation &ws, Period period)
+Period openingSpan(QDate firstUse, Period period)
 {
     const QDate lastNewYearsEve(period.first.year() - 1, 12, 31);
-    return {ws.ssday, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
+    return {firstUse, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
 }
 
 } // namespace
 
-Table itemLines(Workstation &ws, Period period, const CodeRange &codes, const Sql &direction)
+Table itemLines(Books &books, Period period, const CodeRange &codes, const Sql &direction)
 {
-    return readSlipLines(ws, period, codeWithin("K21_11CODE", codes) && direction && isNoVatLine(),
+    return readSlipLines(books, period, codeWithin("K21_11CODE", codes) && direction && isNoVatLine(),
                          labels + QString(", K21_QTY, K21_AMT, K21_VAT"))
-        .select(lineColumns(ws));
+        .select(lineColumns(books));
 }
 
-Table openingMovements(Workstation &ws, const Selection &selection)
+Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
 {
-    const Sql counts = 법인구분_swhere(ws) && isNoVatLine();
+    const Sql counts = 법인구분_swhere(books) && isNoVatLine();
     const Select sums = Select("JEGO210")
                             .column({"item"}, "K21_11CODE")
                             .column({"direction"}, "K21_IO_TAG")
@@ -59,7 +59,7 @@ Table openingMovements(Workstation &ws, const Selection &selection)
                             .sum("quantity", "K21_QTY", 3)
                             .sum("amount", "K21_AMT", 4)
                             .sum("vat", "K21_VAT", 6)
-                            .where(counts && during("K21_DATE", openingSpan(ws, selection.period)) &&
+                            .where(counts && during("K21_DATE", openingSpan(firstUse, selection.period)) &&
                                    between("K21_11CODE", selection.codes.first, selection.codes.last))
                             .groupBy("K21_11CODE, K21_IO_TAG");
 
@@ -69,18 +69,18 @@ Table openingMovements(Workstation &ws, const Selection &selection)
             .joining(sums, "K21_11CODE = item AND K21_IO_TAG = direction AND K21_DATE = latest")
             .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
             .where(counts);
-    const Table lines = ws.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
+    const Table lines = books.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
     Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "amount"}, {"K21_VAT", "vat"}};
     for (const Field &field : lines.fields())
         latestLine.emplace_back(field.name);
     return lines.groupBy({"K21_11CODE", "K21_IO_TAG"}, latestLine)
         .orderBy({"K21_DATE", "K21_SLIPNO"})
-        .groupBy({"K21_11CODE"}, lineColumns(ws));
+        .groupBy({"K21_11CODE"}, lineColumns(books));
 }
 
-Table initialStock(Workstation &ws, const CodeRange &codes)
+Table initialStock(Books &books, const CodeRange &codes)
 {
-    return readRows(ws, "jego110", 법인구분_swhere(ws),
+    return readRows(books, "jego110", 법인구분_swhere(books),
                     "k1_code1, k1_code2, k1_code3, k1_inven, k1_size, k1_unit, k1_pri, k1_qty00")
         .where(itemCode() >= codes.first && itemCode() <= codes.last && trimmed("k1_inven") != vatItem)
         .select({{"코드", itemCode()},

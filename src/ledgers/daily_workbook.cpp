@@ -121,10 +121,10 @@ void addWasteCells(std::vector<CellValue> &cells, const Table &lines, const Span
 
 } // namespace
 
-Table readSalesLines(Workstation &ws, Period period)
+Table readSalesLines(Books &books, Period period)
 {
     const Period year{QDate(period.first.year(), 1, 1), period.last};
-    return readRows(ws, "pdrt310", during("d31_date", year),
+    return readRows(books, "pdrt310", during("d31_date", year),
                     "d31_date, d11_code, d14_code, d14_name, d31_qty, hon, 법인코드, 공장코드");
 }
 
@@ -155,12 +155,13 @@ std::vector<CellValue> dailyWorkbookCells(const CompanyScope &scope, QDate first
     return cells;
 }
 
-void fillDailyWorkbook(Workstation &ws, const Table &items, const Selection &selection)
+void fillDailyWorkbook(Books &books, SpreadsheetProgram &spreadsheet, QDate firstUse, const Table &items,
+                       Period period)
 {
-    const Table cellMap = localTable(ws, local::에셀).read();
-    const std::vector<CellValue> cells = dailyWorkbookCells(
-        ws, ws.ssday, cellMap, items, readSalesLines(ws, selection.period), selection.period);
-    ws.spreadsheet.fill(ws.path(dailyWorkbook), cells);
+    const Table cellMap = localTable(books, local::에셀).read();
+    const std::vector<CellValue> cells =
+        dailyWorkbookCells(books, firstUse, cellMap, items, readSalesLines(books, period), period);
+    spreadsheet.fill(books.path(dailyWorkbook), cells);
 }
 
 } // namespace jaje

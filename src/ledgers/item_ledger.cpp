@@ -5,12 +5,12 @@
 
 namespace jaje {
 
-Table itemLedger(Workstation &ws, const Selection &selection)
+Table itemLedger(Books &books, const Selection &selection, QDate firstUse)
 {
-    const Table master = initialStock(ws, selection.codes);
+    const Table master = initialStock(books, selection.codes);
     const Output remark{"비고", trimmed("K21_12COMP") + "(" + col("회사구분") + ")"};
 
-    Table rows = itemLines(ws, selection.period, selection.codes, 매입매출(selection.kind))
+    Table rows = itemLines(books, selection.period, selection.codes, 매입매출(selection.kind))
                      .groupBy({"코드", "일자", "K21_IO_TAG", "순번"}, {"일자",
                                                                        "코드",
                                                                        "자재명",
@@ -25,7 +25,7 @@ Table itemLedger(Workstation &ws, const Selection &selection)
                                                                        {"전월이월액", Expr(0)},
                                                                        remark,
                                                                        "회사구분"});
-    rows.appendRows(openingMovements(ws, selection)
+    rows.appendRows(openingMovements(books, selection, firstUse)
                         .select({{"일자", Expr(selection.period.first.addDays(-1))},
                                  "코드",
                                  {"자재명", lookedUp("코드", master, "코드", "자재명", col("자재명"))},

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "frame/selection.h"
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 namespace jaje {
 
-// For each item the stock carried into the period, then every slip of the period with the stock before it.
-Table itemLedger(Workstation &ws, const Selection &selection);
+// For each item the stock carried into the period since the first use, then every slip of the period with
+// the stock before it.
+Table itemLedger(Books &books, const Selection &selection, QDate firstUse);
 
 } // namespace jaje

@@ -5,10 +5,10 @@
 
 namespace jaje {
 
-Table itemRegister(Workstation &ws, const Selection &selection)
+Table itemRegister(Books &books, const Selection &selection, QDate firstUse)
 {
-    Table lines = openingMovements(ws, selection);
-    lines.appendRows(itemLines(ws, selection.period, selection.codes, 매입매출(selection.kind)));
+    Table lines = openingMovements(books, selection, firstUse);
+    lines.appendRows(itemLines(books, selection.period, selection.codes, 매입매출(selection.kind)));
 
     const Condition isEarlier = col("일자") < selection.period.first;
     const auto ofPeriod = [&](const char *measure) { return when(!isEarlier, col(measure)); };
@@ -22,7 +22,7 @@ Table itemRegister(Workstation &ws, const Selection &selection)
                        sum("전월이월액", when(isEarlier, col("입고액") - col("출고액"))),
                        last("비고1", "자재명"), "회사구분"});
 
-    const Table rows = withRunningStock(grouped, "코드1", initialStock(ws, selection.codes));
+    const Table rows = withRunningStock(grouped, "코드1", initialStock(books, selection.codes));
     return selection.byName ? inNameOrder(rows, "코드1", "자재명1") : rows;
 }
 

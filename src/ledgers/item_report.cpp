@@ -19,12 +19,12 @@ Outputs labelsAnd(const Outputs &figures)
 }
 
 // The order matters: a row takes its name and price from the last of those that it sums.
-Table gatheredRows(Workstation &ws, const Selection &selection)
+Table gatheredRows(Books &books, const Selection &selection, QDate firstUse)
 {
     const Period period = selection.period;
     const Period month = monthOf(period.first);
     const Output startDate{"일자", Expr(period.first)};
-    const Table days = itemLines(ws, {month.first, period.last}, selection.codes)
+    const Table days = itemLines(books, {month.first, period.last}, selection.codes)
                            .groupBy({"코드", "일자"},
                                     labelsAnd({sum("입고량"), sum("출고량"), sum("입고액"), sum("출고액")}));
     const auto monthToDate = [&](const char *measure) {
@@ -36,7 +36,7 @@ Table gatheredRows(Workstation &ws, const Selection &selection)
         dayColumns.emplace_back(measure, measure.startsWith("당일") ? col(measure.mid(2)) : Expr(0));
     Table rows = days.where(within("일자", period)).select(dayColumns);
 
-    rows.appendRows(openingMovements(ws, selection)
+    rows.appendRows(openingMovements(books, selection, firstUse)
                         .with({startDate,
                                {"비고", "자재명"},
                                {"누계입고량", rounded("입고량", 2)},
@@ -47,12 +47,12 @@ Table gatheredRows(Workstation &ws, const Selection &selection)
                                {"비고", "자재명"},
                                {"당월입고량", monthToDate("입고량")},
                                {"당월출고량", monthToDate("출고량")}}));
-    rows.appendRows(initialStock(ws, selection.codes)
+    rows.appendRows(initialStock(books, selection.codes)
                         .where(notBlank("초기수량"))
                         .with({startDate,
                                {"누계입고량", rounded("초기수량", 2)},
                                {"누계입고액", "초기금액"},
-                               {"회사구분", Expr(ws.comp1)}}));
+                               {"회사구분", Expr(books.comp1)}}));
     return selection.byName ? rows.with({startDate}) : rows;
 }
 
@@ -79,7 +79,7 @@ Value receiptPrice(const TableRow &row)
 
 } // namespace
 
-Table itemReport(Workstation &ws, const Selection &selection)
+Table itemReport(Books &books, const Selection &selection, QDate firstUse)
 {
     Outputs summed = labelsAnd({"비고"});
     Outputs result{{"일자1", "일자"}, {"코드1", "코드"}, {"자재명1", "자재명"}, "규격", {"단위1", "단위"}};
@@ -90,7 +90,7 @@ Table itemReport(Workstation &ws, const Selection &selection)
     result.insert(result.end(),
                   {{"입고단가", computed(Kind::Number, receiptPrice)}, {"비고1", "비고"}, "회사구분"});
 
-    Table rows = gatheredRows(ws, selection).groupBy({"코드", "일자"}, summed);
+    Table rows = gatheredRows(books, selection, firstUse).groupBy({"코드", "일자"}, summed);
     if (selection.view == byItem)
         rows = rows.groupBy({"코드"}, summed);
     if (selection.view == byDayAndItem)

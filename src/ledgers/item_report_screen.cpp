@@ -43,7 +43,9 @@ ReportDefinition definition()
                         {"재 고 량", stockQuantity(), "999,999,999"},
                         {"재 고 액", stockValue(), "999,999,999,999"},
                         {"구분", "회사구분", {}, typed}},
-            .rule = itemReport};
+            .rule = [](Workstation &ws, const Selection &selection) {
+                return itemReport(ws, selection, ws.ssday);
+            }};
 }
 
 } // namespace
@@ -115,7 +117,7 @@ std::optional<MonthlyReport> 품목별수불::rebarIssueReport(Period month)
 
 void 품목별수불::fillWorkbook()
 {
-    fillDailyWorkbook(ws, grid()->rows(), shownSelection());
+    fillDailyWorkbook(ws, ws.spreadsheet, ws.ssday, grid()->rows(), shownSelection().period);
     ws.messages.show({"엑셀 데이타 입력 완료!!!"});
 }
 

@@ -35,7 +35,9 @@ ReportDefinition ledgerDefinition()
                         {"재고량", stockAfter("량"), "999,999,999.99"},
                         {"재고액", stockAfter("액"), "999,999,999,999"},
                         {"구분", "회사구분"}},
-            .rule = itemLedger};
+            .rule = [](Workstation &ws, const Selection &selection) {
+                return itemLedger(ws, selection, ws.ssday);
+            }};
 }
 
 ReportDefinition registerDefinition()
@@ -58,7 +60,9 @@ ReportDefinition registerDefinition()
                         {"출 고 량", "당일출고량", "999,999,999.999"},
                         {"재 고 량", stockAfter("량"), "99,999,999.999"},
                         {"구 분", "회사구분"}},
-            .rule = itemRegister};
+            .rule = [](Workstation &ws, const Selection &selection) {
+                return itemRegister(ws, selection, ws.ssday);
+            }};
 }
 
 } // namespace

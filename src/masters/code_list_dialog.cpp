@@ -51,7 +51,10 @@ void CodeListDialog::start()
 
 void CodeListDialog::reread()
 {
-    m_list->setRows(readCodes(ws, m_definition.list));
+    const Table codes = readCodes(ws, m_definition.list);
+    if (m_definition.shared)
+        ws.*m_definition.shared = codes;
+    m_list->setRows(codes);
 }
 
 void CodeListDialog::add()

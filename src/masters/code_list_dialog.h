@@ -18,6 +18,7 @@ struct CodeListDefinition {
     QString nameHeading;
     int digits = 2;
     Kept kept = Kept::OnServer;
+    Table Globals::*shared = nullptr; // the program's own copy, which follows each reading
 };
 
 // The dialogs of the code lists, each a definition. They open only on a workstation that may change data.

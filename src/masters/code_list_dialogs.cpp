@@ -39,14 +39,14 @@ nkind3::nkind3(Workstation &workstation, QWidget *parent)
 }
 
 nkind4::nkind4(Workstation &workstation, QWidget *parent)
-    : CodeListDialog(
-          workstation,
-          {.name = "nkind4",
-           .title = "거래처구분코드 입력",
-           .list = {.table = "kind4", .code = "코드4", .name = "거래처구분", .shared = &Globals::kind4},
-           .codeHeading = "코드4",
-           .nameHeading = "거래구분"},
-          parent)
+    : CodeListDialog(workstation,
+                     {.name = "nkind4",
+                      .title = "거래처구분코드 입력",
+                      .list = {.table = "kind4", .code = "코드4", .name = "거래처구분"},
+                      .codeHeading = "코드4",
+                      .nameHeading = "거래구분",
+                      .shared = &Globals::kind4},
+                     parent)
 {
 }
 

@@ -14,20 +14,12 @@ Sql isCode(const CodeList &list, const QString &code)
     return Sql(list.code + " = ?", {code});
 }
 
-// The lists are short; blank codes, padded or not, are dropped here alike on every engine.
-Table storedCodes(Workstation &ws, const CodeList &list)
-{
-    return readRows(ws, list.table).where(notBlank(list.code)).orderBy({list.code});
-}
-
 } // namespace
 
-Table readCodes(Workstation &ws, const CodeList &list)
+// The lists are short; blank codes, padded or not, are dropped here alike on every engine.
+Table readCodes(Books &books, const CodeList &list)
 {
-    Table codes = storedCodes(ws, list);
-    if (list.shared)
-        ws.*list.shared = codes;
-    return codes;
+    return readRows(books, list.table).where(notBlank(list.code)).orderBy({list.code});
 }
 
 QString nextCode(const Table &codes, const QString &column)
@@ -41,12 +33,11 @@ QString nextCode(const Table &codes, const QString &column)
     return zeroPadded(numericValue(highest).toInteger() + 1, int(highest.size()));
 }
 
-QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code,
-                const QString &name)
+QString addCode(Books &books, const CodeList &list, const std::optional<QString> &code, const QString &name)
 {
     QString added;
-    insertLocked(ws, list.table, [&] {
-        const Table stored = storedCodes(ws, list);
+    insertLocked(books, list.table, [&] {
+        const Table stored = readCodes(books, list);
         added = code.value_or(nextCode(stored, list.code));
         if (stored.find(col(list.code) == added))
             throw Refusal("이미 있는 코드번호입니다! (" + added + ")", "확인");
@@ -55,9 +46,9 @@ QString addCode(Workstation &ws, const CodeList &list, const std::optional<QStri
     return added;
 }
 
-void deleteCode(Workstation &ws, const CodeList &list, const QString &code)
+void deleteCode(Books &books, const CodeList &list, const QString &code)
 {
-    if (deleteRows(ws, list.table, isCode(list, code)) == 0)
+    if (deleteRows(books, list.table, isCode(list, code)) == 0)
         throw Refusal("이미 삭제된 코드번호입니다! (" + code + ")", "확인");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 #include <optional>
 
@@ -11,18 +11,16 @@ struct CodeList {
     const char *table;
     QString code; // the columns
     QString name;
-    Table Globals::*shared = nullptr; // the program's own copy, which follows each reading
 };
 
 // The rows that have a code, in the order of the codes.
-Table readCodes(Workstation &ws, const CodeList &list);
+Table readCodes(Books &books, const CodeList &list);
 // The highest code plus one, in as many digits, so that 99 is followed by 00; "01" for an empty list.
 QString nextCode(const Table &codes, const QString &column);
 // Stores the code, or where there is none the next one as the table stands, and returns it. A code that the
 // table holds already is refused.
-QString addCode(Workstation &ws, const CodeList &list, const std::optional<QString> &code,
-                const QString &name);
+QString addCode(Books &books, const CodeList &list, const std::optional<QString> &code, const QString &name);
 // Refuses a code that is no longer there.
-void deleteCode(Workstation &ws, const CodeList &list, const QString &code);
+void deleteCode(Books &books, const CodeList &list, const QString &code);
 
 } // namespace jaje

@@ -10,10 +10,10 @@ namespace {
 
 const QStringList codeColumns{"k1_code1", "k1_code2", "k1_code3"};
 
-Sql itemOf(const CompanyScope &ws, const QString &code1, const QString &code2, const QString &code3)
+Sql itemOf(const CompanyScope &scope, const QString &code1, const QString &code2, const QString &code3)
 {
     return Sql("k1_code1 = ? AND k1_code2 = ? AND k1_code3 = ?", {code1, code2, code3}) &&
-           법인구분_swhere(ws);
+           법인구분_swhere(scope);
 }
 
 Record withoutCodes(const Record &entered)
@@ -34,32 +34,33 @@ Condition inList(const Table &list, const QString &codeColumn, const QString &co
 
 } // namespace
 
-Table itemList(const CompanyScope &ws, const Table &items, ItemOrder order)
+Table itemList(const CompanyScope &scope, const Table &items, ItemOrder order)
 {
-    const Table list = t_jego11(ws, items);
+    const Table list = t_jego11(scope, items);
     return order == ItemOrder::Codes ? list.orderBy({"코드1", "코드2", "코드3"}) : list.orderBy({"품목이름"});
 }
 
-QString registerItem(Workstation &ws, const Table &listed, const Record &entered)
+QString registerItem(Books &books, const Table &listed, const Record &entered)
 {
-    return insertUnderNextCode(ws, itemTable, "k1_code3", 법인구분_swhere(ws), [&](const QString &serial) {
-        return 법인_replace(ws, listed.blankRecord().with(entered).with({{"k1_code3", serial}}));
-    });
+    return insertUnderNextCode(
+        books, itemTable, "k1_code3", 법인구분_swhere(books), [&](const QString &serial) {
+            return 법인_replace(books, listed.blankRecord().with(entered).with({{"k1_code3", serial}}));
+        });
 }
 
-int changeItem(Workstation &ws, const Record &entered)
+int changeItem(Books &books, const Record &entered)
 {
     const auto code = [&](const QString &column) {
         const Value *value = entered.find(column);
         return value ? value->text() : QString();
     };
-    return updateRows(ws, itemTable, withoutCodes(entered),
-                      itemOf(ws, code("k1_code1"), code("k1_code2"), code("k1_code3")));
+    return updateRows(books, itemTable, withoutCodes(entered),
+                      itemOf(books, code("k1_code1"), code("k1_code2"), code("k1_code3")));
 }
 
-int deleteItem(Workstation &ws, const QString &code1, const QString &code2, const QString &code3)
+int deleteItem(Books &books, const QString &code1, const QString &code2, const QString &code3)
 {
-    return deleteRows(ws, itemTable, itemOf(ws, code1, code2, code3));
+    return deleteRows(books, itemTable, itemOf(books, code1, code2, code3));
 }
 
 Table printedItems(const Table &items, const Table &kind1, const Table &kind2)

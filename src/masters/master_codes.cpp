@@ -21,12 +21,12 @@ int nextNumber(const Table &codes, const QString &codeColumn)
 
 } // namespace
 
-QString insertUnderNextCode(Workstation &ws, const QString &table, const QString &codeColumn,
+QString insertUnderNextCode(Books &books, const QString &table, const QString &codeColumn,
                             const Sql &condition, const std::function<Record(const QString &code)> &row)
 {
     QString code;
-    insertLocked(ws, table, [&] {
-        code = zeroPadded(nextNumber(readRows(ws, table, condition, Sql(codeColumn)), codeColumn), 4);
+    insertLocked(books, table, [&] {
+        code = zeroPadded(nextNumber(readRows(books, table, condition, Sql(codeColumn)), codeColumn), 4);
         return row(code);
     });
     return code;

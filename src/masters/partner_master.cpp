@@ -13,26 +13,26 @@ Sql partnerOf(const QString &code)
 
 } // namespace
 
-Table readPartners(Workstation &ws)
+Table readPartners(Books &books)
 {
-    return readRows(ws, partnerTable).orderBy({"k2_code"});
+    return readRows(books, partnerTable).orderBy({"k2_code"});
 }
 
-QString registerPartner(Workstation &ws, const Table &listed, const Record &entered)
+QString registerPartner(Books &books, const Table &listed, const Record &entered)
 {
-    return insertUnderNextCode(ws, partnerTable, "k2_code", {}, [&](const QString &code) {
+    return insertUnderNextCode(books, partnerTable, "k2_code", {}, [&](const QString &code) {
         return listed.blankRecord().with(entered).with({{"k2_code", code}, {"K2_MISU00", 0}});
     });
 }
 
-int changePartner(Workstation &ws, const QString &code, const Record &entered)
+int changePartner(Books &books, const QString &code, const Record &entered)
 {
-    return updateRows(ws, partnerTable, entered, partnerOf(code));
+    return updateRows(books, partnerTable, entered, partnerOf(code));
 }
 
-int deletePartner(Workstation &ws, const QString &code)
+int deletePartner(Books &books, const QString &code)
 {
-    return deleteRows(ws, partnerTable, partnerOf(code));
+    return deleteRows(books, partnerTable, partnerOf(code));
 }
 
 } // namespace jaje

@@ -54,9 +54,9 @@ QStringList orderOf(const View &view, bool byName)
     return order;
 }
 
-Expr carriedOverOf(Workstation &ws)
+Expr carriedOverOf(Books &books)
 {
-    const Table partners = readRows(ws, "jego120", {}, "k2_code, k2_i_amt00")
+    const Table partners = readRows(books, "jego120", {}, "k2_code, k2_i_amt00")
                                .orderBy({"k2_code"})
                                .select({{"번호", numeric("k2_code")}, {"이월", "k2_i_amt00"}});
     return lookedUp(numeric("거래처코드"), partners, "번호", "이월", Expr(0));
@@ -108,11 +108,11 @@ bool keepsOneMonth(int view)
     return view == 4 || view == 8 || view == 9;
 }
 
-Table dailyPurchases(Workstation &ws, const Selection &selection)
+Table dailyPurchases(Books &books, const Selection &selection)
 {
     const View &view = views.at(selection.view - 1);
     const QString kind = selection.kind.isEmpty() ? QString("01") : selection.kind;
-    Table lines = readSlipLines(ws, selection.period,
+    Table lines = readSlipLines(books, selection.period,
                                 codeWithin("K21_12CODE", selection.codes) && 매입매출(kind), slipColumns);
     Outputs outputs = dailyColumns().outputs();
     outputs.emplace_back("회사구분");
@@ -123,7 +123,7 @@ Table dailyPurchases(Workstation &ws, const Selection &selection)
         return withTotals(rows);
     }
     const Table rows = lines.groupBy(view.keys, outputs).orderBy(orderOf(view, selection.byName));
-    return rows.with({{"전월이월", carriedOverOf(ws)}});
+    return rows.with({{"전월이월", carriedOverOf(books)}});
 }
 
 Decimal carriedOver(const Table &rows)

@@ -36,10 +36,10 @@ Table tripsOf(const Table &lines, int view)
 
 } // namespace
 
-Table haulage(Workstation &ws, const Selection &selection)
+Table haulage(Books &books, const Selection &selection)
 {
     const Table lines =
-        readSlipLines(ws, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
+        readSlipLines(books, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
     const QString first = selection.byName ? "코드" : "차번호";
     QStringList keys;
     QStringList order;

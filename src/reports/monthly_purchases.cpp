@@ -40,9 +40,9 @@ Expr figureOf(Shown shown)
 
 } // namespace
 
-Table monthlyLines(Workstation &ws, const Selection &selection)
+Table monthlyLines(Books &books, const Selection &selection)
 {
-    return readSlipLines(ws, selection.period,
+    return readSlipLines(books, selection.period,
                          codeWithin("K21_12CODE", selection.codes) && 매입매출(selection.kind), slipColumns);
 }
 

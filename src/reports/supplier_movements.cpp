@@ -70,13 +70,13 @@ const ColumnSpec &supplierColumns()
     return columns;
 }
 
-Table supplierMovements(Workstation &ws, const Selection &selection, const CodeRange &items)
+Table supplierMovements(Books &books, const Selection &selection, const CodeRange &items)
 {
     const Sql wanted = codeWithin("K21_12CODE", selection.codes) && 매입매출(selection.kind) &&
                        codeWithin("K21_11CODE", items);
     Outputs outputs = supplierColumns().outputs();
     outputs.emplace_back("회사구분");
-    return byDirection(readSlipLines(ws, selection.period, wanted, slipColumns))
+    return byDirection(readSlipLines(books, selection.period, wanted, slipColumns))
         .groupBy(keysOf(selection), outputs)
         .where(notBlank(trimmed("회사구분")));
 }

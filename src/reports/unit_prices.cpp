@@ -39,7 +39,7 @@ Table daysOf(const Table &lines, Period period)
 }
 
 // After each item's last row, a row that carries the item's opening quantity in at the start date.
-Table withCarryRows(const Table &days, const Table &items, const Workstation &ws, QDate start)
+Table withCarryRows(const Table &days, const Table &items, const CompanyScope &scope, QDate start)
 {
     const Expr::Reader opening = lookedUp("코드", items, "코드", "k1_qty00", Expr(0)).over(days);
     Table rows(days.fields());
@@ -57,19 +57,19 @@ Table withCarryRows(const Table &days, const Table &items, const Workstation &ws
                      {"단가", row["단가"]},
                      {"전월입고량", opening.at(row.index())},
                      {"비고", "이월"},
-                     {"회사구분", ws.comp1}});
+                     {"회사구분", scope.comp1}});
     }
     return rows;
 }
 
 } // namespace
 
-Table unitPrices(Workstation &ws, const Selection &selection)
+Table unitPrices(Books &books, const Selection &selection)
 {
-    const Table items = readItems(ws).select({{"코드", itemCode()}, "k1_qty00"});
+    const Table items = readItems(books).select({{"코드", itemCode()}, "k1_qty00"});
     const Table lines =
-        readSlipLines(ws, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
-    const Table rows = withCarryRows(daysOf(lines, selection.period), items, ws, selection.period.first);
+        readSlipLines(books, selection.period, codeWithin("K21_11CODE", selection.codes), slipColumns);
+    const Table rows = withCarryRows(daysOf(lines, selection.period), items, books, selection.period.first);
 
     Outputs outputs{{"일자1", "일자"},     {"거래처명1", "거래처명"}, {"코드1", "코드"},
                     {"자재명1", "자재명"}, {"단위1", "단위"},         {"단가1", "단가"}};

@@ -28,15 +28,15 @@ Select groups(const Sql &purchases)
 
 // The names, unit, price and payment date of the last slip of each group that has more than one line, in
 // one statement: the server finds those slips by their key.
-Table lastSlipLabels(Workstation &ws, const Sql &purchases)
+Table lastSlipLabels(Books &books, const Sql &purchases)
 {
     QString columns = "K21_DATE, K21_SLIPNO";
     for (const Field &label : labels)
         columns += ", " + label.name;
-    return ws.nhnd().read(Select("JEGO210")
-                              .joining(groups(purchases), "K21_DATE = day AND K21_SLIPNO = lastSlip")
-                              .columns(columns)
-                              .where(법인구분_swhere(ws)));
+    return books.nhnd().read(Select("JEGO210")
+                                 .joining(groups(purchases), "K21_DATE = day AND K21_SLIPNO = lastSlip")
+                                 .columns(columns)
+                                 .where(법인구분_swhere(books)));
 }
 
 using SlipKey = std::pair<qint64, qint64>;
@@ -48,9 +48,9 @@ SlipKey slipKey(const Value &day, const Value &slip)
 
 // Gives each group of several lines the labels of its last slip, in place: ten years of groups stay one
 // table.
-void takeLastSlipLabels(Workstation &ws, const Sql &purchases, Table &days)
+void takeLastSlipLabels(Books &books, const Sql &purchases, Table &days)
 {
-    const Table last = lastSlipLabels(ws, purchases);
+    const Table last = lastSlipLabels(books, purchases);
     const int lastDay = last.indexOf("K21_DATE");
     const int lastSlip = last.indexOf("K21_SLIPNO");
     QHash<SlipKey, int> rowOf;
@@ -75,9 +75,9 @@ void takeLastSlipLabels(Workstation &ws, const Sql &purchases, Table &days)
 
 // One row per supplier, item and day, summed by the server: ten years of lines never come back one by one.
 // A day's labels are those of its last slip: the engine's own where it can say so, else looked up.
-Table daysOf(Workstation &ws, const Sql &purchases)
+Table daysOf(Books &books, const Sql &purchases)
 {
-    const bool fromLastSlip = ws.nhnd().dialect().takesColumnsFromTheMaxRow();
+    const bool fromLastSlip = books.nhnd().dialect().takesColumnsFromTheMaxRow();
     Select sums = groups(purchases);
     for (const Field &label : labels)
         sums.column(label, Sql(fromLastSlip ? label.name : "MAX(" + label.name + ")"));
@@ -85,9 +85,9 @@ Table daysOf(Workstation &ws, const Sql &purchases)
         .sum("amount", "K21_AMT", 4)
         .sum("vat", "K21_VAT", 4)
         .sum("paid", "CASE WHEN K21_J_AMT > 0 THEN K21_J_AMT ELSE 0 END", 4);
-    Table days = ws.nhnd().read(sums);
+    Table days = books.nhnd().read(sums);
     if (!fromLastSlip && days.find(!holds("lastSlip", &Value::isNothing)))
-        takeLastSlipLabels(ws, purchases, days);
+        takeLastSlipLabels(books, purchases, days);
     return days.select({{"일자1", "day"},
                         {"거래코드1", "supplier"},
                         {"거래명1", "K21_12COMP"},
@@ -103,7 +103,7 @@ Table daysOf(Workstation &ws, const Sql &purchases)
                         {"지급합계", "paid"},
                         {"전년이월", Expr(Decimal(0))},
                         {"미지급액", Expr(Decimal(0))},
-                        {"회사구분", Expr(ws.comp1)}});
+                        {"회사구분", Expr(books.comp1)}});
 }
 
 // Each supplier code with the name on its latest slip.
@@ -157,26 +157,27 @@ std::vector<Period> yearsOf(const Period &span, QDate today)
 
 } // namespace
 
-Table unpaidAmounts(Workstation &ws, const Selection &selection)
+Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QDate today)
 {
     const Period period = selection.period;
     // The earlier lines run from the first-use date through the day before the start, even past the end.
-    const Period span{std::min(ws.ssday, period.first), std::max(period.last, period.first.addDays(-1))};
-    const Sql purchases = 법인구분_swhere(ws) && codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
-    const std::vector<Period> years = yearsOf(span, ws.today());
-    Table rows = daysOf(ws, purchases && during("K21_DATE", years.front()));
+    const Period span{std::min(firstUse, period.first), std::max(period.last, period.first.addDays(-1))};
+    const Sql purchases =
+        법인구분_swhere(books) && codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
+    const std::vector<Period> years = yearsOf(span, today);
+    Table rows = daysOf(books, purchases && during("K21_DATE", years.front()));
     for (size_t year = 1; year < years.size(); ++year)
-        rows.appendRows(daysOf(ws, purchases && during("K21_DATE", years[year])));
+        rows.appendRows(daysOf(books, purchases && during("K21_DATE", years[year])));
 
     const Table suppliers =
-        readRows(ws, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
+        readRows(books, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
             .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
     rows.appendRows(suppliers.where(notBlank("K2_MISU00"))
-                        .select({{"일자1", Expr(ws.ssday)},
+                        .select({{"일자1", Expr(firstUse)},
                                  {"거래코드1", "코드"},
                                  {"거래명1", "이름"},
                                  {"전년이월", "K2_MISU00"},
-                                 {"회사구분", Expr(ws.comp2)}}));
+                                 {"회사구분", Expr(books.comp2)}}));
     const Expr name = lookedUp("거래코드1", suppliers, "코드", "이름",
                                lookedUp("거래코드1", latestNames(rows), "코드", "이름"));
     Outputs shown; // 비고1 repeats the item's name: one column twice, taken only once no row is added

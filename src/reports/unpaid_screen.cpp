@@ -35,7 +35,9 @@ ReportDefinition definition()
                         {"지급액", "지급합계", "999,999,999", typed},
                         {"미지급액", "미지급액", "999,999,999", typed},
                         {"회사구분", "회사구분", {}, typed}},
-            .rule = unpaidAmounts};
+            .rule = [](Workstation &ws, const Selection &selection) {
+                return unpaidAmounts(ws, selection, ws.ssday, ws.today());
+            }};
 }
 
 } // namespace

@@ -23,13 +23,13 @@ const std::vector<RebarSize> &rebarSizes()
     return sizes;
 }
 
-Record readRebarMapping(Workstation &ws)
+Record readRebarMapping(Books &books)
 {
-    const Table stored = readRows(ws, mappingTable);
+    const Table stored = readRows(books, mappingTable);
     return stored.isEmpty() ? stored.blankRecord() : stored[0].record();
 }
 
-void 일괄등록(Workstation &ws, const Record &mapping)
+void 일괄등록(Books &books, const Record &mapping)
 {
     Record saved;
     const auto keep = [&](const QString &column) { saved.set(column, mapping[column]); };
@@ -41,19 +41,20 @@ void 일괄등록(Workstation &ws, const Record &mapping)
         for (const char *part : {"_code", "_name", "_unit"})
             keep(slot + part);
     }
-    updateRows(ws, mappingTable, saved, "1 = 1");
+    updateRows(books, mappingTable, saved, "1 = 1");
 }
 
-Table rebarPartners(Workstation &ws)
+Table rebarPartners(Books &books)
 {
-    return readRows(ws, "jego120").orderBy({"k2_company"});
+    return readRows(books, "jego120").orderBy({"k2_company"});
 }
 
-Table rebarItems(Workstation &ws)
+Table rebarItems(Books &books)
 {
-    const Table items = readRows(ws, "jego110").orderBy({"k1_code1", "k1_code2", "k1_code3"});
-    const Table rebar = 법인_filter(ws, items).where(
-        holds("k1_code1", [](const Value &major) { return numericValue(major.text()) == 1; }));
+    const Table items = readRows(books, "jego110").orderBy({"k1_code1", "k1_code2", "k1_code3"});
+    const Table rebar = 법인_filter(books, items).where(holds("k1_code1", [](const Value &major) {
+        return numericValue(major.text()) == 1;
+    }));
     return rebar.select({{"p_code", col("k1_code1") + col("k1_code2") + col("k1_code3")},
                          {"p_name", col("k1_inven")},
                          {"p_unit", col("k1_unit")}});

@@ -106,7 +106,7 @@ void data_input::generate()
         ws.attempt(saveFailed, [this] { 일괄등록(ws, m_mapping); });
 
     Table production;
-    if (!ws.attempt("생산정보 읽기 실패", [&] { production = readProduction(ws, m_period); }))
+    if (!ws.attempt("생산정보 읽기 실패", [&] { production = readProduction(ws, ws.settings, m_period); }))
         return;
     if (production.isEmpty()) {
         ws.messages.show({dateText(m_period.first) + " ~ " + dateText(m_period.last) +

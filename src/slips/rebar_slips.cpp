@@ -36,17 +36,17 @@ std::vector<Value> mappedItems(const Record &mapping)
 }
 
 // The slip buffer: every column of the table, blank.
-Record blankSlip(Workstation &ws)
+Record blankSlip(Books &books)
 {
-    return readRows(ws, slipTable, "1 = 0").blankRecord();
+    return readRows(books, slipTable, "1 = 0").blankRecord();
 }
 
 } // namespace
 
-Table readProduction(Workstation &ws, Period period)
+Table readProduction(Books &books, const Settings &settings, Period period)
 {
-    const QString &shipping = ws.settings.sisterShippingDatabase;
-    const QString &sales = ws.settings.sisterSalesDatabase;
+    const QString &shipping = settings.sisterShippingDatabase;
+    const QString &sales = settings.sisterSalesDatabase;
     Select production =
         Select::from(foreignTable(shipping, "s_yejung") + " y LEFT JOIN " +
                      foreignTable(sales, "제품별자재량") + " m ON m.제품코드 = y.bcode LEFT JOIN " +
@@ -62,8 +62,8 @@ Table readProduction(Workstation &ws, Period period)
         .column({"단위"}, "p.단위")
         .column({"출하량", Kind::Number}, "p.출하량");
     production.where(during("y.date", period) &&
-                     Sql("y.법인코드 = ? AND y.공장코드 = ?", {ws.V_법인코드, ws.V_공장코드}));
-    return ws.nhnd2().read(production).orderBy({"date"});
+                     Sql("y.법인코드 = ? AND y.공장코드 = ?", {books.V_법인코드, books.V_공장코드}));
+    return books.nhnd2().read(production).orderBy({"date"});
 }
 
 Table rebarTotals(const Table &production)
@@ -74,21 +74,21 @@ Table rebarTotals(const Table &production)
     return production.groupBy({"date"}, totals);
 }
 
-int writeRebarSlips(Workstation &ws, const Record &mapping, const Table &totals)
+int writeRebarSlips(Books &books, const Record &mapping, const Table &totals)
 {
     requireItems(mapping, totals);
     const std::vector<Value> mapped = mappedItems(mapping);
-    const Record blank = blankSlip(ws);
+    const Record blank = blankSlip(books);
 
-    Transaction transaction(ws.nhnd());
+    Transaction transaction(books.nhnd());
     transaction.lock(slipTable);
     int written = 0;
     for (const TableRow day : totals) {
         const QDate date = day["date"].date();
         // A size whose total fell to zero loses its earlier slip too.
         if (!mapped.empty())
-            deleteRows(ws, slipTable,
-                       onDay("K21_DATE", date) && Sql("K21_IO_TAG = '02'") && 법인구분_swhere(ws) &&
+            deleteRows(books, slipTable,
+                       onDay("K21_DATE", date) && Sql("K21_IO_TAG = '02'") && 법인구분_swhere(books) &&
                            oneOf("K21_11CODE", mapped));
         for (const RebarSize &size : rebarSizes()) {
             const Decimal total = day[size.figure].number();
@@ -96,7 +96,7 @@ int writeRebarSlips(Workstation &ws, const Record &mapping, const Table &totals)
                 continue;
             const Decimal divisor = mapping[size.slot + "_gunit"].number();
             const Record slip{{"K21_DATE", date},
-                              {"K21_SLIPNO", nextSlipNumber(ws, date, {})},
+                              {"K21_SLIPNO", nextSlipNumber(books, date, {})},
                               {"K21_IO_TAG", "02"},
                               {"K21_GUBUN", "소모"},
                               {"K21_12CODE", trimmed(mapping, "bp1_code")},
@@ -106,7 +106,7 @@ int writeRebarSlips(Workstation &ws, const Record &mapping, const Table &totals)
                               {"K21_UNIT", trimmed(mapping, size.slot + "_unit")},
                               // Kept as the office knows it: no divisor, no quantity.
                               {"K21_QTY", divisor.isZero() ? Decimal() : total.dividedBy(divisor, 2)}};
-            insertRow(ws, slipTable, 법인_replace(ws, blank.with(slip)));
+            insertRow(books, slipTable, 법인_replace(books, blank.with(slip)));
             ++written;
         }
     }

@@ -6,12 +6,12 @@
 
 namespace jaje {
 
-Table readSlipLines(Workstation &ws, Period period, const Sql &condition, const QString &columns, Place place)
+Table readSlipLines(Books &books, Period period, const Sql &condition, const QString &columns, Place place)
 {
-    const Sql wanted = 법인구분_swhere(ws) && during("K21_DATE", period) && condition;
-    return readRows(ws, "JEGO210", wanted, Sql("K21_DATE, K21_SLIPNO, " + columns), place)
+    const Sql wanted = 법인구분_swhere(books) && during("K21_DATE", period) && condition;
+    return readRows(books, "JEGO210", wanted, Sql("K21_DATE, K21_SLIPNO, " + columns), place)
         .orderBy({"K21_DATE", "K21_SLIPNO"})
-        .with({{"회사구분", Expr(ws.comp1)}});
+        .with({{"회사구분", Expr(books.comp1)}});
 }
 
 Sql 매입매출(const QString &kind)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/selection.h"
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 // The slips as the ledgers and reports read them.
 namespace jaje {
@@ -11,7 +11,7 @@ constexpr char vatItem[] = "부 가 세";
 
 // The firm's lines of the period that meet the condition, by date and slip number, so that a group's last
 // row is its latest slip. They hold the columns named, K21_DATE, K21_SLIPNO and the label 회사구분.
-Table readSlipLines(Workstation &ws, Period period, const Sql &condition, const QString &columns,
+Table readSlipLines(Books &books, Period period, const Sql &condition, const QString &columns,
                     Place place = Place::here());
 
 // The direction condition: a kind whose value is 1 or 2 admits that code alone, any other "01" and "02".

@@ -25,14 +25,14 @@ Table named(const Table &rows, const QString &nameColumn, const QString &text, c
 
 } // namespace
 
-Table slipPartners(Workstation &ws)
+Table slipPartners(Books &books)
 {
-    return readRows(ws, "jego120").orderBy({"k2_company"});
+    return readRows(books, "jego120").orderBy({"k2_company"});
 }
 
-Table slipItems(Workstation &ws)
+Table slipItems(Books &books)
 {
-    return t_jego11(ws, readItems(ws));
+    return t_jego11(books, readItems(books));
 }
 
 Expr itemListCode()

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 // The three lists of the slip screen, and how its choices find their rows in them.
 namespace jaje {
 
 // Every partner, every column, by name. Partners belong to no company.
-Table slipPartners(Workstation &ws);
+Table slipPartners(Books &books);
 // The firm's items by code: 코드1, 코드2, 코드3, 품목이름, 규격, 단위, 단가, 비고, 초기수량, 회사구분,
 // 법인코드 and 공장코드.
-Table slipItems(Workstation &ws);
+Table slipItems(Books &books);
 // Such an item's code: its three parts, each without leading blanks.
 Expr itemListCode();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workstation/workstation.h"
+#include "workstation/books.h"
 
 namespace jaje {
 
@@ -12,11 +12,11 @@ struct Account {
 };
 
 // In the order of their IDs, and without passwords.
-Table readAccounts(Workstation &ws);
+Table readAccounts(Books &books);
 // Refuses an ID with which one of the listed accounts begins.
-void registerAccount(Workstation &ws, const Table &listed, const Account &account);
+void registerAccount(Books &books, const Table &listed, const Account &account);
 // An empty password keeps the old one. An account that does not exist is created.
-void replaceAccount(Workstation &ws, const Account &account);
-void deleteAccount(Workstation &ws, const QString &id);
+void replaceAccount(Books &books, const Account &account);
+void deleteAccount(Books &books, const QString &id);
 
 } // namespace jaje

@@ -22,15 +22,15 @@ std::optional<int> admittedRecord(const Table &staff, const QString &name, const
 
 } // namespace
 
-bool isStaffPassword(Books &ws, const QString &name, const QString &password)
+bool isStaffPassword(Books &books, const QString &name, const QString &password)
 {
-    return admittedRecord(localTable(ws, local::staff).read(), name, password).has_value();
+    return admittedRecord(localTable(books, local::staff).read(), name, password).has_value();
 }
 
-bool changeStaffPassword(Books &ws, const QString &name, const QString &old, const QString &fresh)
+bool changeStaffPassword(Books &books, const QString &name, const QString &old, const QString &fresh)
 {
     std::optional<int> record;
-    localTable(ws, local::staff).change([&](DbaseTable &staff) {
+    localTable(books, local::staff).change([&](DbaseTable &staff) {
         record = admittedRecord(staff.rows(), name, old);
         if (record)
             staff.update(*record, {{"password", hashPassword(fresh)}});

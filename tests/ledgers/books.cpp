@@ -2,6 +2,8 @@
 
 #include "platform/print/pdf.h"
 #include "support/outside.h"
+#include "workstation/data_access.h"
+#include "workstation/start_tables.h"
 
 namespace jaje::books {
 namespace {
@@ -43,7 +45,8 @@ Record slip(const Line &line)
 
 void storeAwkward(Office &office)
 {
-    office.ws.ssday = firstUse;
+    updateRows(office.ws, "fday", {{"sday", firstUse}}, "1 = 1");
+    db_open(office.ws); // as the next start reads them
     office.store("jego110", {item("01010001", "시멘트", "101", "2.5"), item("01020002", "모래", "10", "0"),
                              item("01020003", "모래", "20", "10"), item("03010005", "골재", "7", "4"),
                              item("01010001", "시멘트", "101", "999").with({{"법인코드", "106"}})});

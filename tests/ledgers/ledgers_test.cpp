@@ -57,12 +57,14 @@ TEST_P(Ledgers, LedgerListsEachSlipWithTheStockBeforeIt)
              {"by name, under the latest name", "01", true, {b1, c0, a0, a1, m0}},
              {"\"1\" is no stored direction", "1", false, {a0, c0, m0}},
          }) {
-        EXPECT_EQ(rowsOf(itemLedger(office.ws, selection(run.kind, 2, run.byName)), ledgerColumns), run.rows)
+        EXPECT_EQ(
+            rowsOf(itemLedger(office.ws, selection(run.kind, 2, run.byName), books::firstUse), ledgerColumns),
+            run.rows)
             << run.what;
     }
     const Selection laterStart = selection("", 1, false, {QDate(2025, 3, 21), books::period.last});
     EXPECT_EQ(
-        rowsOf(itemLedger(office.ws, laterStart), ledgerColumns),
+        rowsOf(itemLedger(office.ws, laterStart, books::firstUse), ledgerColumns),
         QStringList({"2025.03.20|01010001|시멘트|8|859|0|0|0|0", "2025.03.20|01020002|모래|3|1000|0|0|0|0",
                      "2025.03.20|01020003|모래|13|266|0|0|0|0", "2025.03.20|09990009|잡자재|0|0|0|0|0|0"}))
         << "a start after the end shows the opening alone, up to the end date";
@@ -95,7 +97,8 @@ TEST_P(Ledgers, RegisterCarriesTheStockFromDayToDay)
               false,
               {"2025.03.10|01010001|시멘트(구)|7.5|803|2|221|0|0", b1, c0, m0}},
          }) {
-        EXPECT_EQ(rowsOf(itemRegister(office.ws, selection(run.kind, run.view, run.byName)), registerColumns),
+        EXPECT_EQ(rowsOf(itemRegister(office.ws, selection(run.kind, run.view, run.byName), books::firstUse),
+                         registerColumns),
                   run.rows)
             << run.what;
     }
@@ -150,7 +153,8 @@ TEST_P(Ledgers, ReportGivesCumulativeMonthAndPeriodFigures)
                "2025.03.10|01020003|모래|15|0|310|0|0|2|0|44|0|2|20", e,
                "2025.03.10|09990009|잡자재|1|0|55|0|0|1|0|55|0|1|50"}},
          }) {
-        EXPECT_EQ(rowsOf(itemReport(office.ws, selection("01", run.view, run.byName)), reportColumns),
+        EXPECT_EQ(rowsOf(itemReport(office.ws, selection("01", run.view, run.byName), books::firstUse),
+                         reportColumns),
                   run.rows)
             << run.what;
     }
@@ -166,13 +170,16 @@ TEST_P(Ledgers, TheThreeScreensAgreeOnTheStockAtTheEnd)
     };
     const Expr ledgerQuantity = col("전월이월량") + col("당일입고량") - col("당일출고량");
     const Expr ledgerValue = col("전월이월액") + col("당일입고액") - col("당일출고액");
-    EXPECT_EQ(closingOf(itemLedger(office.ws, selection("", 1)), "코드", ledgerQuantity, ledgerValue),
+    EXPECT_EQ(closingOf(itemLedger(office.ws, selection("", 1), books::firstUse), "코드", ledgerQuantity,
+                        ledgerValue),
               closing);
-    EXPECT_EQ(closingOf(itemRegister(office.ws, selection("", 1)), "코드1", ledgerQuantity, ledgerValue),
+    EXPECT_EQ(closingOf(itemRegister(office.ws, selection("", 1), books::firstUse), "코드1", ledgerQuantity,
+                        ledgerValue),
               closing);
-    EXPECT_EQ(closingOf(itemReport(office.ws, selection("", 3)).where(col("코드1") != "03010005"), "코드1",
-                        stockQuantity(), stockValue()),
-              closing);
+    EXPECT_EQ(
+        closingOf(itemReport(office.ws, selection("", 3), books::firstUse).where(col("코드1") != "03010005"),
+                  "코드1", stockQuantity(), stockValue()),
+        closing);
 }
 
 } // namespace

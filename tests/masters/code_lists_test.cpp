@@ -12,8 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 const CodeList majorClasses{.table = "kind1", .code = "코드1", .name = "대분류이름"};
-const CodeList partnerKinds{
-    .table = "kind4", .code = "코드4", .name = "거래처구분", .shared = &Globals::kind4};
+const CodeList partnerKinds{.table = "kind4", .code = "코드4", .name = "거래처구분"};
 
 Table codes(const QStringList &texts)
 {
@@ -64,14 +63,11 @@ TEST_P(CodeLists, ADeletionOfACodeThatHasGoneIsRefused)
     EXPECT_TRUE(readCodes(ws, majorClasses).isEmpty());
 }
 
-TEST_P(CodeLists, BlankCodesAreLeftOutAndThePartnerKindsAreShared)
+TEST_P(CodeLists, BlankCodesAreLeftOut)
 {
     office.store("kind4", {{{"코드4", " "}, {"거래처구분", "빈 코드"}}});
-    addCode(ws, partnerKinds, std::nullopt, "운반");
-    EXPECT_EQ(ws.kind4.rowCount(), 2) << "as start-up left it";
-    const Table read = readCodes(ws, partnerKinds);
-    EXPECT_THAT(lines(read), ElementsAre("01|매입", "02|소모", "03|운반"));
-    EXPECT_THAT(lines(ws.kind4), ElementsAre("01|매입", "02|소모", "03|운반"));
+    EXPECT_EQ(addCode(ws, partnerKinds, std::nullopt, "운반"), "03");
+    EXPECT_THAT(lines(readCodes(ws, partnerKinds)), ElementsAre("01|매입", "02|소모", "03|운반"));
     EXPECT_TRUE(readCodes(ws, majorClasses).isEmpty());
 }
 

@@ -37,6 +37,11 @@ protected:
         return {.period = period, .codes = codes, .kind = kind, .view = view, .byName = byName};
     }
 
+    Table unpaid(const Selection &selection)
+    {
+        return unpaidAmounts(office.ws, selection, books::firstUse, office.now.date());
+    }
+
     Office office{GetParam()};
 };
 
@@ -204,10 +209,10 @@ TEST_P(Reports, SupplierReportSetsPurchasesBesideConsumptions)
 
 TEST_P(Reports, UnpaidAmountsRunFromTheOpeningBalance)
 {
-    EXPECT_EQ(unpaidAmounts(office.ws, selection(march, "", 1)).fields().size(), 17U);
+    EXPECT_EQ(unpaid(selection(march, "", 1)).fields().size(), 17U);
     const QStringList columns{"일자1",    "거래코드1", "거래명1",  "품목코드1", "합계금액",
                               "지급합계", "전년이월",  "미지급액", "회사구분"};
-    EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection(march, "", 1)), columns),
+    EXPECT_EQ(rowsOf(unpaid(selection(march, "", 1)), columns),
               QStringList({"2023.03.01|0001|대한상사||0|0|100000|100000|    ",
                            "2023.06.01|0001| 대한상사|01010001|1100|0|0|101100|태송",
                            "2024.12.31|0001| 대한상사|01020003|110|0|0|101210|태송",
@@ -221,11 +226,11 @@ TEST_P(Reports, UnpaidAmountsRunFromTheOpeningBalance)
                            "2025.03.10|0002|한일건재|01020002|110|110|0|123456789012|태송",
                            "2025.03.14|0002|한일건재|01020003|110|50|0|123456789072|태송",
                            "2025.03.10|0012|한일건재|01020002|44|0|0|44|태송"}));
-    EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection({QDate(2025, 3, 10), QDate(2025, 3, 1)}, "", 1, false,
-                                                        {"0002", "0002"})),
-                     columns),
-              QStringList({"2023.03.01|0002|한일건재||0|0|123456789012|123456789012|    ",
-                           "2025.02.20|0002|한일건재|01020002|11|11|0|123456789012|태송"}))
+    EXPECT_EQ(
+        rowsOf(unpaid(selection({QDate(2025, 3, 10), QDate(2025, 3, 1)}, "", 1, false, {"0002", "0002"})),
+               columns),
+        QStringList({"2023.03.01|0002|한일건재||0|0|123456789012|123456789012|    ",
+                     "2025.02.20|0002|한일건재|01020002|11|11|0|123456789012|태송"}))
         << "a start after the end still reaches the day before the start";
 }
 
@@ -250,7 +255,7 @@ TEST_P(Reports, UnpaidAmountsTakeTheLabelsOfEachDaysLastSlip)
     office.store("JEGO210",
                  {line(1, "한일건재(구)", 50, QDate(2025, 3, 19)), line(3, "한일건재", 10, QDate()),
                   line(2, "한일건재(신)", 30, QDate(2025, 3, 20))});
-    EXPECT_EQ(rowsOf(unpaidAmounts(office.ws, selection(march, "", 1, false, {"0012", "0012"})),
+    EXPECT_EQ(rowsOf(unpaid(selection(march, "", 1, false, {"0012", "0012"})),
                      {"일자1", "거래명1", "단가1", "합계금액", "지급일", "지급합계", "미지급액"}),
               QStringList({"2025.03.10|한일건재|10|44||0|44", "2025.03.18|한일건재|10|90||90|44"}));
 }
@@ -269,12 +274,12 @@ TEST_P(Reports, ThePurchaseReportsAgreeOnThePeriod)
         monthly += monthlyPurchases(lines, selection(march, "01", 1)).total(QString("금액%1").arg(m));
     const Decimal bySupplier =
         supplierMovements(office.ws, selection(march, "01", 5), {"00000000", "99999999"}).total("매입금액");
-    const Decimal unpaid =
-        unpaidAmounts(office.ws, selection(march, "", 1)).where(within("일자1", march)).total("합계금액");
+    const Decimal sinceFirstUse =
+        unpaid(selection(march, "", 1)).where(within("일자1", march)).total("합계금액");
     EXPECT_EQ(daily, 2485);
     EXPECT_EQ(monthly, 2485);
     EXPECT_EQ(bySupplier, 2485);
-    EXPECT_EQ(unpaid, 2485);
+    EXPECT_EQ(sinceFirstUse, 2485);
 }
 
 } // namespace

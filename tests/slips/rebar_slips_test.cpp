@@ -14,17 +14,18 @@ class RebarSlips : public RebarBooks
 protected:
     int generate(const Record &mapping)
     {
-        return writeRebarSlips(ws, mapping, rebarTotals(readProduction(ws, {{2026, 3, 1}, {2026, 3, 31}})));
+        return writeRebarSlips(ws, mapping,
+                               rebarTotals(readProduction(ws, ws.settings, {{2026, 3, 1}, {2026, 3, 31}})));
     }
 };
 ON_BOTH_ENGINES(RebarSlips);
 
 TEST_P(RebarSlips, TotalTheDaysRebarTimesThePiecesMade)
 {
-    const Table totals = rebarTotals(readProduction(ws, {{2026, 3, 1}, {2026, 3, 31}}));
+    const Table totals = rebarTotals(readProduction(ws, ws.settings, {{2026, 3, 1}, {2026, 3, 31}}));
     EXPECT_THAT(lines(totals.select({"date", "철근량10", "철근량13", "철근량16", "철근량19"})),
                 ElementsAre("2026.03.02|13|10|1.5|0", "2026.03.03|5|0|2.5|0", "2026.03.04|0|0|0|0"));
-    EXPECT_TRUE(readProduction(ws, {{2026, 3, 5}, {2026, 3, 4}}).isEmpty());
+    EXPECT_TRUE(readProduction(ws, ws.settings, {{2026, 3, 5}, {2026, 3, 4}}).isEmpty());
 }
 
 TEST_P(RebarSlips, ReplaceTheIssueSlipsOfTheMappedItemsOnEachProductionDay)
@@ -71,7 +72,9 @@ TEST_P(RebarSlips, RefuseASizeWithATotalButNoItemBeforeWritingAnything)
     // Without a mapped item at all, nothing is deleted; a size without production needs no item.
     for (const char *slot : {"g1", "g2", "g3"})
         mapping.set(QString(slot) + "_code", "");
-    EXPECT_EQ(writeRebarSlips(ws, mapping, rebarTotals(readProduction(ws, {{2026, 3, 4}, {2026, 3, 4}}))), 0);
+    EXPECT_EQ(writeRebarSlips(ws, mapping,
+                              rebarTotals(readProduction(ws, ws.settings, {{2026, 3, 4}, {2026, 3, 4}}))),
+              0);
     EXPECT_EQ(slips(), before);
 }
 

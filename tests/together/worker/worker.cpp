@@ -94,7 +94,7 @@ void rebar(Workstation &ws, QDate day)
 {
     untilStopped(ws, [&] {
         save("rebar", [&] {
-            const Table totals = rebarTotals(readProduction(ws, {day, day}));
+            const Table totals = rebarTotals(readProduction(ws, ws.settings, {day, day}));
             // The partner holds only while the screen is open: the screen's clerk picks it.
             const Record mapping = readRebarMapping(ws).with({{"bp1_code", "0002"}, {"bp1_name", "생산부"}});
             return QStringList{QString::number(writeRebarSlips(ws, mapping, totals))};
@@ -108,8 +108,9 @@ void ledgers(Workstation &ws, QDate day)
                           .codes = {"00000000", "99999999"}};
     untilStopped(ws, [&] {
         save("ledger", [&] {
-            const int rows = itemLedger(ws, month).rowCount() + itemRegister(ws, month).rowCount() +
-                             itemReport(ws, month).rowCount();
+            const int rows = itemLedger(ws, month, ws.ssday).rowCount() +
+                             itemRegister(ws, month, ws.ssday).rowCount() +
+                             itemReport(ws, month, ws.ssday).rowCount();
             return QStringList{QString::number(rows)};
         });
     });
