@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workstation/job.h"
+#include "workstation/progress.h"
 
 namespace jaje {
 

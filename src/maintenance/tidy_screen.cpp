@@ -19,22 +19,10 @@ QLabel *line(const QString &text)
     return label;
 }
 
-// Packing renumbers the records that an open screen may still address by number.
-void requireNoOtherScreen(const QWidget &window)
-{
-    QStringList open;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget != &window && widget->isVisible() && dynamic_cast<Screen *>(widget))
-            open << widget->windowTitle().trimmed();
-    }
-    if (!open.isEmpty())
-        throw Refusal("다른 작업 화면을 닫은 뒤에 하십시오: " + open.join(", "), "확인");
-}
-
 } // namespace
 
 데이타정리::데이타정리(Workstation &workstation, QWidget *parent, const TidyTexts &texts)
-    : Screen(workstation, "데이타정리", "데이타 정리", TitleButtons::None, parent), m_job(new JobPanel)
+    : Screen(workstation, texts.name, texts.caption, TitleButtons::None, parent), m_job(new JobPanel)
 {
     using namespace form;
     m_start = button("시작", texts.startCaption, [this] { 시작(); });
@@ -44,10 +32,25 @@ void requireNoOtherScreen(const QWidget &window)
     });
     quit->setIcon(theme::icon("close"));
     quit->setToolTip("출하관리 프로그램을 끝냄니다.");
-    setContent(Column{heading(texts.title), line("( 일일 판매/수금 내역 집계 )"),
+    quit->setFixedWidth(quit->sizeHint().height() * 2);
+    QLabel *title = heading(texts.title);
+    title->setAlignment(Qt::AlignCenter);
+    setMinimumWidth(480);
+    setContent(Column{title, line(texts.subtitle),
                       Group("", Column{line(texts.firstLine), line(texts.secondLine)}), m_job,
                       Row{space, m_start, closeButton("종료", "종  료"), quit}});
     m_start->setFocus();
+}
+
+void 데이타정리::requireNoOtherScreen() const
+{
+    QStringList open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != this && widget->isVisible() && dynamic_cast<Screen *>(widget))
+            open << widget->windowTitle().trimmed();
+    }
+    if (!open.isEmpty())
+        throw Refusal("다른 작업 화면을 닫은 뒤에 하십시오: " + open.join(", "), "확인");
 }
 
 void 데이타정리::reject()
@@ -78,7 +81,7 @@ void data_clear::시작()
 {
     ws.requireMayChangeBooks();
     ws.requireFullWorkstation();
-    requireNoOtherScreen(*this);
+    requireNoOtherScreen();
     if (!confirm(" 데이타 정리를 하시겠습니까?", "종료 확인"))
         return;
     m_job->run(ws, packTables);

@@ -10,7 +10,10 @@ class JobPanel;
 
 // The texts that tell the uses of the maintenance window apart.
 struct TidyTexts {
+    QString name = "데이타정리";
+    QString caption = "데이타 정리";
     QString title;
+    QString subtitle = "( 일일 판매/수금 내역 집계 )";
     QString firstLine;
     QString secondLine = "모든 작업 화면을 처음으로 복귀 하십시오!!!";
     QString startCaption;
@@ -27,6 +30,8 @@ public:
 
 protected:
     virtual void 시작() {}
+    // A job that replaces files whose records an open screen may still address by number.
+    void requireNoOtherScreen() const;
 
     JobPanel *m_job;
     QPushButton *m_start;
