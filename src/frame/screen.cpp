@@ -49,6 +49,14 @@ void Screen::heardOf(const QString &table)
     m_changedTables << table;
 }
 
+Screen::Action Screen::writing(Action action)
+{
+    return [this, action = std::move(action)] {
+        ws.requireMayWrite();
+        action();
+    };
+}
+
 bool Screen::confirm(const QString &question, const QString &title, Answer preselected)
 {
     return ws.messages.ask({question, title, Sign::Question}, preselected);

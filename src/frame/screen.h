@@ -18,6 +18,8 @@ protected:
     // The first query: runs once, when the screen is about to show.
     virtual void start() {}
     void perform(const Action &action) override { ws.attempt(action); }
+    // A command that writes the books: refused to a user who may only look before it asks anything.
+    Action writing(Action action);
     // Yes or No under the question sign.
     bool confirm(const QString &question, const QString &title, Answer preselected = Answer::Yes);
     // Reads again, once the events of the moment are done, when a write to one of the tables has been

@@ -57,6 +57,8 @@ ReportDefinition definition()
     pages->setObjectName("pf1");
     pages->setFocusPolicy(Qt::NoFocus);
     pages->addTab(grid(), "원재료 수불");
+    // The workbook's two keys have no button.
+    grid()->setToolTip("F3: 자재일보 열기    F4: 자재일보 입력");
     const auto monthly = [this](const QString &object, const QString &reportName, Build build) {
         return button(object, reportName + "인쇄",
                       [this, reportName, build] { printMonthly(reportName, build); });
@@ -68,6 +70,14 @@ ReportDefinition definition()
     arrange({.result = pages,
              .buttons = monthlyReports,
              .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); }, [this] { fillWorkbook(); }}});
+}
+
+Record 품목별수불::reportVariables() const
+{
+    // The span before the period, which the cumulative columns sum, and the first day of the start year.
+    const QDate first = shownSelection().period.first;
+    return ReportScreen::reportVariables().with(
+        {{"S_DATE1", ws.ssday}, {"L_DATE1", first.addDays(-1)}, {"S_DATE2", QDate(first.year(), 1, 1)}});
 }
 
 void 품목별수불::printMonthly(const QString &reportName, Build build)

@@ -10,6 +10,9 @@ class 품목별수불 : public ReportScreen
 public:
     품목별수불(Workstation &workstation, QWidget *parent);
 
+protected:
+    Record reportVariables() const override;
+
 private:
     // Nothing where the report has stopped with its message.
     using Build = std::optional<MonthlyReport> (품목별수불::*)(Period month);

@@ -33,8 +33,11 @@ CodeListDialog::CodeListDialog(Workstation &workstation, CodeListDefinition defi
         content.push_back(stretched(m_list));
         content.push_back(Fields{{{m_definition.codeHeading, m_code}, {m_definition.nameHeading, m_name}}});
     }
-    content.push_back(Row{space, button("추가", "추가", [this] { add(); }),
-                          button("삭제", "삭제", [this] { remove(); }), closeButton("종료", "종료")});
+    // The server refuses a user who may only look, whereas a local list is the workstation's own.
+    const auto changing = [&](Action action) { return inPlace ? action : writing(std::move(action)); };
+    content.push_back(Row{space, button("추가", "추가", changing([this] { add(); })),
+                          button("삭제", "삭제", changing([this] { remove(); })),
+                          closeButton("종료", "종료")});
     setContent(Column(content));
 }
 

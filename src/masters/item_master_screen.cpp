@@ -104,6 +104,7 @@ TextBox *classNameBox(const QString &name)
                                "중분류", "중분류", [this] { openCodeList<nkind2>(); }, Qt::Key_F8)},
              .print = [this] { print(); }},
             companySelector());
+    followChangesOf(itemTable, {"코드1", "코드2", "코드3"});
 }
 
 void 품목코드입력::start()

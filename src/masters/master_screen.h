@@ -42,6 +42,9 @@ protected:
     // boxes from it unless told not to.
     enum class Fill { Boxes, Nothing };
     void reread(const std::function<std::optional<int>(const Table &)> &current, Fill fill = Fill::Boxes);
+    // After another window's write to the table the list is read again and stays on the row of that key;
+    // the boxes keep what they hold.
+    void followChangesOf(const QString &table, const QStringList &key);
     // 계산: the figures of the current row for the month of the work date.
     void calculate();
     // On a view-only workstation this refuses; otherwise it opens the code list and chooses the current row.

@@ -108,6 +108,7 @@ std::optional<int> lastByCode(const Table &rows)
              .codeLists = {button(
                  "대분류", "대분류", [this] { chooseKinds(); }, Qt::Key_F7)},
              .print = [this] { print(); }});
+    followChangesOf(partnerTable, {"k2_code"});
 }
 
 void 거래처코드입력::start()

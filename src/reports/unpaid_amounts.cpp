@@ -14,20 +14,24 @@ namespace {
 const std::vector<Field> labels{
     {"K21_12COMP"}, {"K21_11INVE"}, {"K21_UNIT"}, {"K21_PRI", Kind::Number}, {"K21_J_DATE", Kind::Date}};
 
-// The groups of supplier, item and day; of each that has more than one line, the highest slip number.
+// The groups of supplier, item and day; of each that has more than one line, the slip whose labels it takes:
+// its last paid slip, else its last, so that the payment date shown is one of a payment. Paid slips rank
+// above the others in the one MAX, whose row also gives SQLite's plain columns.
 Select groups(const Sql &purchases)
 {
     return Select("JEGO210")
         .column({"supplier"}, "COALESCE(K21_12CODE, '')")
         .column({"item"}, "COALESCE(K21_11CODE, '')")
         .column({"day", Kind::Date}, "K21_DATE")
-        .column({"lastSlip", Kind::Number}, "CASE WHEN COUNT(*) > 1 THEN MAX(K21_SLIPNO) END")
+        .column({"lastSlip", Kind::Number},
+                "CASE WHEN COUNT(*) > 1 THEN MAX(CASE WHEN K21_J_AMT > 0 THEN K21_SLIPNO + 1000000000 "
+                "ELSE K21_SLIPNO END) % 1000000000 END")
         .where(purchases)
         .groupBy("COALESCE(K21_12CODE, ''), COALESCE(K21_11CODE, ''), K21_DATE");
 }
 
-// The names, unit, price and payment date of the last slip of each group that has more than one line, in
-// one statement: the server finds those slips by their key.
+// The names, unit, price and payment date of that slip of each group that has more than one line, in one
+// statement: the server finds those slips by their key.
 Table lastSlipLabels(Books &books, const Sql &purchases)
 {
     QString columns = "K21_DATE, K21_SLIPNO";
@@ -46,8 +50,7 @@ SlipKey slipKey(const Value &day, const Value &slip)
     return {day.date().toJulianDay(), slip.number().toInteger()};
 }
 
-// Gives each group of several lines the labels of its last slip, in place: ten years of groups stay one
-// table.
+// Gives each group of several lines the labels of that slip, in place: ten years of groups stay one table.
 void takeLastSlipLabels(Books &books, const Sql &purchases, Table &days)
 {
     const Table last = lastSlipLabels(books, purchases);
@@ -74,7 +77,8 @@ void takeLastSlipLabels(Books &books, const Sql &purchases, Table &days)
 }
 
 // One row per supplier, item and day, summed by the server: ten years of lines never come back one by one.
-// A day's labels are those of its last slip: the engine's own where it can say so, else looked up.
+// A day's labels are those of its last paid slip, else its last: the engine's own where it can say so, else
+// looked up.
 Table daysOf(Books &books, const Sql &purchases)
 {
     const bool fromLastSlip = books.nhnd().dialect().takesColumnsFromTheMaxRow();

@@ -82,7 +82,8 @@ std::vector<int> slipsOfDays(int slips, QDate first, int days)
 class SlipMaker
 {
 public:
-    SlipMaker(const SampleMasters &masters, SampleRandom &random) : m(masters), random(random)
+    SlipMaker(const SampleMasters &masters, SampleRandom &random)
+        : m(masters), random(random), m_stock(masters.items.size()), m_placeInStock(masters.items.size(), -1)
     {
         for (int item = 0; item < int(masters.items.size()); ++item) {
             if (item != masters.vat && std::ranges::find(masters.rebar, item) == masters.rebar.end())
@@ -127,14 +128,18 @@ public:
                                "001"});
             return;
         }
-        const bool isIssue = kind >= 75;
+        // Only what has come in goes out; until something has, every slip is a receipt.
+        const bool isIssue = kind >= 75 && !m_inStock.empty();
         const SamplePartner &partner =
             isIssue ? m.workshops[size_t(random.chance(70) ? 0 : random.below(int(m.workshops.size())))]
                     : supplier;
-        const int place =
-            isIssue || partner.items.empty() ? random.pick(m_issued) : random.pick(partner.items);
+        const int place = isIssue                 ? random.pick(m_inStock)
+                          : partner.items.empty() ? random.pick(m_issued)
+                                                  : random.pick(partner.items);
         const SampleItem &item = m.items[size_t(place)];
-        const Decimal quantity = quantityOf(item.unit, isIssue, random);
+        const Decimal drawn = quantityOf(item.unit, isIssue, random);
+        const Decimal quantity = isIssue ? std::min(drawn, m_stock[size_t(place)]) : drawn;
+        move(place, isIssue ? -quantity : quantity);
         const Decimal value = item.price * quantity;
         const Decimal vat = isIssue ? Decimal() : value * Decimal::scaled(1, 1);
 
@@ -179,9 +184,30 @@ public:
     }
 
 private:
+    // Keeps the item's stock, and whether the workshops can draw on it.
+    void move(int place, Decimal quantity)
+    {
+        Decimal &stock = m_stock[size_t(place)];
+        stock += quantity;
+        int &inStock = m_placeInStock[size_t(place)];
+        const bool isIssued = std::ranges::binary_search(m_issued, place);
+        if (stock > Decimal() && inStock < 0 && isIssued) {
+            inStock = int(m_inStock.size());
+            m_inStock.push_back(place);
+        } else if (stock <= Decimal() && inStock >= 0) {
+            m_placeInStock[size_t(m_inStock.back())] = inStock;
+            m_inStock[size_t(inStock)] = m_inStock.back();
+            m_inStock.pop_back();
+            inStock = -1;
+        }
+    }
+
     const SampleMasters &m;
     SampleRandom &random;
-    std::vector<int> m_issued; // what the workshops draw: rebar comes from the production figures
+    std::vector<int> m_issued;       // what the workshops draw: rebar comes from the production figures
+    std::vector<Decimal> m_stock;    // received less issued, by place in the item list
+    std::vector<int> m_inStock;      // the places of m_issued with stock, in no order
+    std::vector<int> m_placeInStock; // where each item stands in m_inStock, or -1
     std::vector<Value> m_times;
     // Made once, since a million rows share them.
     const Value receipt{"01"};

@@ -2,6 +2,8 @@
 
 #include "frame/catalogue.h"
 #include "frame/reports.h"
+#include "masters/item_master.h"
+#include "masters/partner_master.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
 #include "platform/ui/date_box.h"
@@ -61,7 +63,8 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
       m_kindCode(new TextBox("TXT구분코드", {.columns = 2, .readOnly = true, .grows = false})),
       m_kindName(new TextBox("TXT거래구분", {.columns = 6, .maxLength = 20, .script = Script::Korean})),
       m_slipNumber(new NumberBox("TXT전표번호", "999999")),
-      m_partnerCode(new TextBox("거래처코드", {.columns = 4, .maxLength = 4, .grows = false})),
+      m_partnerCode(
+          new TextBox("거래처코드", {.columns = 4, .maxLength = 4, .digitsOnly = true, .grows = false})),
       m_partnerName(new TextBox("거래처명", {.columns = 10, .maxLength = 40, .script = Script::Korean})),
       m_partnerShown(new TextBox("txt거래처명", {.columns = 10, .readOnly = true})),
       m_phone(new TextBox("txt전화번호", {.columns = 10, .readOnly = true})),
@@ -137,6 +140,8 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
                       stretched(m_slips, 4), stretched(Row{stretched(listsAndNames()), figuresCard()}, 5),
                       bottomRows()});
     connectRules();
+    onBooksChanged({slipTable}, [this] { rereadSlips(); });
+    onBooksChanged({itemTable, partnerTable}, [this] { rereadLists(); });
 }
 
 Item 전표입력1::listsAndNames()
@@ -144,11 +149,13 @@ Item 전표입력1::listsAndNames()
     return Column{
         stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
                       stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
-        Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
-                          {"거래처코드", Row{m_partnerCode, m_partnerName, m_partnerShown}, 2}},
-                         {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
-                         {{"E_MAIL", m_email}, {"초기금액", m_opening}},
-                         {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
+        Group("",
+              Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
+                      {"거래처코드",
+                       Row{m_partnerCode, " ", field("거래처명", Row{m_partnerName, m_partnerShown})}, 2}},
+                     {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
+                     {{"E_MAIL", m_email}, {"초기금액", m_opening}},
+                     {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
 }
 
 Item 전표입력1::figuresCard()
@@ -172,11 +179,9 @@ Item 전표입력1::bottomRows()
                       field("종료일자", m_periodEnd),
                       button("Command2", "출고전표자동입력", [this] { 출고전표자동입력(); })},
                   Row{previewBox("Check1", "인쇄미리보기"), layoutBox("Check2"), space,
-                      button(
-                          "cmdnew", "등록", [this] { 등록(); }, Qt::Key_F2),
-                      button(
-                          "Command5", "수정", [this] { 수정(); }, Qt::Key_F3),
-                      button("Command15", "삭제", [this] { 삭제(); }),
+                      button("cmdnew", "등록", writing([this] { 등록(); }), Qt::Key_F2),
+                      button("Command5", "수정", writing([this] { 수정(); }), Qt::Key_F3),
+                      button("Command15", "삭제", writing([this] { 삭제(); })),
                       button(
                           "Command8", "인쇄", [this] { 인쇄(); }, Qt::Key_F9),
                       exportButton("Command9"), approvalButton("Command3"),
@@ -225,10 +230,30 @@ Record 전표입력1::reportVariables() const
 
 void 전표입력1::그리드_ini()
 {
-    const QString itemName = m_itemName->text();
-    m_day = readSlips(ws, m_workDate->value());
-    m_slips->setRows(m_onlyItem->isChecked() ? ofItem(m_day, itemName) : m_day);
+    m_listing = {m_workDate->value(),
+                 m_onlyItem->isChecked() ? std::optional(m_itemName->text()) : std::nullopt};
+    m_day = readSlips(ws, m_listing.day);
+    m_slips->setRows(listed());
     m_workedIn = List::Slips;
+}
+
+void 전표입력1::rereadSlips()
+{
+    m_day = readSlips(ws, m_listing.day);
+    m_slips->setRowsKeeping(listed(), {"K21_DATE", "K21_SLIPNO"});
+}
+
+Table 전표입력1::listed() const
+{
+    return m_listing.itemName ? ofItem(m_day, *m_listing.itemName) : m_day;
+}
+
+void 전표입력1::rereadLists()
+{
+    const Table items = slipItems(ws);
+    m_itemCodes = items.select({{"코드", itemListCode()}});
+    m_items->setRowsKeeping(items, {"코드1", "코드2", "코드3"});
+    m_partners->setRowsKeeping(slipPartners(ws), {"k2_code"});
 }
 
 void 전표입력1::showSlip(int number)
@@ -244,7 +269,11 @@ void 전표입력1::등록()
     const int number = registerSlip(ws, m_workDate->value(), m_slip.record());
     그리드_ini();
     showSlip(number);
-    m_partners->choose();
+    // Every box shows the new slip, so that a correction that follows rewrites this one and no other. The
+    // item list takes the keys for the partner's next slip.
+    chooseSlip();
+    focusQuietly(m_items);
+    m_workedIn = List::Items;
 }
 
 void 전표입력1::수정()

@@ -36,6 +36,9 @@ private:
 
     // The day's list, and the three operations on it.
     void 그리드_ini();
+    // The lists read again after another window's write, each staying on its row.
+    void rereadSlips();
+    void rereadLists();
     void showSlip(int number);
     void 등록();
     void 수정();
@@ -59,6 +62,13 @@ private:
     void findHaulageCompany(const TextBox *box);
 
     Table m_day; // every slip of the day, whatever the item filter shows
+    // What the list was last read for: a day, and the item name that narrows it.
+    struct Listing {
+        QDate day;
+        std::optional<QString> itemName;
+    } m_listing;
+    // The day's slips as the listing shows them.
+    Table listed() const;
     Table m_itemCodes;
     List m_workedIn = List::Slips;
 

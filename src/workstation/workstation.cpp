@@ -85,6 +85,12 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     }
 }
 
+void Workstation::requireMayWrite() const
+{
+    if (isInquiryOnly())
+        throw inquiryOnly();
+}
+
 void Workstation::requireFullWorkstation() const
 {
     if (조회용 == "Y" && sha_j != "C:")

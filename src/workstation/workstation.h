@@ -44,6 +44,8 @@ public:
     // Records who is working. For level "C" the connections refuse every write from now on.
     void logIn(const QString &id, const QString &name, const QString &level);
     bool isInquiryOnly() const { return cLevel == "C"; }
+    // Throws for such a user the Refusal that the connections would give the first write.
+    void requireMayWrite() const;
     // Throws the Refusal of a view-only workstation.
     void requireFullWorkstation() const;
     // Throws the same for a level "C" user, before a change that passes by the connections.

@@ -71,7 +71,11 @@ TEST_P(LedgerPrints, RegisterAndReportFormsAddUpTheirStock)
                 AllOf(everyForm, shows("합 계 23.500 1,168 5.000 1,221 4.500 264 24.000 2,125")));
 
     품목별수불 report(office.ws, nullptr);
-    EXPECT_THAT(pagesOf(printed(report, "품목별/일자별"), "품목수불일보").join('\n').toStdString(),
+    const PrintJob byItemAndDay = printed(report, "품목별/일자별");
+    EXPECT_EQ(byItemAndDay.variables["S_DATE1"].date(), QDate(2023, 3, 1)) << "the first-use date";
+    EXPECT_EQ(byItemAndDay.variables["L_DATE1"].date(), QDate(2025, 3, 9)) << "the day before the start";
+    EXPECT_EQ(byItemAndDay.variables["S_DATE2"].date(), QDate(2025, 1, 1)) << "the start year's first day";
+    EXPECT_THAT(pagesOf(byItemAndDay, "품목수불일보").join('\n').toStdString(),
                 AllOf(everyForm, shows("품 목 별 수 불 일 보"),
                       shows("품 목 계 15.00 2.00 44 2.00 13.00 266"),
                       shows("합 계 27.50 5.00 1,221 4.50 264 2.00 4.50 28.00 2,153")));

@@ -56,6 +56,20 @@ TEST(CodeListDialog, AddsAndDeletesByKeyboardAlone)
     EXPECT_EQ(office.messages.shown[0].title, "삭제");
 }
 
+TEST(CodeListDialog, AUserWhoMayOnlyLookIsRefusedBeforeTheQuestion)
+{
+    Office office;
+    office.ws.logIn("guest", "손님", "C");
+    nkind4 dialog(office.ws, nullptr);
+    clerk::open(dialog);
+    clerk::type("운반");
+    for (const char *command : {"추가", "삭제"}) {
+        clerk::click(dialog, command);
+        EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!")) << command;
+    }
+    EXPECT_THAT(clerk::shownRows(listOf(dialog)), ElementsAre("01|매입", "02|소모"));
+}
+
 TEST(CodeListDialog, ShowsWhatItRefusesAndKeepsWhatWasTyped)
 {
     Office office;

@@ -1,8 +1,11 @@
+#include "masters/item_master.h"
+#include "masters/item_master_screen.h"
 #include "masters/partner_master.h"
 #include "masters/partner_master_screen.h"
 #include "printed_text.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "workstation/data_access.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -149,6 +152,30 @@ TEST_F(PartnerScreen, TheKindListIsForFullWorkstationsOnly)
     auto &kinds = clerk::find<QComboBox>(screen, "거래종류");
     ASSERT_EQ(kinds.count(), 3);
     EXPECT_EQ(kinds.itemText(2), "03  운반");
+}
+
+TEST(MasterScreens, AUserWhoMayOnlyLookIsRefusedBeforeAnyQuestionOrCheck)
+{
+    Office office;
+    office.store(partnerTable, {{{"k2_code", "0001"}, {"k2_company", "하나골재"}}});
+    office.store(itemTable,
+                 {{{"k1_code1", "01"}, {"k1_code2", "01"}, {"k1_code3", "0001"}, {"k1_inven", "모래"}}});
+    office.ws.logIn("guest", "손님", "C");
+    거래처코드입력 partners(office.ws, nullptr);
+    품목코드입력 items(office.ws, nullptr);
+    for (QDialog *screen : std::initializer_list<QDialog *>{&partners, &items}) {
+        clerk::open(*screen);
+        for (const char *command : {"등록", "수정", "삭제"}) {
+            clerk::click(*screen, command);
+            EXPECT_THAT(office.messages.take(), testing::ElementsAre("여기서는 조회만 할 수 있습니다!!"))
+                << screen->objectName().toStdString() << " " << command;
+        }
+        screen->reject();
+    }
+    EXPECT_THAT(lines(readRows(office.ws, partnerTable).select({"k2_code", "k2_company"})),
+                testing::ElementsAre("0001|하나골재"));
+    EXPECT_THAT(lines(readRows(office.ws, itemTable).select({"k1_code3", "k1_inven"})),
+                testing::ElementsAre("0001|모래"));
 }
 
 } // namespace

@@ -260,6 +260,26 @@ TEST_P(Reports, UnpaidAmountsTakeTheLabelsOfEachDaysLastSlip)
               QStringList({"2025.03.10|한일건재|10|44||0|44", "2025.03.18|한일건재|10|90||90|44"}));
 }
 
+TEST_P(Reports, UnpaidAmountsTakeADaysPaymentDateFromItsPaidSlips)
+{
+    // Each day a paid slip, then one that is not, whose payment date is only the day it was entered.
+    const auto line = [](QDate day, int slip, int price, QDate paidOn, int paid) {
+        return Record{{"K21_DATE", day},      {"K21_SLIPNO", slip},       {"K21_IO_TAG", "01"},
+                      {"K21_12CODE", "0012"}, {"K21_12COMP", "한일건재"}, {"K21_11CODE", books::sand},
+                      {"K21_QTY", 1},         {"K21_PRI", price},         {"K21_AMT", price},
+                      {"K21_J_DATE", paidOn}, {"K21_J_AMT", paid}};
+    };
+    const QDate before(2025, 3, 5);
+    const QDate within(2025, 3, 18);
+    office.store("JEGO210",
+                 {line(before, 1, 20, before.addDays(1), 20), line(before, 2, 40, before.addDays(2), 0),
+                  line(within, 1, 50, within.addDays(1), 50), line(within, 2, 30, within.addDays(7), 0)});
+    EXPECT_EQ(rowsOf(unpaid(selection(march, "", 1, false, {"0012", "0012"})),
+                     {"일자1", "단가1", "합계금액", "지급일", "지급합계", "미지급액"}),
+              QStringList({"2025.03.05|20|60|2025.03.06|20|40", "2025.03.10|10|44||0|84",
+                           "2025.03.18|50|80|2025.03.19|50|114"}));
+}
+
 TEST_P(Reports, ThePurchaseReportsAgreeOnThePeriod)
 {
     const Decimal daily = dailyPanel(dailyPurchases(office.ws, selection(march, "01", 1)), "x")

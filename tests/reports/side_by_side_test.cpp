@@ -4,6 +4,7 @@
 #include "reports/report_screens.h"
 #include "slips/slip_screen.h"
 #include "support/clerk.h"
+#include "workstation/data_access.h"
 
 #include <QApplication>
 
@@ -59,6 +60,43 @@ TEST_P(SideBySide, AListShowsASlipRegisteredInAnotherWindowAndStaysOnItsRow)
         << "the clerk stays on the row he was on, which has moved down";
     slips.close();
     unpaid.close();
+}
+
+TEST_P(SideBySide, TheSlipScreenFollowsSlipsAndItemsWrittenElsewhere)
+{
+    Office office(GetParam());
+    books::storePurchases(office);
+    전표입력1 beside(office.ws, nullptr);
+    open(beside);
+    Grid &items = find<Grid>(beside, "Grid2");
+    const int itemsBefore = items.rows().rowCount();
+    items.setCurrentRow(1);
+    const QString itemOnRow = shownRows(items).at(1);
+
+    전표입력1 slips(office.ws, nullptr);
+    open(slips);
+    fill(slips, "Text3", "한일");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    type("2");
+    press(Qt::Key_Tab);
+    press(Qt::Key_F2);
+    insertRow(office.ws, "jego110",
+              {{"k1_code1", "00"},
+               {"k1_code2", "00"},
+               {"k1_code3", "0001"},
+               {"k1_inven", "가장 앞의 품목"},
+               {"법인코드", office.ws.V_법인코드},
+               {"공장코드", office.ws.V_공장코드}});
+    QApplication::processEvents();
+
+    EXPECT_EQ(shownRows(find<Grid>(beside, "Grid3")), shownRows(find<Grid>(slips, "Grid3")));
+    EXPECT_EQ(shownRows(find<Grid>(beside, "Grid3")).size(), 1);
+    EXPECT_EQ(items.rows().rowCount(), itemsBefore + 1);
+    ASSERT_TRUE(items.current());
+    EXPECT_EQ(shownRows(items).at(items.current()->index()), itemOnRow) << "the new item came before it";
+    slips.close();
+    beside.close();
 }
 
 } // namespace

@@ -74,6 +74,22 @@ TEST_P(SampleBooks, HoldTheSlipsUpToTodayNumberedFromOneEachDay)
     EXPECT_TRUE(all.find(col("K21_IO_TAG") == "02" && col("K21_GUBUN") == "소모"));
 }
 
+TEST_P(SampleBooks, NeverIssueMoreOfAnItemThanHasComeInBefore)
+{
+    QHash<QString, Decimal> stock;
+    int issues = 0;
+    for (const TableRow slip : readRows(office.ws, "JEGO210").orderBy({"K21_DATE", "K21_SLIPNO"})) {
+        const bool isIssue = slip["K21_IO_TAG"].text() == "02";
+        issues += isIssue ? 1 : 0;
+        Decimal &left = stock[slip["K21_11CODE"].text()];
+        left += isIssue ? -slip["K21_QTY"].number() : slip["K21_QTY"].number();
+        ASSERT_GE(left, Decimal()) << slip["K21_DATE"].text().toStdString() << " slip "
+                                   << slip["K21_SLIPNO"].integer() << " "
+                                   << slip["K21_11INVE"].text().toStdString();
+    }
+    EXPECT_GT(issues, slips / 5);
+}
+
 TEST_P(SampleBooks, KnowTheItemsThatReportsAndRebarSlipsLookFor)
 {
     const Table items = readRows(office.ws, "jego110");

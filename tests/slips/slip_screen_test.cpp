@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 
@@ -148,6 +149,24 @@ TEST_P(SlipScreen, SlipAfterSlipIsEnteredByKeyboardAlone)
                 ElementsAre("입력 하시겠습니까?", "입력 하시겠습니까?", "입력 하시겠습니까?"));
 }
 
+TEST_P(SlipScreen, ThePartnerNameHasItsCaptionAndThePartnerCodeTakesDigitsOnly)
+{
+    전표입력1 screen(ws, nullptr);
+    open(screen);
+    QStringList captions;
+    for (const char *box : {"거래처코드", "거래처명"}) {
+        for (const QLabel *label : screen.findChildren<QLabel *>()) {
+            if (label->buddy() == &find<QLineEdit>(screen, box))
+                captions << label->text();
+        }
+    }
+    EXPECT_THAT(captions, ElementsAre("거래처코드", "거래처명"));
+
+    for (const char *typed : {"a", "0", "가", "1", "-"})
+        fill(screen, "거래처코드", textOf(screen, "거래처코드") + typed);
+    EXPECT_EQ(textOf(screen, "거래처코드"), "01");
+}
+
 TEST_P(SlipScreen, TwoScreensThatBothShowAnEmptyDayRegisterOneAndTwo)
 {
     const auto other = office.startWorkstation();
@@ -245,6 +264,25 @@ TEST_P(SlipScreenOnADay, ACorrectionNeverDividesTheStoredQuantityAgain)
     EXPECT_THAT(office.messages.take(),
                 ElementsAre("입력 하시겠습니까?", "수정 하시겠습니까?", "수정 하시겠습니까?"));
     EXPECT_EQ(readSlips(ws, monday).where(col("K21_REMK") == "없는 전표").rowCount(), 0);
+}
+
+TEST_P(SlipScreenOnADay, ARegistrationShowsTheNewSlipSoThatACorrectionRewritesItAndNoOther)
+{
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "1");
+    fill(screen, "txt수량", "600");
+    fill(screen, "Text4", "400");
+    fill(screen, "txt비고사항", "새 전표");
+    press(Qt::Key_F2);
+    EXPECT_EQ(textOf(screen, "TXT전표번호"), "3");
+    EXPECT_EQ(textOf(screen, "txt수량"), "2.000") << "as stored";
+    EXPECT_EQ(textOf(screen, "Text4"), "0");
+    EXPECT_EQ(find<QTableView>(screen, "Grid3").currentIndex().row(), 2);
+    EXPECT_EQ(focusIn(screen), "Grid2") << "ready for the partner's next slip";
+
+    fill(screen, "txt비고사항", "고친 전표");
+    press(Qt::Key_F3);
+    EXPECT_THAT(lines(readSlips(ws, monday).select({"K21_SLIPNO", "K21_QTY", "K21_REMK"})),
+                ElementsAre("1|600|", "2|5|", "3|2|고친 전표"));
 }
 
 TEST_P(SlipScreenOnADay, ACorrectionKeepsADirectionThatTheKindListLacks)
@@ -390,6 +428,18 @@ TEST_P(SlipScreenOnADay, APartnerThatNeverDeliveredBringsNoItemButItsKind)
     fill(screen, "Text3", "없는 거래처");
     press(Qt::Key_Return);
     EXPECT_EQ(textOf(screen, "거래처코드"), "0002") << "a search that finds nothing chooses nothing";
+}
+
+TEST_P(SlipScreenOnADay, AUserWhoMayOnlyLookIsRefusedBeforeAnyQuestion)
+{
+    ws.logIn("guest", "손님", "c");
+    const std::vector<std::function<void()>> commands{[] { press(Qt::Key_F2); }, [] { press(Qt::Key_F3); },
+                                                      [this] { click(screen, "삭제"); }};
+    for (const auto &command : commands) {
+        command();
+        EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
+    }
+    EXPECT_EQ(readSlips(ws, monday).rowCount(), 2);
 }
 
 TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
