@@ -21,6 +21,8 @@ ReportScreen::ReportScreen(Workstation &workstation, ReportDefinition definition
 {
     if (!m_definition.caption.isEmpty())
         setWindowTitle(m_definition.caption);
+    // Today's date globals and the supplier list of the range boxes are read afresh, as the firm's report
+    // screens do on loading. No screen takes its day from c_date, so this moves no other window's day.
     if (m_definition.refreshesToday)
         ws.attempt([this] { 요일구분(ws); });
     m_message->setObjectName("msg");
@@ -77,7 +79,8 @@ void ReportScreen::chooseKind()
     m_kindCode->setValue(m_kindChoice->code());
     m_kindName->setValue(m_kindChoice->name());
     ws.chosenKind = m_kindChoice->code();
-    ws.거래구분 = m_kindChoice->name();
+    if (m_definition.namesKind)
+        ws.거래구분 = m_kindChoice->name();
 }
 
 const ReportView &ReportScreen::view() const
@@ -98,7 +101,7 @@ Record ReportScreen::reportVariables() const
             {"L_CODE", m_shown.codes.last},
             {"chek", view().chek > 0 ? view().chek : m_shown.view},
             {"sub_title", view().subTitle},
-            {"거래구분", ws.거래구분}};
+            {"거래구분", ws.거래구분}}; // named on the screens that name it, which need not be this one
 }
 
 void ReportScreen::인쇄()

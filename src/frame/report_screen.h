@@ -29,6 +29,7 @@ struct ReportDefinition {
     QString caption; // in the task bar, where it differs
     RangeDefinition range;
     KindBoxes kindBoxes = KindBoxes::Receipts;
+    bool namesKind = false; // a kind chosen here becomes 거래구분, the kind name that every print gets
     QString viewsCaption = "데이타보기";
     std::vector<ReportView> views; // a single one shows no options
     int presetView = 1;

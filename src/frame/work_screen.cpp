@@ -32,10 +32,7 @@ QComboBox *WorkScreen::companySelector()
     selector->setEditable(true);
     selector->setInsertPolicy(QComboBox::NoInsert);
     selector->addItem(ws.comp1);
-    const auto fixCompany = [this] {
-        ws.company_jong = 1;
-        ws.tform7 = Globals::firmTitle;
-    };
+    const auto fixCompany = [this] { ws.tform7 = Globals::firmTitle; };
     fixCompany();
     // There is one company, so whatever is typed or picked means that one.
     const Action chosen = [this, selector, fixCompany] {

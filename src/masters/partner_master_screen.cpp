@@ -114,8 +114,6 @@ std::optional<int> lastByCode(const Table &rows)
 void 거래처코드입력::start()
 {
     ws.f_code.clear();
-    ws.거래처코드찾기 = 1;
-    ws.거래처명찾기 = 0;
     ws.finame = reportName();
     ws.nowdate = dateBanner(ws.today());
     reread(firstRow);

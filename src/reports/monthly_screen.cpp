@@ -17,6 +17,7 @@ ReportDefinition definition()
     return {.name = "매입소모월보",
             .title = "매입소모월보",
             .range = RangeDefinition::suppliers(),
+            .namesKind = true,
             .viewsCaption = "데이타보기 구분",
             .views = {{"거래처별", "매입소모월보"},
                       {"거래처/품목별", "매입소모월보1"},

@@ -16,6 +16,7 @@ ReportDefinition definition()
     return {.name = "거래처수불상세",
             .title = "거래처수불상세",
             .range = RangeDefinition::suppliers(),
+            .namesKind = true,
             .views = {{"", "거별수불상세"}},
             .order = OrderOption::None,
             .previewBox = "Check3",

@@ -6,8 +6,7 @@ namespace jaje {
 
 // What the screens share for as long as the program runs, under the names the firm knows them by.
 struct Globals {
-    // The company chosen in the selector; the scope itself is the books'.
-    int company_jong = 1;
+    // The firm's title on every print, which the company selector sets; the scope itself is the books'.
     static constexpr const char *firmTitle = "(주) 태 송 레 미 콘";
     QString tform7 = firmTitle;
 
@@ -20,12 +19,11 @@ struct Globals {
 
     // Dates.
     QDate ssday;    // first use
-    QDate c_date;   // the work date
+    QDate c_date;   // the work date last set; read on opening by the statement correction and e-tax inquiry
     QDate ins_date; // the period of the rebar issue slips, as the slip screen hands it over
     QDate ins_date1;
-    QString yydate;
-    QString c_nyy;
-    QString c_nmm;
+    QString c_nyy; // the two-digit year and month of today; read by the statement, quotation and production
+    QString c_nmm; // screens, each of which sets them from its own work date first
     QString nowdate;
 
     // Lists read at start-up; without rows or columns where the read failed.
@@ -41,28 +39,24 @@ struct Globals {
     QString v_font = "새굴림";
     int v_fontsize = 10;
     bool v_fontbold = false;
-    int v_rowheight = 34;
-    int grid1_width = 1038;
+    int v_rowheight = 34; // read by the list of the e-tax inquiry
     int vleft = 0;
     int vtop = 0;
     QString form_name;
-    QString f_code;
-    int 품목코드찾기 = 1;
-    int 품목명찾기 = 0;
-    int 거래처코드찾기 = 1;
-    int 거래처명찾기 = 0;
+    QString f_code; // the item that the item master seeks on opening; the statement screen will set it
 
     // Printing.
     QString finame;
     int 미리보기 = 1;
-    QString gong_prt;
-    Record approval; // yang1, 결재칸수 and 결재11 to 결재77, as gul() last left them
+    QString gong_prt; // read by the blank-form prints of the production and quality documents
+    Record approval;  // yang1, 결재칸수 and 결재11 to 결재77, as gul() last left them
 
-    // The older production and maintenance screens.
-    QString sha_d = "C:";
+    // Drives and directories of the older screens.
+    QString sha_d = "C:"; // the data drive: read by the statement screen's guards and the year-end closing,
+                          // set by the network-drive routine
     QString sha_j = "C:";
-    QString 작업방 = "C:\\tsqc\\";
-    QStringList amsx{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    QString 작업방 = "C:\\tsqc\\"; // read by the shipment and truck-scale imports
+    QStringList amsx{"1", "2", "3", "4", "5", "6", "7", "8", "9"}; // the series lists of the mix designs
 };
 
 } // namespace jaje

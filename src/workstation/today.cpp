@@ -13,7 +13,6 @@ QString dateBanner(QDate day)
 void setWorkDate(Globals &ws, QDate day)
 {
     ws.c_date = day;
-    ws.yydate = dateText(day);
 }
 
 void 요일구분(Workstation &ws)

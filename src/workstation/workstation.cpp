@@ -34,7 +34,6 @@ std::unique_ptr<Connection> connectionTo(const Address &address, Database databa
 Workstation::Workstation(QString directory, Settings settings, const Devices &devices)
     : Books(std::move(directory)), Devices(devices), settings(std::move(settings))
 {
-    yydate = dateText(today());
 }
 
 bool Workstation::isTestInstallation() const

@@ -29,7 +29,6 @@ class CompanySelector : public testing::Test
 protected:
     CompanySelector()
     {
-        ws.company_jong = 2;
         ws.tform7.clear();
         host.emplace(ws);
     }
@@ -49,7 +48,6 @@ protected:
 
 TEST_F(CompanySelector, ItsCreationFixesTheCompanyAndTheTitle)
 {
-    EXPECT_EQ(ws.company_jong, 1);
     EXPECT_EQ(ws.tform7, "(주) 태 송 레 미 콘");
     EXPECT_EQ(shownCompany(), "태송");
     EXPECT_EQ(host->readings, 0);
@@ -62,7 +60,6 @@ TEST_F(CompanySelector, TabbingThroughReadsOnce)
     clerk::press(Qt::Key_Tab);
     EXPECT_EQ(host->focusWidget()->objectName(), "뒤");
     EXPECT_EQ(host->readings, 1);
-    EXPECT_EQ(ws.company_jong, 1);
     EXPECT_EQ(ws.tform7, "(주) 태 송 레 미 콘");
 }
 
@@ -91,12 +88,10 @@ TEST_F(CompanySelector, AnotherTypedTextStillMeansTheFirm)
 {
     openHostAtFirstBox();
     clerk::press(Qt::Key_Tab);
-    ws.company_jong = 3;
     ws.tform7 = "다른 회사";
     clerk::type("남의회사");
     clerk::press(Qt::Key_Return);
     EXPECT_EQ(host->readings, 1);
-    EXPECT_EQ(ws.company_jong, 1);
     EXPECT_EQ(ws.tform7, "(주) 태 송 레 미 콘");
     EXPECT_EQ(shownCompany(), "태송");
 }

@@ -59,20 +59,16 @@ void doubleClickRow(QTableView &grid, int row)
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-Table suppliers(const std::vector<std::pair<QString, QString>> &rows)
-{
-    Table table({{"K2_CODE"}, {"K2_COMPANY"}});
-    for (const auto &[code, name] : rows)
-        table.append({{"K2_CODE", code}, {"K2_COMPANY", name}});
-    return table;
-}
-
 class SupplierList : public testing::Test
 {
 protected:
+    // The local supplier list is the partner master as the report screens read it on loading.
     SupplierList()
     {
-        ws.t_jego120 = suppliers({{"0003", "삼표골재"}, {"0001", "한국철강"}, {"0002", "대한시멘트"}});
+        office.store("jego120", {{{"k2_code", "0003"}, {"k2_company", "삼표골재"}},
+                                 {{"k2_code", "0001"}, {"k2_company", "한국철강"}},
+                                 {{"k2_code", "0002"}, {"k2_company", "대한시멘트"}}});
+        요일구분(ws);
     }
 
     Office office;

@@ -4,7 +4,7 @@
 #include "printed_text.h"
 #include "support/clerk.h"
 #include "support/office.h"
-#include "workstation/data_access.h"
+#include "workstation/start_tables.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -23,8 +23,7 @@ protected:
                                {{"코드1", "02"}, {"대분류이름", "시멘트"}}});
         office.store("kind2",
                      {{{"코드2", "01"}, {"중분류이름", "국산"}}, {{"코드2", "02"}, {"중분류이름", "수입"}}});
-        ws.kind1 = readRows(ws, "kind1").orderBy({"코드1"});
-        ws.kind2 = readRows(ws, "kind2").orderBy({"코드2"});
+        db_open(ws);
         return true;
     }
 
@@ -118,7 +117,6 @@ TEST_F(ItemScreen, ShowsTheStockOfTheWorkMonth)
     clerk::fill(screen, "작업일자", "2026.03.02");
     clerk::press(Qt::Key_F4);
     EXPECT_EQ(shown(), "125.00 20.00 0.00 0.00 7.00 118.00 20.00 7.00 0.00");
-    EXPECT_EQ(ws.yydate, "2026.03.02");
 
     clerk::press(Qt::Key_Down);
     EXPECT_EQ(clerk::textOf(screen, "품목코드"), "0002");

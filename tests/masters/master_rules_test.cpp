@@ -160,12 +160,11 @@ ON_BOTH_ENGINES(MasterRules);
 
 TEST(PrintedItems, LeaveOutItemsWhoseClassIsNotListed)
 {
-    Globals ws;
-    ws.kind1 = Table({{"코드1"}, {"대분류이름"}});
-    ws.kind1.appendValues({"01", "골재"});
-    ws.kind1.appendValues({"02", "시멘트"});
-    ws.kind2 = Table({{"코드2"}, {"중분류이름"}});
-    ws.kind2.appendValues({"01", "국산"});
+    Table majorClasses({{"코드1"}, {"대분류이름"}});
+    majorClasses.appendValues({"01", "골재"});
+    majorClasses.appendValues({"02", "시멘트"});
+    Table middleClasses({{"코드2"}, {"중분류이름"}});
+    middleClasses.appendValues({"01", "국산"});
     Table items({{"k1_code1"},
                  {"k1_code2"},
                  {"k1_code3"},
@@ -177,7 +176,7 @@ TEST(PrintedItems, LeaveOutItemsWhoseClassIsNotListed)
     items.appendValues({"02", "01", "0003", "보통", "", "톤", 90, ""});
     items.appendValues({"01", "07", "0002", "빠짐", "", "", 0, ""});
     items.appendValues({"01", "01", "0001", "모래", "25mm", "㎥", 15, "세척"});
-    const Table printed = printedItems(items, ws.kind1, ws.kind2);
+    const Table printed = printedItems(items, majorClasses, middleClasses);
     EXPECT_THAT(codesOf(printed, "k1_inven"), ElementsAre("모래", "보통"));
     EXPECT_EQ(printed[1]["대분류이름"].text(), "시멘트");
     EXPECT_EQ(printed[0]["중분류이름"].text(), "국산");

@@ -4,6 +4,7 @@
 #include "reports/report_screens.h"
 #include "support/clerk.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 
 namespace jaje {
@@ -25,6 +26,14 @@ protected:
     }
 
     static QString boxText(QWidget &screen, const QString &name) { return clerk::textOf(screen, name); }
+
+    // Moves the kind list so many places down (up, where negative), by keyboard.
+    static void chooseKind(QWidget &screen, int steps)
+    {
+        clerk::find<QComboBox>(screen, "Combo1").setFocus();
+        for (int step = 0; step < std::abs(steps); ++step)
+            clerk::press(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
 
     PrintJob printed()
     {
@@ -151,7 +160,6 @@ TEST_P(ReportScreens, UnpaidAmountsShowThePaymentDateOnlyWherePaid)
 {
     거래처수불상세 screen(office.ws, nullptr);
     clerk::open(screen);
-    EXPECT_EQ(office.ws.거래구분, "매입");
     clerk::fill(screen, "시작코드", "0002");
     clerk::fill(screen, "끝코드", "0002");
     ask(screen, march, QString());
@@ -164,6 +172,25 @@ TEST_P(ReportScreens, UnpaidAmountsShowThePaymentDateOnlyWherePaid)
              "2025.03.14|0002|한일건재|01020003|모래|톤|5.00|20|100|10|110|0|2025.03.18|50|123,456,789,072|태송"}));
     const PrintJob job = printed();
     EXPECT_EQ(QFileInfo(job.layoutFile).fileName(), "거별수불상세.layout");
+    EXPECT_EQ(job.variables["거래구분"].text(), "매입") << "as the screen names it on opening";
+}
+
+TEST_P(ReportScreens, APrintGetsTheKindLastChosenOnTheMonthlyReport)
+{
+    {
+        매입소모월보 monthly(office.ws, nullptr);
+        clerk::open(monthly);
+        chooseKind(monthly, 1);
+        EXPECT_EQ(boxText(monthly, "TXT거래구분"), "소모");
+        EXPECT_EQ(printed().variables["거래구분"].text(), "소모");
+    }
+    매입소모일보 daily(office.ws, nullptr);
+    clerk::open(daily);
+    EXPECT_EQ(boxText(daily, "TXT구분코드"), "02") << "the kind list's entry as the monthly report left it";
+    chooseKind(daily, -1);
+    EXPECT_EQ(boxText(daily, "TXT거래구분"), "매입");
+    EXPECT_EQ(printed().variables["거래구분"].text(), "소모")
+        << "this screen's kind names nothing for the prints";
 }
 
 TEST_P(ReportScreens, UnitPricesAndHaulageWorkOutTheirColumns)

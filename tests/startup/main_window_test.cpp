@@ -107,7 +107,7 @@ TEST_F(MainWindow, OnlyAnAdministratorOpensTheAccountsAndOnlyAnOpeningSwitchesTh
     QAbstractButton &accounts = buttonOf("nstaff", "기초관리");
     const qint64 unopened = accounts.icon().cacheKey();
     for (const char *level : {"B", "C", ""}) {
-        office.ws.cLevel = level;
+        office.ws.logIn("guest", "손님", level);
         accounts.click();
         EXPECT_THAT(office.messages.take(),
                     ElementsAre("관리자만 실행할수있습니다. 관리자권한으로 로그인하세요"));
@@ -115,7 +115,7 @@ TEST_F(MainWindow, OnlyAnAdministratorOpensTheAccountsAndOnlyAnOpeningSwitchesTh
     EXPECT_EQ(accounts.icon().cacheKey(), unopened);
     EXPECT_THAT(opened, IsEmpty());
 
-    office.ws.cLevel = "a";
+    office.ws.logIn("admin", "관리자", "a");
     accounts.click();
     EXPECT_EQ(opened.size(), 1);
     EXPECT_NE(accounts.icon().cacheKey(), unopened);

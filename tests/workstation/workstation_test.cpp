@@ -122,7 +122,6 @@ TEST(Today, TheDateGlobalsAreSetEvenWhenTheSuppliersCannotBeRead)
     office.ws.nhnd().execute("DROP TABLE jego120");
     EXPECT_THROW(요일구분(office.ws), SqlFailure);
     EXPECT_EQ(office.ws.nowdate, "2027 年 05 月 02 日 [ 日 ]");
-    EXPECT_EQ(office.ws.c_nyy + office.ws.c_nmm, "2705");
 }
 
 } // namespace
