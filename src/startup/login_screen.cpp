@@ -14,7 +14,6 @@ using namespace form;
 login::login(Workstation &workstation, QWidget *parent)
     : Screen(workstation, "login", {}, TitleButtons::None, parent)
 {
-    ws.v_log = 0;
     setWindowTitle("Login");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     m_password->conceal(u'*');

@@ -5,6 +5,7 @@
 
 namespace jaje {
 
+// Accepted only once an account has logged in.
 class login : public Screen
 {
 public:

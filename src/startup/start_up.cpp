@@ -40,8 +40,7 @@ int runJaje(Workstation &ws)
 
     ApplicationWindow applicationWindow(ws.tform7);
     applicationWindow.show();
-    login(ws, &applicationWindow).exec();
-    if (ws.v_log == 1) {
+    if (login(ws, &applicationWindow).exec() == QDialog::Accepted) {
         applicationWindow.showMinimized();
         runMainProgram(ws, allScreens(ws));
         applicationWindow.showMaximized();

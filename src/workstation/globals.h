@@ -11,7 +11,6 @@ struct Globals {
     QString tform7 = firmTitle;
 
     // Who is working.
-    int v_log = 0;
     QString cLevel;
     QString cLogNumber;
     QString cLogUser;

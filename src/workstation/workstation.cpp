@@ -77,7 +77,6 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     cLogNumber = id.trimmed();
     cLogUser = name.trimmed();
     cLevel = level.trimmed().toUpper();
-    v_log = 1;
     if (isInquiryOnly()) {
         for (const Database database : allDatabases)
             connection(database).refuseWrites(inquiryOnly());

@@ -79,7 +79,7 @@ TEST_F(Frame, OpensInItsPlaceAndEscClosesItFromABox)
     for (const QLabel *label : screen.findChildren<QLabel *>())
         strip << label->text();
     EXPECT_THAT(strip, testing::IsSupersetOf<QStringList>(
-                           {"운용자 :", office.ws.cLogNumber, office.ws.cLogUser, office.ws.nowdate}));
+                           {"운용자 :", "admin", "관리자", "2026 年 03 月 16 日 [ 月 ]"}));
     press(Qt::Key_Escape);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(office.ws.form_name, "");

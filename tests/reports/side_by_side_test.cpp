@@ -16,6 +16,17 @@ namespace {
 using namespace clerk;
 
 using SideBySide = testing::TestWithParam<Engine>;
+
+// By keyboard, on the screen's work date: the supplier by its search box, its default item, two of it.
+void registerASlipOf한일건재(QWidget &slips)
+{
+    fill(slips, "Text3", "한일");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    type("2");
+    press(Qt::Key_Tab);
+    press(Qt::Key_F2);
+}
 ON_BOTH_ENGINES(SideBySide);
 
 // The unpaid amounts of 한일건재 stay open while a clerk registers a slip of that supplier in the slip
@@ -45,12 +56,7 @@ TEST_P(SideBySide, AListShowsASlipRegisteredInAnotherWindowAndStaysOnItsRow)
     open(slips);
     find<DateBox>(slips, "txt작업일자").setFocus();
     find<DateBox>(slips, "txt작업일자").setValue({2025, 3, 12});
-    fill(slips, "Text3", "한일");
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    type("2");
-    press(Qt::Key_Tab);
-    press(Qt::Key_F2);
+    registerASlipOf한일건재(slips);
     QApplication::processEvents();
 
     EXPECT_THAT(days(),
@@ -75,12 +81,7 @@ TEST_P(SideBySide, TheSlipScreenFollowsSlipsAndItemsWrittenElsewhere)
 
     전표입력1 slips(office.ws, nullptr);
     open(slips);
-    fill(slips, "Text3", "한일");
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    type("2");
-    press(Qt::Key_Tab);
-    press(Qt::Key_F2);
+    registerASlipOf한일건재(slips);
     insertRow(office.ws, "jego110",
               {{"k1_code1", "00"},
                {"k1_code2", "00"},
