@@ -9,6 +9,8 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "reports/report_screens.h"
+#include "sales/registration_screen.h"
+#include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -50,6 +52,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<data_clear>("data_clear", Modality::Modeless);
     screens.add<index_clear>("index_clear", Modality::Modeless);
     screens.add<data_app>("data_app", Modality::Modeless);
+    screens.add<명세서>("명세서");
+    screens.add<명세서등록>("명세서등록");
     return screens;
 }
 

@@ -56,8 +56,9 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAutoRaise(true);
         button->setProperty("role", "shortcut");
-        // J belongs to the tab "J:기타관리"; the button keeps the underline only.
-        if (entry.caption.startsWith("&J"))
+        // J and S belong to the tabs "J:기타관리" and "S:계산명세"; the button keeps the underline only.
+        if (std::ranges::any_of(
+                menuPages(), [&](const MenuPage &page) { return page.tab.left(2) == entry.caption.left(2); }))
             button->setShortcut({});
         connect(button, &QToolButton::clicked, this,
                 [this, &screens, &entry] { openFromMenu(ws, screens, entry, window()); });

@@ -7,9 +7,14 @@ namespace jaje {
 
 void insertLocked(Books &books, const QString &table, const std::function<Record()> &row)
 {
+    writeLocked(books, table, [&] { insertRow(books, table, row()); });
+}
+
+void writeLocked(Books &books, const QString &table, const std::function<void()> &step)
+{
     Transaction transaction(connectionFor(books, table));
     transaction.lock(table);
-    insertRow(books, table, row());
+    step();
     transaction.commit();
 }
 

@@ -8,6 +8,21 @@
 #include <array>
 
 namespace jaje {
+namespace {
+
+std::array<std::pair<const char *, QString *>, 8> firmKeys(Firm &firm)
+{
+    return {{{"firm/SAUPNO", &firm.SAUPNO},
+             {"firm/COMPANY", &firm.COMPANY},
+             {"firm/PRESIDENT", &firm.PRESIDENT},
+             {"firm/COMPADDR", &firm.COMPADDR},
+             {"firm/UPTAE", &firm.UPTAE},
+             {"firm/JONG", &firm.JONG},
+             {"firm/TELE", &firm.TELE},
+             {"firm/FAX", &firm.FAX}}};
+}
+
+} // namespace
 
 Settings Settings::load(const QString &directory)
 {
@@ -51,6 +66,8 @@ Settings Settings::load(const QString &directory)
     read("support/phone", settings.supportPhone);
     read("support/web", settings.supportWeb);
     read("programs/spreadsheet", settings.spreadsheetProgram);
+    for (auto [key, value] : firmKeys(settings.firm))
+        read(key, *value);
     settings.port = port.toUShort();
     if (settings.engine != Engine::Sqlite && settings.port == 0)
         throw damaged("port = " + port);

@@ -10,6 +10,18 @@ enum class Database { Sales, Shipping, Materials };
 // In the order in which they are connected.
 constexpr Database allDatabases[] = {Database::Sales, Database::Shipping, Database::Materials};
 
+// The firm's registration, as its statements, invoices and quotations print it.
+struct Firm {
+    QString SAUPNO; // business number, 000-00-00000
+    QString COMPANY;
+    QString PRESIDENT;
+    QString COMPADDR;
+    QString UPTAE;
+    QString JONG;
+    QString TELE;
+    QString FAX;
+};
+
 // jaje.ini in the start directory. The SQL password is never among them.
 struct Settings {
     static constexpr const char *fileName = "jaje.ini";
@@ -27,6 +39,7 @@ struct Settings {
     QString supportPhone;
     QString supportWeb;
     QString spreadsheetProgram = "localc";
+    Firm firm;
 
     // The defaults where the file or a key is missing; a Failure where it makes no sense.
     static Settings load(const QString &directory);

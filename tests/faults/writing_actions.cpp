@@ -12,6 +12,9 @@
 #include "masters/partner_master_screen.h"
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
+#include "platform/ui/grid.h"
+#include "sales/registration_screen.h"
+#include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -139,6 +142,43 @@ void storeDeletedCell(Office &office)
             map.append({{"코드", code}, {"위치1", "n10"}});
         map.markDeleted(1);
     });
+}
+
+// Two customers' sales of February, one of them at two sites, and a statement of March for the list.
+void storeStatementSales(Office &office)
+{
+    office.store("pdrt110", {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}},
+                             {{"d11_code", "200001"}, {"d11_cname", "경산교육지원청"}}});
+    office.store("pdrt165", {{{"d11_code", "100001"}, {"d16_code", "0001"}, {"d16_cname", "하양 창고"}}});
+    const auto sale = [](int day, const char *customer, const char *site, int amount) {
+        return Record{{"d31_date", QDate(2026, 2, day)},
+                      {"d11_code", customer},
+                      {"d16_code", site},
+                      {"d31_qty", 1},
+                      {"d31_pri", amount},
+                      {"d31_amt", amount},
+                      {"d31_vat", amount / 10}};
+    };
+    office.store("pdrt310", {sale(3, "200001", "0001", 55000), sale(5, "100001", "0001", 60000),
+                             sale(9, "100001", "0002", 61000), sale(11, "200001", "0002", 58000)});
+    office.store("pdrt560", {{{"d31_wdate", QDate(2026, 3, 2)},
+                              {"d52_si", 1},
+                              {"d11_code", "100001"},
+                              {"d11_cname", "한빛건설(주)"}}});
+}
+
+// A bulk run stores each customer's statement by itself, so that a failure keeps those before it; with one
+// customer the run is one statement, whole or not at all.
+void storeOneCustomersSales(Office &office)
+{
+    storeStatementSales(office);
+    deleteRows(office.ws, "pdrt310", "d11_code = '200001'");
+}
+
+void registerFebruary(QWidget &screen)
+{
+    find<DateBox>(screen, "시작일자").setValue(QDate(2026, 2, 1));
+    find<DateBox>(screen, "끝일자").setValue(QDate(2026, 2, 28));
 }
 
 // On the account screen, from the list: types over the four boxes and presses the button so many places on.
@@ -322,6 +362,33 @@ const std::vector<WritingAction> &writingActions()
              desk.onScreen<fday>([](QWidget &screen) {
                  find<DateBox>(screen, "sday").setValue(QDate(2021, 2, 3));
                  click(screen, "일자변경");
+             });
+         }},
+        {"StatementsRegistered",
+         storeOneCustomersSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([](QWidget &screen) {
+                 registerFebruary(screen);
+                 click(screen, "전 체 등 록");
+             });
+         },
+         {"등록완료"}},
+        {"StatementRegistered", storeStatementSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서등록>([](QWidget &screen) { click(screen, "등      록"); },
+                                       Record{{"s_11code", "100001"},
+                                              {"s_11cname", "한빛건설(주)"},
+                                              {"s_16code", "0001"},
+                                              {"start_date", QDate(2026, 2, 1)},
+                                              {"last_date", QDate(2026, 2, 28)},
+                                              {"PRTDATE", QDate(2026, 3, 16)},
+                                              {"C_DATE", QDate(2026, 3, 16)}});
+         }},
+        {"StatementRemarked", storeStatementSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([](QWidget &screen) {
+                 auto &list = find<QTableView>(screen, "Grid1");
+                 list.model()->setData(list.model()->index(0, 15), "3월분");
              });
          }},
         {"CellMapEdited", storeSale,

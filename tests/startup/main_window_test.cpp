@@ -69,12 +69,14 @@ TEST_F(MainWindow, OpensOnTheFirstTabAndAnAccessKeyActsAsAClick)
 {
     EXPECT_EQ(shownPage(), "기초관리");
     const auto &tabs = clerk::find<QTabBar>(window, "ribbonTabs");
-    ASSERT_EQ(tabs.count(), 6);
-    EXPECT_EQ(tabs.tabText(5), "&X:종료");
+    ASSERT_EQ(tabs.count(), 7);
+    EXPECT_EQ(tabs.tabText(5), "&S:계산명세");
+    EXPECT_EQ(tabs.tabText(6), "&X:종료");
     for (const auto &[key, page] : std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_D, "일월보작성"},
                                                                             {Qt::Key_E, "자료분석"},
                                                                             {Qt::Key_J, "기타관리"},
-                                                                            {Qt::Key_M, "전표등록"}}) {
+                                                                            {Qt::Key_M, "전표등록"},
+                                                                            {Qt::Key_S, "계산명세"}}) {
         clerk::press(key, Qt::AltModifier);
         EXPECT_EQ(shownPage(), page);
     }
@@ -83,7 +85,7 @@ TEST_F(MainWindow, OpensOnTheFirstTabAndAnAccessKeyActsAsAClick)
     const auto &panel = clerk::find<QWidget>(window, "sidePanel");
     EXPECT_EQ(panel.mapToGlobal(QPoint(panel.width(), 0)).x(), office.ws.vleft)
         << "work screens leave it free";
-    EXPECT_THAT(office.messages.take(), IsEmpty()) << "J is the tab's, not the shortcut's";
+    EXPECT_THAT(office.messages.take(), IsEmpty()) << "J and S are the tabs', not the shortcuts'";
 }
 
 TEST_F(MainWindow, TheExitTabWaitsForTheOpenWorkScreen)

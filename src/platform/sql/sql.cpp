@@ -73,6 +73,18 @@ Sql oneOf(const QString &column, const std::vector<Value> &values)
     return Sql(column + " IN (" + QStringList(qsizetype(values.size()), "?").join(", ") + ")", values);
 }
 
+Sql containing(const QString &column, const QString &text)
+{
+    QString pattern;
+    for (const QChar character : text) {
+        // SQL Server also reads [ as the start of a set of characters.
+        if (character == u'!' || character == u'%' || character == u'_' || character == u'[')
+            pattern += u'!';
+        pattern += character;
+    }
+    return Sql(column + " LIKE ? ESCAPE '!'", {"%" + pattern + "%"});
+}
+
 Sql during(const QString &column, Period period)
 {
     const Sql fromFirst = period.first.isValid() ? Sql(column + " >= ?", {period.first}) : Sql();

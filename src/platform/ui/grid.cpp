@@ -90,6 +90,8 @@ void Grid::setRows(Table rows)
 void Grid::setRows(Table rows, std::vector<GridColumn> columns)
 {
     m_model->show(std::move(rows), std::move(columns));
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnHidden(column, m_model->columns()[column].hidden);
     measureColumns();
     spreadColumns();
     setCurrentRow(0);
@@ -145,9 +147,34 @@ void Grid::choose()
     emit chosen();
 }
 
+void Grid::orderOnClicks(std::vector<std::pair<int, Expr>> keys)
+{
+    m_orderKeys = std::move(keys);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int clicked) {
+        const auto key = std::ranges::find(m_orderKeys, clicked, &std::pair<int, Expr>::first);
+        if (key == m_orderKeys.end())
+            return;
+        m_model->markColumn(clicked);
+        setRows(rows().orderByValue(key->second));
+    });
+}
+
+void Grid::onCellLeft(const QString &column, std::function<void(int row)> step)
+{
+    m_cellLeft.emplace_back(column, std::move(step));
+}
+
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    if (previous.isValid() && previous.row() < rows().rowCount()) {
+        const QString left = m_model->columns()[previous.column()].source.column();
+        for (const auto &[column, step] : m_cellLeft) {
+            if (column == left && !left.isEmpty())
+                step(previous.row());
+        }
+    }
     if (!m_isQuiet)
         emit chosen();
 }
@@ -188,6 +215,10 @@ void Grid::measureColumns()
     const int step = std::max(1, rows().rowCount() / rowsMeasured);
     m_neededWidths.clear();
     for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (m_model->columns()[column].hidden) {
+            m_neededWidths.push_back(0);
+            continue;
+        }
         if (const int given = m_model->columns()[column].width) {
             m_neededWidths.push_back(given);
             continue;
@@ -212,8 +243,12 @@ void Grid::spreadColumns()
     // Every column gets the same share of what is left, so that columns of like figures stay alike.
     const int needed = std::accumulate(m_neededWidths.begin(), m_neededWidths.end(), 0);
     int spare = std::max(0, viewport()->width() - needed);
-    for (int column = 0, left = int(m_neededWidths.size()); left > 0; ++column, --left) {
-        const int share = spare / left;
+    int left = int(
+        std::ranges::count_if(m_model->columns(), [](const GridColumn &column) { return !column.hidden; }));
+    for (int column = 0; column < int(m_neededWidths.size()) && left > 0; ++column) {
+        if (m_model->columns()[column].hidden)
+            continue;
+        const int share = spare / left--;
         setColumnWidth(column, m_neededWidths[column] + share);
         spare -= share;
     }

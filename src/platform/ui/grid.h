@@ -33,6 +33,17 @@ public:
     void setHighlight(QColor colour);
     void checkEditsWith(GridModel::EditCheck check) { m_model->checkEditsWith(std::move(check)); }
 
+    // A click on the caption of one of these columns orders the rows by its key, ascending, ties kept in
+    // their order, and marks the column in place of the one marked before. The first row becomes current,
+    // which does not count as choosing. A click on another caption does nothing.
+    void orderOnClicks(std::vector<std::pair<int, Expr>> keys);
+    // The list is in no order of the user's; the marked column returns to plain.
+    void unmarkOrder() { m_model->markColumn(-1); }
+    // Colours the rows whose key columns hold these values, through any reordering or reading again.
+    void markRows(const Record &key, QColor colour) { m_model->markRows(key, colour); }
+    // Runs when the current cell moves out of the column, to another row or another column.
+    void onCellLeft(const QString &column, std::function<void(int row)> step);
+
 signals:
     // The user has entered the list or moved in it. There may be no current row.
     void chosen();
@@ -49,6 +60,8 @@ private:
     void spreadColumns();
 
     GridModel *m_model;
+    std::vector<std::pair<int, Expr>> m_orderKeys;
+    std::vector<std::pair<QString, std::function<void(int)>>> m_cellLeft;
     std::vector<int> m_neededWidths;
     // A list read again shows mostly the texts it showed before, and shaping a text is what measuring costs.
     QHash<QString, int> m_textWidths;

@@ -2,6 +2,9 @@
 
 #include "platform/values/failure.h"
 
+#include <QColor>
+#include <QFont>
+
 namespace jaje {
 namespace {
 
@@ -60,6 +63,17 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         const Qt::Alignment usual = reader.kind == Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
         return int((column.alignment ? column.alignment : usual) | Qt::AlignVCenter);
     }
+    if (role == Qt::ToolTipRole)
+        return column.tooltip.isEmpty() ? QVariant() : column.tooltip;
+    if (role == Qt::BackgroundRole)
+        return isMarked(index.row())              ? QVariant(m_markedRowColour)
+               : index.column() == m_markedColumn ? QVariant(QColor(Qt::yellow))
+                                                  : QVariant();
+    if (role == Qt::FontRole && index.column() == m_markedColumn) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     try {
@@ -71,7 +85,45 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_columns[section].caption : QVariant();
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns[section].caption;
+    if (section != m_markedColumn)
+        return {};
+    if (role == Qt::ForegroundRole)
+        return QColor(Qt::red);
+    if (role == Qt::FontRole) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    return {};
+}
+
+void GridModel::markRows(const Record &key, QColor colour)
+{
+    m_markedKey = key;
+    m_markedRowColour = colour;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+void GridModel::markColumn(int column)
+{
+    m_markedColumn = column;
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+bool GridModel::isMarked(int row) const
+{
+    if (m_markedKey.isEmpty())
+        return false;
+    return std::ranges::all_of(m_markedKey, [&](const Record::Entry &cell) {
+        return m_rows.has(cell.first) && m_rows[row][cell.first] == cell.second;
+    });
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const

@@ -13,6 +13,8 @@ struct GridColumn {
     bool typed = false;      // the user may type in it; the source must then be a plain column
     Qt::Alignment alignment; // by default figures stand right and the rest left
     int width = 0;           // pixels, before the grid shares out its spare room; 0 fits the content
+    QString tooltip;         // on each of its cells
+    bool hidden = false;     // kept in the row, given no room
 };
 
 // Shows a Table. Cells are worked out only when they are asked for, so size does not matter.
@@ -30,6 +32,12 @@ public:
     bool holdsText(int column) const;
     void checkEditsWith(EditCheck check) { m_check = std::move(check); }
 
+    // Every cell of the rows whose key columns hold these values takes the colour, wherever they stand.
+    void markRows(const Record &key, QColor colour);
+    // The column's cells yellow and bold, its caption red and bold; -1 marks none.
+    void markColumn(int column);
+    int markedColumn() const { return m_markedColumn; }
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -38,10 +46,15 @@ public:
     bool setData(const QModelIndex &index, const QVariant &typed, int role) override;
 
 private:
+    bool isMarked(int row) const;
+
     Table m_rows;
     std::vector<GridColumn> m_columns;
     std::vector<Expr::Reader> m_readers;
     EditCheck m_check;
+    Record m_markedKey;
+    QColor m_markedRowColour;
+    int m_markedColumn = -1;
 };
 
 } // namespace jaje

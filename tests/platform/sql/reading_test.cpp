@@ -44,5 +44,25 @@ TEST_P(Reading, GivesEveryKindOfColumnBackAsStoredAndNullsAsBlanks)
     EXPECT_EQ(asText[0]["day"].text().left(10), "2026-03-16");
 }
 
+TEST_P(Reading, ContainingFindsTheTextAsTypedWithItsWildcardsAndBrackets)
+{
+    Office office(GetParam());
+    Connection &server = office.ws.nhnd();
+    server.execute("CREATE TABLE scratch (name VARCHAR(20))");
+    for (const char *name : {"50%할인", "50원할인", "a_b", "axb", "[가]나", "가나", "느낌!표", "느낌표"})
+        server.execute(Sql("INSERT INTO scratch VALUES (?)", {name}));
+    const auto found = [&](const QString &text) {
+        return lines(
+            server.read(Select("scratch").columns("name").where(containing("name", text))).orderBy({"name"}));
+    };
+
+    EXPECT_THAT(found("%"), ElementsAre("50%할인"));
+    EXPECT_THAT(found("_"), ElementsAre("a_b"));
+    EXPECT_THAT(found("[가]"), ElementsAre("[가]나"));
+    EXPECT_THAT(found("!"), ElementsAre("느낌!표"));
+    EXPECT_THAT(found("할인"), ElementsAre("50%할인", "50원할인"));
+    EXPECT_EQ(found("").size(), 8) << "the empty text is in every name";
+}
+
 } // namespace
 } // namespace jaje

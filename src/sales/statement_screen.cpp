@@ -1,0 +1,386 @@
+#include "sales/statement_screen.h"
+
+#include "frame/catalogue.h"
+#include "frame/pick_list.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/date_box.h"
+#include "platform/ui/grid.h"
+#include "sales/customers.h"
+#include "workstation/data_access.h"
+#include "workstation/today.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace jaje {
+
+using namespace form;
+
+namespace {
+
+constexpr QColor chosenRow{153, 255, 255};
+constexpr QSize comfortableSize(1300, 720);
+
+const PickListDefinition customersByCodeList{
+    "t_거래", ">  거래처 자료  <", {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}}};
+const PickListDefinition customersByNameList{"t_거래",
+                                             ">  거래처 자료  <",
+                                             {{" 거래처코드 ", "d11_code", 20},
+                                              {" 거 래 처 명 ", "d11_cname", 30},
+                                              {"전 화 번 호", "D11_tel", 20},
+                                              {"팩 스 번 호", "D11_fax", 20},
+                                              {"핸드폰번호", "D11_hp", 20}}};
+const PickListDefinition sitesList{
+    "t_현장", ">  현 장 명 자료  <", {{" 현장코드 ", "d16_code", 20}, {" 현 장  명 ", "d16_cname", 30}}};
+
+std::vector<GridColumn> listColumns(bool isEditable)
+{
+    const QString noAddingHere = "추가 =Inser Key, 삭제=Del Key";
+    std::vector<GridColumn> columns{{"시작일", "s_date"},
+                                    {"종료일", "e_date"},
+                                    {"발행일", "d31_wdate"},
+                                    {"코 드", "d11_code"},
+                                    {"거래처명", "d11_cname"},
+                                    {"코 드", "d16_code"},
+                                    {"현 장 명", "d16_cname"},
+                                    {"순 번", "d52_si", "999"},
+                                    {"구 분", "d52_yo"},
+                                    {"수 량", "qty1", "999,999.99"},
+                                    {"금 액", "amt1", "999,999,999"},
+                                    {"부가세", "vat1", "99,999,999"},
+                                    {"합계금액", col("amt1") + col("vat1"), "999,999,999"},
+                                    {"구분", "d_gubun"},
+                                    {"관수납품번호", "d_gono"},
+                                    {"비 고", "d5b_remk"},
+                                    {"상태", "d14_name"},
+                                    {"국세청상태", "d15_name"}};
+    columns[0].tooltip = noAddingHere;
+    columns[5].hidden = true;
+    columns[14].typed = isEditable;
+    columns[15].typed = isEditable;
+    return columns;
+}
+
+std::vector<GridColumn> lineColumns()
+{
+    return {{"순번", "seri", "9999"},
+            {"거래코드", "d11_code"},
+            {"거래처명", "d11_cname"},
+            {"현장코드", "d16_code"},
+            {"현장명", "d16_cname"},
+            {"규격코드", "d14_code"},
+            {"규격명", "d14_name"},
+            {"단가", "d31_pri", "9,999,999"},
+            {"수량", "d31_qty", "9,999.99"},
+            {"금 액", "d31_amt", "9,999,999,999"},
+            {"부가세", "d31_vat", "999,999,999"},
+            {"판매일", "d31_date"},
+            {"수정", "sujun"},
+            {"구분", "d52_yo"}};
+}
+
+QString threePlaces(int serial)
+{
+    return QString::number(serial).rightJustified(3);
+}
+
+} // namespace
+
+명세서::명세서(Workstation &workstation, QWidget *parent)
+    : WorkScreen(workstation, "명세서", "세금 계산서", parent), m_pages(new QTabWidget),
+      m_workDate(new DateBox("text8", ws.clock, {.allowsBlank = false})),
+      m_periodStart(new DateBox("시작일자", ws.clock, {.allowsBlank = false})),
+      m_periodEnd(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
+      m_issueDate(new DateBox("발행일자", ws.clock, {.allowsBlank = false})),
+      m_list(new Grid("Grid1", listColumns(ws.조회용 != "Y"))), m_lines(new Grid("Grid2", lineColumns())),
+      m_customerCode(new TextBox("거래처코드", {.columns = 6, .maxLength = 6, .grows = false})),
+      m_customerName(new TextBox("거래처명1", {.columns = 16, .maxLength = 30, .script = Script::Korean})),
+      m_siteCode(new TextBox("현장코드", {.columns = 4, .maxLength = 6, .grows = false})),
+      m_siteName(new TextBox("현장명1", {.columns = 16, .maxLength = 40, .script = Script::Korean})),
+      m_issueKind(new TextBox("구분", {.columns = 2, .maxLength = 1, .grows = false})),
+      m_deliveryNumber(new TextBox("관수납품번호", {.columns = 16, .maxLength = 30})),
+      m_quantity(new NumberBox("수량", "999,999.99")), m_amount(new NumberBox("금액", "999,999,999,999")),
+      m_vat(new NumberBox("세액", "99,999,999,999")), m_remark(new TextBox("비고", {.columns = 16})),
+      m_firstSerial(rangeBox("Text12", 3, "1")), m_lastSerial(rangeBox("Text14", 3, "1"))
+{
+    setWindowTitle("세금 계산서");
+    m_issueKind->setText("1");
+    m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setMinimumHeight(160);
+    m_lines->setMinimumHeight(120);
+    m_list->orderOnClicks({{3, col("d11_code")}, {4, col("d11_cname")}, {7, col("d52_si")}});
+    m_list->markRows({{"d52_si", -1}}, chosenRow);
+    m_list->checkEditsWith(
+        [this](int row, const QString &column, Value &typed) { return storeListEdit(row, column, typed); });
+
+    auto *transfer = new QWidget;
+    transfer->setObjectName("Page1");
+    Column{heading("전자세금계산서 전송"), space}.attachTo(transfer);
+    m_pages->addTab(transfer, "전자세금계산서 전송");
+    m_pages->addTab(registrationPage(), "세금계산서 발행");
+    // The electronic transfer has a screen of its own.
+    m_pages->setTabEnabled(0, false);
+    m_pages->setCurrentIndex(1);
+    setContent(Column{stretched(m_pages)});
+
+    on(m_list, &Grid::chosen, [this] { chooseStatement(); });
+    onLeave(m_workDate, [this] { grid1_ini(); });
+    onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
+    for (const auto &[box, lookUp] :
+         {std::pair<QWidget *, Action>{m_customerCode, [this] { lookUpByCode(); }},
+          {m_customerName, [this] { lookUpByName(); }},
+          {m_siteName, [this] { lookUpSite(); }}}) {
+        onKey(box, Qt::Key_Return, lookUp);
+        onKey(box, Qt::Key_F1, lookUp);
+    }
+    onBooksChanged({headerTable, lineTable}, [this] {
+        readList();
+        grid2_ini();
+    });
+    resize(comfortableSize);
+}
+
+QWidget *명세서::registrationPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName("Page2");
+    auto *title = heading("전자 계산서 등록");
+    Column{Row{title, space, "원하는", "작업을", "클  릭", "하세요"},
+           dateRow(),
+           stretched(m_list, 3),
+           Group("", Column{headerBoxes(), rangeBoxes()}),
+           stretched(m_lines, 2),
+           Row{space, closeButton("Command17", "닫기")}}
+        .attachTo(page);
+    return page;
+}
+
+Item 명세서::dateRow()
+{
+    return Row{field("작업일자", m_workDate),
+               "   ",
+               field("시작일자", m_periodStart),
+               field("종료일자", m_periodEnd),
+               "   ",
+               field("발행일자", m_issueDate),
+               space,
+               button("Label17", "전 체 등 록", [this] { 전체등록(); }),
+               button("Label18", "등      록", [this] { 등록(); })};
+}
+
+Item 명세서::headerBoxes()
+{
+    auto *legend = new QLabel("1.정상발행 2.수정발행 3.임의발행 4.상품발행 5.선발행");
+    return Column{
+        Fields{{{"거래처코드", m_customerCode},
+                {"거래처명", m_customerName},
+                {"현장코드", m_siteCode},
+                {"현 장 명", m_siteName}},
+               {{"발행구분", Row{m_issueKind, legend}},
+                {"관수납품번호", m_deliveryNumber},
+                {"비   고", m_remark, 2}}},
+        Row{field("수   량", m_quantity), field("금  액", m_amount), field("세   액", m_vat), space}};
+}
+
+Item 명세서::rangeBoxes()
+{
+    return Row{field("명세서 순번", Row{m_firstSerial, "-", m_lastSerial}),
+               "   ",
+               field("거래처", Row{rangeBox("Text15", 4, "0000"), "-", rangeBox("Text16", 5, "Z999")}),
+               "   ",
+               field("규격", Row{rangeBox("Text17", 5, "0000"), "-", rangeBox("Text18", 5, "9999")}),
+               space};
+}
+
+TextBox *명세서::rangeBox(const QString &name, int length, const QString &text)
+{
+    auto *box =
+        new TextBox(name, {.columns = length + 1,
+                           .maxLength = length,
+                           .script = name == "Text15" || name == "Text16" ? Script::Latin : Script::Any,
+                           .grows = false});
+    box->setText(text);
+    box->setToolTip("입력후 엔터를 치세요!!!");
+    box->setStyleSheet("QLineEdit:focus { background: rgb(0, 255, 0); }");
+    return box;
+}
+
+void 명세서::start()
+{
+    m_reportNameBefore = ws.finame;
+    ws.finame = "명_현황";
+    ws.미리보기 = 1;
+    m_customers = readRows(ws, customerTable).orderBy({"d11_code"});
+    m_specifications = readRows(ws, specificationTable).orderBy({"d14_code"});
+    // The list shows the work month from the start, not only once the work date has been left.
+    grid1_ini();
+    m_list->choose();
+}
+
+void 명세서::setVisible(bool visible)
+{
+    if (!visible && isVisible() && !m_reportNameBefore.isEmpty())
+        ws.finame = m_reportNameBefore;
+    WorkScreen::setVisible(visible);
+}
+
+void 명세서::grid1_ini()
+{
+    const QDate day = m_workDate->value();
+    setWorkDate(ws, day);
+    m_chosen.reset();
+    S_GONO.clear();
+    m_list->markRows({{"d52_si", -1}}, chosenRow);
+    m_list->unmarkOrder();
+    m_list->setRows(namedFromCustomers(ws, statementsOfMonth(ws, day), m_customers));
+    m_lines->setRows(Table());
+    m_issueDate->setValue(day);
+}
+
+void 명세서::readList()
+{
+    m_list->setRowsKeeping(statementsOfMonth(ws, m_workDate->value()), {"d52_si"});
+}
+
+void 명세서::grid2_ini()
+{
+    m_lines->setRows(m_chosen ? linesOf(ws, m_chosen->key) : Table());
+}
+
+void 명세서::chooseStatement()
+{
+    const std::optional<TableRow> row = m_list->current();
+    if (!row)
+        return;
+    const int serial = int((*row)["d52_si"].integer());
+    m_chosen = Chosen{.key = {(*row)["d31_wdate"].date(), serial},
+                      .customerCode = (*row)["d11_code"].text(),
+                      .siteCode = (*row)["d16_code"].text(),
+                      .period = {(*row)["s_date"].date(), (*row)["e_date"].date()}};
+    S_GONO.clear();
+    m_customerCode->setValue(m_chosen->customerCode);
+    m_siteCode->setValue(m_chosen->siteCode);
+    m_customerName->setValue((*row)["d11_cname"].text());
+    m_siteName->setValue((*row)["d16_cname"].text());
+    grid2_ini();
+    m_firstSerial->setText(threePlaces(serial));
+    m_lastSerial->setText(threePlaces(serial));
+    m_list->markRows({{"d52_si", serial}}, chosenRow);
+}
+
+void 명세서::showTotals(const TableRow &header)
+{
+    m_quantity->setValue(header["qty1"].number());
+    m_amount->setValue(header["amt1"].number());
+    m_vat->setValue(header["vat1"].number());
+}
+
+void 명세서::makeCurrent(int serial)
+{
+    readList();
+    if (const std::optional<int> row = m_list->rows().find(col("d52_si") == serial)) {
+        showTotals(m_list->rows()[*row]);
+        m_list->setCurrentRow(*row);
+        m_list->choose();
+    }
+}
+
+void 명세서::전체등록()
+{
+    if (ws.조회용 == "Y") {
+        ws.messages.show({"여기서는 조회만 됩니다!"});
+        return;
+    }
+    const NewStatement common{.period = {m_periodStart->value(), m_periodEnd->value()},
+                              .issued = m_issueDate->value(),
+                              .issueKind = m_issueKind->text(),
+                              .deliveryNumber = S_GONO};
+    requireSoundDates(common.period, common.issued, m_workDate->value());
+    const Table sales = salesOf(ws, common.period);
+    if (sales.isEmpty()) {
+        ws.messages.show({"판매등록된 내역이 없습니다"});
+        return;
+    }
+    const std::vector<int> serials = registerAll(ws, common, sales);
+    if (!serials.empty() && monthOf(common.issued).contains(m_workDate->value()))
+        makeCurrent(serials.back());
+    ws.messages.show({"등록완료"});
+}
+
+void 명세서::등록()
+{
+    if (ws.조회용 == "Y") {
+        ws.messages.show({"여기서는 조회만 됩니다!"});
+        return;
+    }
+    const Period period{m_periodStart->value(), m_periodEnd->value()};
+    const QDate issued = m_issueDate->value();
+    requireSoundDates(period, issued, m_workDate->value());
+    const int before = int(statementsOfMonth(ws, issued).rowCount());
+    openScreen(ws, "명세서등록", this,
+               {{"s_11code", m_customerCode->trimmed()},
+                {"s_11cname", m_customerName->trimmed()},
+                {"s_16code", m_siteCode->trimmed()},
+                {"s_16cname", m_siteName->trimmed()},
+                {"f_co", m_customerCode->trimmed() + m_siteCode->trimmed()},
+                {"start_date", period.first},
+                {"last_date", period.last},
+                {"PRTDATE", issued},
+                {"C_DATE", m_workDate->value()},
+                {"구분", m_issueKind->text()},
+                {"S_GONO", S_GONO}});
+    const Table after = statementsOfMonth(ws, issued);
+    if (after.rowCount() > before && monthOf(issued).contains(m_workDate->value()))
+        makeCurrent(int(after[after.rowCount() - 1]["d52_si"].integer()));
+}
+
+void 명세서::lookUpByCode()
+{
+    const Table found = customersByCode(ws, m_customerCode->text());
+    if (found.isEmpty()) {
+        ws.messages.show({"찾는 거래처가 없습니다: " + m_customerCode->trimmed()});
+        return;
+    }
+    const std::optional<Record> row = pickRow(ws, m_customerCode, customersByCodeList, Found::onFirst(found));
+    m_customerCode->setValue(row ? (*row)["d11_code"].text() : QString());
+    m_customerName->setValue(row ? (*row)["d11_cname"].text() : QString());
+}
+
+void 명세서::lookUpByName()
+{
+    const Table found = customersByName(ws, m_customerName->text());
+    if (found.isEmpty()) {
+        ws.messages.show({"찾는 거래처가 없습니다: " + m_customerName->trimmed()});
+        return;
+    }
+    const std::optional<Record> row = pickRow(ws, m_customerName, customersByNameList, Found::onFirst(found));
+    m_customerCode->setValue(row ? (*row)["d11_code"].text() : QString());
+    m_customerName->setValue(row ? (*row)["d11_cname"].text() : QString());
+    m_siteCode->clear();
+    m_siteName->clear();
+    m_customerName->setFocus();
+}
+
+void 명세서::lookUpSite()
+{
+    const Table found = sitesNamed(ws, m_customerCode->text(), m_siteName->text());
+    if (found.isEmpty()) {
+        ws.messages.show({"해당  거래처에 현장이 없읍니다!"});
+        return;
+    }
+    if (const std::optional<Record> row = pickRow(ws, m_siteName, sitesList, Found::onFirst(found))) {
+        m_siteCode->setValue((*row)["d16_code"].text());
+        m_siteName->setValue((*row)["d16_cname"].text());
+    }
+}
+
+bool 명세서::storeListEdit(int row, const QString &column, const Value &typed)
+{
+    const TableRow header = m_list->rows()[row];
+    return ws.attempt([&] {
+        changeStatement(ws, {header["d31_wdate"].date(), int(header["d52_si"].integer())}, {{column, typed}});
+    });
+}
+
+} // namespace jaje

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "frame/work_screen.h"
+#include "sales/statements.h"
+
+class QTabWidget;
+
+namespace jaje {
+
+class DateBox;
+class Grid;
+class NumberBox;
+class TextBox;
+
+// 명세서, "세금 계산서": the month's tax-invoice statements, registered from the sales and listed with the
+// lines of the one chosen.
+class 명세서 : public WorkScreen
+{
+public:
+    명세서(Workstation &workstation, QWidget *parent);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void start() override;
+
+private:
+    // The statement that the user entered last in the list; the commands act on it.
+    struct Chosen {
+        StatementKey key;
+        QString customerCode; // s_11code
+        QString siteCode;     // s_16code
+        Period period;        // start_date, last_date
+    };
+
+    QWidget *registrationPage();
+    form::Item dateRow();
+    form::Item headerBoxes();
+    form::Item rangeBoxes();
+    TextBox *rangeBox(const QString &name, int length, const QString &text);
+
+    void grid1_ini();
+    void readList();
+    void grid2_ini();
+    void chooseStatement();
+    void showTotals(const TableRow &header);
+    void makeCurrent(int serial);
+
+    void 전체등록();
+    void 등록();
+    void lookUpByCode();
+    void lookUpByName();
+    void lookUpSite();
+    bool storeListEdit(int row, const QString &column, const Value &typed);
+
+    Table m_customers;      // ger_dis
+    Table m_specifications; // baehap
+    std::optional<Chosen> m_chosen;
+    QString S_GONO; // the delivery number for new statements, once its box has been left
+    QString m_reportNameBefore;
+
+    QTabWidget *m_pages;
+    DateBox *m_workDate;
+    DateBox *m_periodStart;
+    DateBox *m_periodEnd;
+    DateBox *m_issueDate;
+    Grid *m_list;
+    Grid *m_lines;
+    TextBox *m_customerCode;
+    TextBox *m_customerName;
+    TextBox *m_siteCode;
+    TextBox *m_siteName;
+    TextBox *m_issueKind;
+    TextBox *m_deliveryNumber;
+    NumberBox *m_quantity;
+    NumberBox *m_amount;
+    NumberBox *m_vat;
+    TextBox *m_remark;
+    TextBox *m_firstSerial;
+    TextBox *m_lastSerial;
+};
+
+} // namespace jaje

@@ -1,0 +1,198 @@
+#include "sales/statements.h"
+
+#include "platform/values/failure.h"
+#include "platform/values/text.h"
+#include "workstation/company_scope.h"
+#include "workstation/data_access.h"
+#include "workstation/numbering.h"
+
+namespace jaje {
+namespace {
+
+// What a line takes over from its sale.
+const QStringList soldColumns{"d31_date", "d11_code", "d11_cname", "d16_code", "d16_cname", "d14_code",
+                              "d14_name", "d31_code", "d31_name",  "d15_code", "d15_name",  "d31_chgb",
+                              "d31_qty",  "d31_pri",  "d31_amt",   "d31_vat",  "d31_remk",  "d31_mgcode"};
+
+QString kindOf(bool isReceipt)
+{
+    return isReceipt ? "영수" : "청구";
+}
+
+Sql headerOf(StatementKey statement)
+{
+    return during("d31_wdate", monthOf(statement.month)) && Sql("d52_si = ?", {statement.serial});
+}
+
+Sql linesOfStatement(StatementKey statement)
+{
+    return during("baldate", monthOf(statement.month)) && Sql("d52_si = ?", {statement.serial});
+}
+
+int nextSerial(Books &books, QDate issued)
+{
+    const Table found = books.nhnd1().read(Select(headerTable)
+                                               .column({"highest", Kind::Number}, "MAX(d52_si)")
+                                               .where(during("d31_wdate", monthOf(issued))));
+    const int serial = int(found[0]["highest"].integer()) + 1;
+    if (serial > highestSerial)
+        throw Refusal(QString("%1년 %2월의 명세서가 이미 %3건이어서 더 발행할 수 없습니다.")
+                          .arg(issued.year())
+                          .arg(issued.month())
+                          .arg(highestSerial));
+    return serial;
+}
+
+Record headerRecord(const NewStatement &statement, int serial, const Table &lines)
+{
+    return {{"s_date", statement.period.first},      {"e_date", statement.period.last},
+            {"d31_wdate", statement.issued},         {"d11_code", statement.customerCode},
+            {"d11_cname", statement.customerName},   {"d16_code", statement.siteCode},
+            {"d16_cname", statement.siteName},       {"d52_si", serial},
+            {"d52_yo", kindOf(statement.isReceipt)}, {"qty1", lines.total("d31_qty")},
+            {"amt1", lines.total("d31_amt")},        {"vat1", lines.total("d31_vat")},
+            {"d_gubun", statement.issueKind},        {"d_gono", statement.deliveryNumber}};
+}
+
+} // namespace
+
+Table statementsOfMonth(Books &books, QDate month)
+{
+    return readRows(books, headerTable, during("d31_wdate", monthOf(month))).orderBy({"d52_si"});
+}
+
+Table namedFromCustomers(Books &books, const Table &headers, const Table &customers)
+{
+    Table named = headers;
+    for (int row = 0; row < named.rowCount(); ++row) {
+        if (!isBlank(named[row]["d11_cname"].text()))
+            continue;
+        const QString code = named[row]["d11_code"].text();
+        const std::optional<int> customer = customers.find(col("d11_code") == code);
+        if (!customer || isBlank(customers[*customer]["d11_cname"].text()))
+            continue;
+        const QString name = customers[*customer]["d11_cname"].text();
+        changeStatement(books, {named[row]["d31_wdate"].date(), int(named[row]["d52_si"].integer())},
+                        {{"d11_cname", name}});
+        named.set(row, "d11_cname", name);
+    }
+    return named;
+}
+
+Table linesOf(Books &books, StatementKey statement)
+{
+    return readRows(books, lineTable, linesOfStatement(statement)).orderBy({"d31_date"});
+}
+
+bool hasStatementFor(Books &books, QDate month, const QString &customerCode, const QString &siteCode)
+{
+    const Table headers = books.nhnd1().read(
+        Select(headerTable).columns("d11_code, d16_code").where(during("d31_wdate", monthOf(month))));
+    return headers
+        .find(
+            holds("d11_code",
+                  [&](const Value &code) { return code.text().trimmed() == customerCode.trimmed(); }) &&
+            holds("d16_code", [&](const Value &code) { return code.text().trimmed() == siteCode.trimmed(); }))
+        .has_value();
+}
+
+Table salesOf(Books &books, Period period)
+{
+    return readRows(books, salesTable, during("d31_date", period) && 법인_구분(books))
+        .orderBy({"d31_date", "d31_mgcode", "d11_code", "d16_code", "d31_code"});
+}
+
+Table linesFromSales(const Table &sales, const NewStatement &statement)
+{
+    const QString customer = statement.customerCode.trimmed();
+    const QString site = statement.siteCode.trimmed();
+    const Table chosen = sales.where(within("d31_date", statement.period) &&
+                                     holds("d11_code",
+                                           [&](const Value &code) {
+                                               const QString trimmed = code.text().trimmed();
+                                               return !trimmed.isEmpty() && trimmed == customer;
+                                           }) &&
+                                     holds("d16_code", [&](const Value &code) {
+                                         return site.isEmpty() || code.text().trimmed() == site;
+                                     }));
+    Outputs copied;
+    for (const QString &column : soldColumns) {
+        if (sales.has(column))
+            copied.emplace_back(column);
+    }
+    std::vector<Field> fields = chosen.select(copied).fields();
+    fields.insert(fields.end(), {{"seri", Kind::Number}, {"d52_yo"}, {"baldate", Kind::Date}});
+    Table lines(fields);
+    int seri = 0;
+    for (const TableRow sale : chosen.select(copied))
+        lines.append(sale.record().with(
+            {{"seri", ++seri}, {"d52_yo", kindOf(statement.isReceipt)}, {"baldate", statement.issued}}));
+    return lines;
+}
+
+void requireSoundDates(Period period, QDate issued, QDate workDate)
+{
+    if (!period.first.isValid() || !period.last.isValid() || !issued.isValid())
+        throw Refusal("시작일자, 종료일자와 발행일자를 입력하세요.");
+    if (period.last < period.first)
+        throw Refusal("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요.");
+    if (issued.year() != workDate.year())
+        throw Refusal(
+            QString("발행일자(%1)가 작업일자와 다른 해입니다. 발행일자를 확인하세요.").arg(dateText(issued)));
+}
+
+int registerStatement(Books &books, const NewStatement &statement, const Table &lines)
+{
+    if (lines.isEmpty())
+        throw Refusal("판매내역이 없습니다");
+    int serial = 0;
+    writeLocked(books, headerTable, [&] {
+        serial = nextSerial(books, statement.issued);
+        insertRow(books, headerTable, headerRecord(statement, serial, lines));
+        // Lines left behind by a header that was lost before these books were kept this way.
+        deleteRows(books, lineTable, linesOfStatement({statement.issued, serial}));
+        for (const TableRow line : lines)
+            insertRow(books, lineTable, line.record().with({{"d52_si", serial}}));
+    });
+    return serial;
+}
+
+std::vector<int> registerAll(Books &books, const NewStatement &common, const Table &sales)
+{
+    std::vector<int> serials;
+    QStringList done;
+    for (const TableRow sale : sales) {
+        const QString customer = sale["d11_code"].text().trimmed();
+        if (customer.isEmpty() || done.contains(customer))
+            continue;
+        done.append(customer);
+        NewStatement statement = common;
+        statement.customerCode = sale["d11_code"].text();
+        statement.customerName = sale["d11_cname"].text();
+        statement.siteCode.clear();
+        statement.siteName.clear();
+        statement.isReceipt = false;
+        serials.push_back(registerStatement(books, statement, linesFromSales(sales, statement)));
+    }
+    return serials;
+}
+
+void changeStatement(Books &books, StatementKey statement, const Record &values)
+{
+    if (updateRows(books, headerTable, values, headerOf(statement)) == 0)
+        throw Refusal(QString("%1월 %2번 명세서는 이미 삭제되었습니다.")
+                          .arg(statement.month.month())
+                          .arg(statement.serial));
+}
+
+LineFigures lineFigures(Decimal quantity, Decimal price, const QString &supplyClass)
+{
+    const Decimal gross = quantity * price;
+    if (supplyClass.trimmed() == "2") {
+        const Decimal vat = gross.dividedBy(11, 0);
+        return {(gross - vat).rounded(), vat};
+    }
+    return {gross.rounded(), gross.dividedBy(10, 0)};
+}
+
+} // namespace jaje
