@@ -48,7 +48,6 @@ const std::vector<MenuPage> &menuPages()
           {"세금 계산서 발행", "명세서"},
           {"견 적 서  발 행", "청구서"},
           {"세금 계산서(엑셀)", "명세서2", true, Guard::Anyone, true}}},
->>>>>>> main
     };
     return pages;
 }
