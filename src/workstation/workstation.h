@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "workstation/books.h"
 #include "workstation/globals.h"
+#include "workstation/programs.h"
 
 class QWidget;
 
@@ -21,6 +22,9 @@ struct Devices {
     std::function<bool(const QString &program)> launch;
     // Closes every window, so that whatever waits for one returns.
     std::function<void()> closeWindows;
+    RunProgram run = runProgram;
+    // The file that the user chose; empty when none was.
+    std::function<QString(const FileChoice &)> chooseFile;
 };
 
 // One running copy of the program.

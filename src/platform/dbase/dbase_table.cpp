@@ -138,6 +138,11 @@ Table DbaseTable::rows() const
     return rows;
 }
 
+int DbaseTable::recordCount() const
+{
+    return DBFGetRecordCount(m_file->handle);
+}
+
 int DbaseTable::indexOf(const QString &name) const
 {
     const std::vector<DbaseField> stored = fields();

@@ -30,6 +30,8 @@ public:
     std::vector<DbaseField> fields() const;
     // The records that are not marked as deleted, in stored order.
     Table rows() const;
+    // The records, those marked as deleted included.
+    int recordCount() const;
 
     // A value that its column cannot hold is a Refusal.
     int append(const Record &values);
