@@ -4,7 +4,9 @@ namespace jaje {
 
 mixbrow1::mixbrow1(Workstation &workstation, QWidget *parent)
     : Screen(workstation, "mixbrow1", " >   배합 코드 입력  < ", TitleButtons::All, parent),
-      m_list(new LocalGrid(ws, local::에셀, {{"코드", "코드", {}, true}, {" 규격 ", "품명", {}, true}}))
+      m_list(new LocalGrid(ws, local::에셀,
+                           {{.caption = "코드", .source = "코드", .typed = true},
+                            {.caption = " 규격 ", .source = "품명", .typed = true}}))
 {
     setContent(form::Column{form::stretched(m_list)});
 }

@@ -13,39 +13,39 @@
 namespace jaje {
 namespace {
 
-constexpr bool typed = true;
 // Long specifications are cut short, so that all sixteen columns fit the screen.
 constexpr int specificationWidth = 110;
 
 ReportDefinition definition()
 {
-    return {.name = "품목별수불",
-            .title = "품목별수불일보",
-            .range = RangeDefinition::items(),
-            .kindBoxes = KindBoxes::None,
-            .views = {{"품목별/일자별", "품목수불일보"},
-                      {"품목별", "품목수불일보1"},
-                      {"일자별/품목별", "품목수불일보2"}},
-            .presetView = 2,
-            .columns = {{"일자", "일자1"},
-                        {"코드", "코드1", {}, typed},
-                        {" 자재명", "자재명1"},
-                        {"규 격", "규격", {}, typed, {}, specificationWidth},
-                        {"단위", "단위1"},
-                        {"누계입고량", "누계입고량", "99,999,999.999"},
-                        {"누계출고량", "누계출고량", "99,999,999.99"},
-                        {"전월이월량", carriedQuantity(), "99,999,999,999"},
-                        {"당일입고량", "당일입고량", "99,999,999.99"},
-                        {"입고단가", "입고단가", "99,999,999.99"},
-                        {"입 고 액", "당일입고액", "9,999,999,999", typed},
-                        {"출 고 량", "당일출고량", "99,999,999.999", typed},
-                        {"출 고 액", "당일출고액", "9,999,999,999", typed},
-                        {"재 고 량", stockQuantity(), "999,999,999"},
-                        {"재 고 액", stockValue(), "999,999,999,999"},
-                        {"구분", "회사구분", {}, typed}},
-            .rule = [](Workstation &ws, const Selection &selection) {
-                return itemReport(ws, selection, ws.ssday);
-            }};
+    return {
+        .name = "품목별수불",
+        .title = "품목별수불일보",
+        .range = RangeDefinition::items(),
+        .kindBoxes = KindBoxes::None,
+        .views = {{"품목별/일자별", "품목수불일보"},
+                  {"품목별", "품목수불일보1"},
+                  {"일자별/품목별", "품목수불일보2"}},
+        .presetView = 2,
+        .columns = {{"일자", "일자1"},
+                    {.caption = "코드", .source = "코드1", .typed = true},
+                    {" 자재명", "자재명1"},
+                    {.caption = "규 격", .source = "규격", .typed = true, .width = specificationWidth},
+                    {"단위", "단위1"},
+                    {"누계입고량", "누계입고량", "99,999,999.999"},
+                    {"누계출고량", "누계출고량", "99,999,999.99"},
+                    {"전월이월량", carriedQuantity(), "99,999,999,999"},
+                    {"당일입고량", "당일입고량", "99,999,999.99"},
+                    {"입고단가", "입고단가", "99,999,999.99"},
+                    {.caption = "입 고 액", .source = "당일입고액", .mask = "9,999,999,999", .typed = true},
+                    {.caption = "출 고 량", .source = "당일출고량", .mask = "99,999,999.999", .typed = true},
+                    {.caption = "출 고 액", .source = "당일출고액", .mask = "9,999,999,999", .typed = true},
+                    {"재 고 량", stockQuantity(), "999,999,999"},
+                    {"재 고 액", stockValue(), "999,999,999,999"},
+                    {.caption = "구분", .source = "회사구분", .typed = true}},
+        .rule = [](Workstation &ws, const Selection &selection) {
+            return itemReport(ws, selection, ws.ssday);
+        }};
 }
 
 } // namespace

@@ -13,8 +13,9 @@ CodeListDialog::CodeListDialog(Workstation &workstation, CodeListDefinition defi
     ws.requireFullWorkstation();
     const CodeList &list = m_definition.list;
     const bool inPlace = m_definition.kept == Kept::Locally;
-    std::vector<GridColumn> columns{{m_definition.codeHeading, list.code, {}, inPlace},
-                                    {m_definition.nameHeading, list.name, {}, inPlace}};
+    std::vector<GridColumn> columns{
+        {.caption = m_definition.codeHeading, .source = list.code, .typed = inPlace},
+        {.caption = m_definition.nameHeading, .source = list.name, .typed = inPlace}};
     std::vector<Item> content;
     if (inPlace) {
         m_list = m_inPlace = new LocalGrid(

@@ -12,22 +12,20 @@
 namespace jaje {
 namespace {
 
-constexpr bool typed = true;
-
 std::vector<GridColumn> listColumns()
 {
     return {{"코드", "k2_code"},
             {"거래처명", "k2_company"},
-            {"구분", "k2_gubun", {}, typed},
+            {.caption = "구분", .source = "k2_gubun", .typed = true},
             {"대표자", "k2_name"},
             {"사업자번호", "k2_cno"},
             {"주  소", "k2_caddr"},
             {"업 태", "k2_uptae"},
             {"종 목", "k2_jong"},
             {"전화번호", "k2_ctel"},
-            {"팩시번호", "k2_cfax", {}, typed},
-            {"핸드폰", "k2_hp", {}, typed},
-            {"이메일", "k2_bb", {}, typed}};
+            {.caption = "팩시번호", .source = "k2_cfax", .typed = true},
+            {.caption = "핸드폰", .source = "k2_hp", .typed = true},
+            {.caption = "이메일", .source = "k2_bb", .typed = true}};
 }
 
 MasterScreen::Figures amountFigures()

@@ -1,5 +1,6 @@
 #include "reports/haulage.h"
 
+#include "platform/values/vat.h"
 #include "slips/slip_lines.h"
 
 namespace jaje {
@@ -63,26 +64,27 @@ Table haulage(Books &books, const Selection &selection)
     const Expr described = selection.view == byCompany
                                ? col("운반회사")
                                : trimmed("거래처명") + " : " + trimmed("코드") + " : " + trimmed("자재명");
-    const Table rows =
-        tripsOf(lines, selection.view)
-            .where(notBlank(trimmed("차번호")))
-            .groupBy(keys + QStringList{"회사구분"}, {{"일자1", "일자"},
-                                                      {"거래처명1", described},
-                                                      {"코드1", "코드"},
-                                                      {"차번호1", "차번호"},
-                                                      {"단위1", "단위"},
-                                                      {"단가1", "단가"},
-                                                      sum("입고량"),
-                                                      sum("금액"),
-                                                      sum("부가세"),
-                                                      sum("회전수"),
-                                                      "운반단가",
-                                                      sum("운반액"),
-                                                      sum("운반세액", col("운반액") * Decimal::scaled(1, 1)),
-                                                      {"비고1", "비고"},
-                                                      "회사구분",
-                                                      "코드2",
-                                                      "운반회사"});
+    const Expr haulageVat =
+        mapped("운반액", Kind::Number, [](const Value &amount) { return Value(vatOf(amount.number())); });
+    const Table rows = tripsOf(lines, selection.view)
+                           .where(notBlank(trimmed("차번호")))
+                           .groupBy(keys + QStringList{"회사구분"}, {{"일자1", "일자"},
+                                                                     {"거래처명1", described},
+                                                                     {"코드1", "코드"},
+                                                                     {"차번호1", "차번호"},
+                                                                     {"단위1", "단위"},
+                                                                     {"단가1", "단가"},
+                                                                     sum("입고량"),
+                                                                     sum("금액"),
+                                                                     sum("부가세"),
+                                                                     sum("회전수"),
+                                                                     "운반단가",
+                                                                     sum("운반액"),
+                                                                     sum("운반세액", haulageVat),
+                                                                     {"비고1", "비고"},
+                                                                     "회사구분",
+                                                                     "코드2",
+                                                                     "운반회사"});
     // The order goes by the columns that the result keeps under its own names.
     QStringList resultOrder;
     for (const QString &key : order)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/report_screen.h"
+#include "reports/purchase_report_screen.h"
 
 namespace jaje {
 
 class TotalsPanel;
 class OptionGroup;
 
-class 매입소모일보 : public ReportScreen
+class 매입소모일보 : public PurchaseReportScreen
 {
 public:
     매입소모일보(Workstation &workstation, QWidget *parent);
@@ -15,11 +15,7 @@ public:
 protected:
     std::vector<GridColumn> columns(const Selection &selection) const override;
     Record reportVariables() const override;
-
-private:
-    void showPanel();
-
-    TotalsPanel *m_panel;
+    std::optional<PanelFigures> panelFigures(const QString &supplier) const override;
 };
 
 class 매입소모월보 : public ReportScreen
@@ -56,7 +52,7 @@ public:
     차량별운반현황(Workstation &workstation, QWidget *parent);
 };
 
-class 거래처별수불 : public ReportScreen
+class 거래처별수불 : public PurchaseReportScreen
 {
 public:
     거래처별수불(Workstation &workstation, QWidget *parent);
@@ -64,12 +60,10 @@ public:
 protected:
     Table query(const Selection &selection) override;
     std::vector<GridColumn> columns(const Selection &selection) const override;
+    std::optional<PanelFigures> panelFigures(const QString &supplier) const override;
 
 private:
-    void showPanel();
-
     RangeBoxes m_items;
-    TotalsPanel *m_panel;
 };
 
 class 거래처수불상세 : public ReportScreen

@@ -1,6 +1,7 @@
 #include "setup/sample_slips.h"
 
 #include "platform/values/text.h"
+#include "platform/values/vat.h"
 
 #include <algorithm>
 #include <future>
@@ -141,7 +142,7 @@ public:
         const Decimal quantity = isIssue ? std::min(drawn, m_stock[size_t(place)]) : drawn;
         move(place, isIssue ? -quantity : quantity);
         const Decimal value = item.price * quantity;
-        const Decimal vat = isIssue ? Decimal() : value * Decimal::scaled(1, 1);
+        const Decimal vat = isIssue ? Decimal() : vatOf(value);
 
         QString vehicle;
         QString driver;

@@ -1,25 +1,17 @@
 #include "slips/slip_entry.h"
 
 namespace jaje {
-namespace {
-
-const Decimal tenth = 0.1_d;
-
-} // namespace
 
 AmountAndVat amountAndVat(Decimal price, Decimal quantity)
 {
     const Decimal value = price * quantity;
-    return {value.rounded(), value * tenth};
+    return {value.rounded(), vatOf(value)};
 }
 
 AmountAndVat amountAndVat(Decimal price, Decimal quantity, bool vatIncluded)
 {
     const Decimal amount = (price * quantity).rounded();
-    if (!vatIncluded)
-        return {amount, amount * tenth};
-    const Decimal vat = amount.dividedBy(11, 0);
-    return {amount - vat, vat};
+    return vatIncluded ? vatIncludedIn(amount) : AmountAndVat{amount, vatOf(amount)};
 }
 
 Decimal storedQuantity(Decimal quantity, Decimal unitWeight)

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "platform/table/table.h"
+#include "platform/values/vat.h"
 
 // How the boxes of a slip fill one another.
 namespace jaje {
 
 // What haulage costs a vehicle's trip, whatever the vehicle.
 constexpr int haulageUnitPrice = 4500;
-
-struct AmountAndVat {
-    Decimal amount;
-    Decimal vat;
-};
 
 // On leaving the quantity: the amount to the won, and a tenth of price times quantity as VAT, unrounded.
 AmountAndVat amountAndVat(Decimal price, Decimal quantity);

@@ -11,9 +11,9 @@ namespace jaje {
 사원암호::사원암호(Workstation &workstation, QWidget *parent)
     : WorkScreen(workstation, "사원암호", "암호및사원코드관리", parent),
       m_list(new LocalGrid(ws, local::staff,
-                           {{"사원코드", "사원코드", {}, true},
-                            {"사원성명", "담당직원명", {}, true},
-                            {"Level", "level", {}, true}},
+                           {{.caption = "사원코드", .source = "사원코드", .typed = true},
+                            {.caption = "사원성명", .source = "담당직원명", .typed = true},
+                            {.caption = "Level", .source = "level", .typed = true}},
                            staffEntry)),
       m_passwords(new PasswordGroup(ws))
 {

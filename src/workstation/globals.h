@@ -32,7 +32,7 @@ struct Globals {
     Table kind4;
     Table t_jego120;
     QString chosenKind; // the code last picked from kind4 on a report screen
-    QString 거래구분;   // and its name
+    QString 거래구분;   // the kind name that prints get, as the monthly report or the unpaid amounts left it
 
     // Work screens.
     QString v_font = "새굴림";

@@ -36,8 +36,8 @@ class AGrid : public testing::TestWithParam<Widths>
 
 TEST_P(AGrid, FitsItsRoomWhenATextColumnIsGivenAWidth)
 {
-    Grid grid("Grid1",
-              {{"규 격", "규격", {}, false, {}, GetParam().given}, {"금 액", "금액", "9,999,999,999"}});
+    Grid grid("Grid1", {{.caption = "규 격", .source = "규격", .width = GetParam().given},
+                        {"금 액", "금액", "9,999,999,999"}});
     grid.resize(260, 120);
     grid.setRows(specifications());
     clerk::open(grid);
