@@ -69,7 +69,7 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
       m_partnerCode(
           new TextBox("거래처코드", {.columns = 4, .maxLength = 4, .digitsOnly = true, .grows = false})),
       m_partnerName(new TextBox("거래처명", {.columns = 10, .maxLength = 40, .script = Script::Korean})),
-      m_partnerShown(new TextBox("txt거래처명", {.columns = 10, .readOnly = true})),
+      m_partnerShown(new TextBox("txt거래처명", {.columns = 8, .readOnly = true})),
       m_phone(new TextBox("txt전화번호", {.columns = 10, .readOnly = true})),
       m_fax(new TextBox("txt팩시번호", {.columns = 10, .readOnly = true})),
       m_mobile(new TextBox("TXT핸드폰", {.columns = 10, .readOnly = true})),
@@ -152,13 +152,12 @@ Item 전표입력1::listsAndNames()
     return Column{
         stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
                       stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
-        Group("",
-              Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
-                      {"거래처코드",
-                       Row{m_partnerCode, " ", field("거래처명", Row{m_partnerName, m_partnerShown})}, 2}},
-                     {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
-                     {{"E_MAIL", m_email}, {"초기금액", m_opening}},
-                     {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
+        Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
+                          {"거래처코드",
+                           Row{m_partnerCode, field("거래처명", Row{m_partnerName, m_partnerShown})}, 2}},
+                         {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
+                         {{"E_MAIL", m_email}, {"초기금액", m_opening}},
+                         {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
 }
 
 Item 전표입력1::figuresCard()
