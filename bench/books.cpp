@@ -9,6 +9,7 @@
 #include "workstation/start_tables.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace jaje {
 namespace {
@@ -25,6 +26,18 @@ int countOf(Workstation &ws, const QString &table, const Sql &condition)
     return counted[0]["rows"].integer();
 }
 
+// The server's statistics as its own housekeeping keeps them, so that its plans are those of settled books:
+// straight after jaje-setup they are missing until autovacuum comes round, which it does during a run.
+void settle(const SampleBooks &books)
+{
+    if (books.engine == Engine::Sqlite)
+        return;
+    BareConnection bare(books);
+    QSqlQuery analysis(bare.database());
+    if (!analysis.exec("VACUUM ANALYZE"))
+        throw std::runtime_error(analysis.lastError().text().toStdString());
+}
+
 SampleBooks load()
 {
     SampleBooks books;
@@ -37,6 +50,7 @@ SampleBooks load()
     const Table last = office.ws.nhnd().read(Select("JEGO210").column({"last", Kind::Date}, "MAX(K21_DATE)"));
     books.today = last[0]["last"].date();
     books.month = {books.today.addDays(-29), books.today};
+    settle(books);
     return books;
 }
 

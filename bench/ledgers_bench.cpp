@@ -10,14 +10,31 @@
 namespace jaje {
 namespace {
 
-double searchTime(ReportScreen &screen, const Period &month)
+// The statements that give the item screens' figures, as exactly: each item's sums of quantity and value by
+// direction over the firm's lines, those of VAT alone left out. Every slip of the books lies between the
+// first-use date and the last slip, so the sums of all time are those figures; a date range would make
+// SQLite search the key by date and sort the rows. Each engine's best way to sum exactly, in two forms.
+QStringList floorStatements(Engine engine)
 {
-    openOnTheMonth(screen, month);
-    return fastest([&] { clerk::click(screen, "검색"); });
+    const QString from =
+        " FROM JEGO210 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_11INVE <> '부 가 세' "
+        "GROUP BY K21_11CODE, K21_IO_TAG";
+    if (engine == Engine::Sqlite) // fractions are stored as doubles: sums of scaled integers
+        return {
+            "SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
+            "SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_VAT * 1000000) AS INTEGER))" +
+                from,
+            "SELECT K21_11CODE, K21_IO_TAG, SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), "
+            "SUM(CAST(ROUND((K21_AMT + K21_VAT) * 1000000) AS INTEGER))" +
+                from};
+    return {"SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT), SUM(K21_VAT)" + from,
+            "SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT + K21_VAT)" + from};
 }
 
 // A month's report on each item screen and the monthly reports, from "검색" to the filled grid, against the
-// one statement that sums the same slips by item and direction, and against fetching them all.
+// fastest statement that sums the same slips by item and direction, and against fetching them all. The
+// floors and the screens take turns; each ratio is that of the fastest turns, and its spread that of the
+// turns' own ratios.
 void monthOfTheItemScreens(benchmark::State &state)
 {
     const SampleBooks *books = SampleBooks::need(state);
@@ -25,40 +42,60 @@ void monthOfTheItemScreens(benchmark::State &state)
         return;
     BooksOffice office(*books);
     BareConnection bare(*books);
-    const std::vector<QVariant> span{office.ws.ssday.toString(Qt::ISODate),
-                                     books->month.last.toString(Qt::ISODate)};
-    for ([[maybe_unused]] auto _ : state) {
-        const double sums = fastest([&] {
+    const auto bareRun = [&](const QString &statement) {
+        return [&bare, statement] {
             QSqlQuery query(bare.database());
-            query.prepare("SELECT K21_11CODE, K21_IO_TAG, SUM(K21_QTY), SUM(K21_AMT + K21_VAT) FROM JEGO210 "
-                          "WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_DATE BETWEEN ? AND ? "
-                          "GROUP BY K21_11CODE, K21_IO_TAG");
-            drain(query, span);
-        });
+            query.prepare(statement);
+            drain(query, {});
+        };
+    };
+    const QStringList floors = floorStatements(books->engine);
+    for ([[maybe_unused]] auto _ : state) {
         품목수불원장 ledger(office.ws, nullptr);
-        const double ledgerTime = searchTime(ledger, books->month);
         품목수불대장 register_(office.ws, nullptr);
-        const double registerTime = searchTime(register_, books->month);
         품목별수불 report(office.ws, nullptr);
-        const double reportTime = searchTime(report, books->month);
+        const std::vector<std::pair<const char *, ReportScreen *>> screens{
+            {"원장", &ledger}, {"대장", &register_}, {"품목별수불", &report}};
+        std::vector<std::function<void()>> runs;
+        for (const QString &floor : floors)
+            runs.push_back(bareRun(floor));
+        for (const auto &entry : screens) {
+            ReportScreen *screen = entry.second;
+            openOnTheMonth(*screen, books->month);
+            runs.push_back([screen] { clerk::click(*screen, "검색"); });
+        }
+        const auto times = timesInTurns(runs, 5);
+        const auto fastestOf = [](const std::vector<double> &turns) { return std::ranges::min(turns); };
+        std::vector<double> floorInTurn(times[0].size(), 1e9);
+        double sums = 1e9;
+        for (qsizetype form = 0; form < floors.size(); ++form) {
+            state.counters["bare_" + std::to_string(form + 1) + "_s"] = fastestOf(times[form]);
+            sums = std::min(sums, fastestOf(times[form]));
+            for (size_t turn = 0; turn < floorInTurn.size(); ++turn)
+                floorInTurn[turn] = std::min(floorInTurn[turn], times[form][turn]);
+        }
+        double slowest = 0;
+        for (size_t index = 0; index < screens.size(); ++index) {
+            const std::string name = screens[index].first;
+            const std::vector<double> &screenTimes = times[floors.size() + index];
+            std::vector<double> ratios;
+            for (size_t turn = 0; turn < screenTimes.size(); ++turn)
+                ratios.push_back(screenTimes[turn] / floorInTurn[turn]);
+            state.counters[name + "_s"] = fastestOf(screenTimes);
+            state.counters[name + "_per_bare"] = fastestOf(screenTimes) / sums;
+            state.counters[name + "_per_bare_least"] = std::ranges::min(ratios);
+            state.counters[name + "_per_bare_most"] = std::ranges::max(ratios);
+            slowest = std::max(slowest, fastestOf(screenTimes));
+        }
         for (const char *monthly : {"양생유류인쇄", "철근입고인쇄", "철근출고인쇄"})
             state.counters[QString(monthly).chopped(2).toStdString() + "_s"] =
                 fastest([&] { clerk::click(report, monthly); });
         state.counters["peak_MB"] = peakMegabytes();
-        const double fetchAll = fastest([&] {
-            QSqlQuery everything(bare.database());
-            everything.prepare("SELECT * FROM JEGO210 WHERE K21_DATE BETWEEN ? AND ?");
-            drain(everything, span);
-        });
+        // Every slip, the table read through as it lies, which is faster than searching the key by date.
+        const double fetchAll = fastest(bareRun("SELECT * FROM JEGO210"));
         state.counters["bare_s"] = sums;
         state.counters["fetch_all_s"] = fetchAll;
-        state.counters["원장_s"] = ledgerTime;
-        state.counters["대장_s"] = registerTime;
-        state.counters["품목별수불_s"] = reportTime;
-        state.counters["원장_per_bare"] = ledgerTime / sums;
-        state.counters["대장_per_bare"] = registerTime / sums;
-        state.counters["품목별수불_per_bare"] = reportTime / sums;
-        state.counters["fetch_all_per_slowest"] = fetchAll / std::max({ledgerTime, registerTime, reportTime});
+        state.counters["fetch_all_per_slowest"] = fetchAll / slowest;
     }
 }
 BENCHMARK(monthOfTheItemScreens)->Iterations(1)->Unit(benchmark::kSecond);

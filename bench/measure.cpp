@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include "platform/sql/odbc_rows.h"
+
 #include <QElapsedTimer>
 #include <QSqlRecord>
 
@@ -20,6 +22,20 @@ double fastest(const std::function<void()> &run)
     return best;
 }
 
+std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>> &runs, int turns)
+{
+    std::vector<std::vector<double>> times(runs.size());
+    for (int turn = 0; turn < turns; ++turn) {
+        for (size_t run = 0; run < runs.size(); ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            runs[run]();
+            times[run].push_back(timer.nsecsElapsed() / 1e9);
+        }
+    }
+    return times;
+}
+
 void drain(QSqlQuery &query, const std::vector<QVariant> &values)
 {
     query.setForwardOnly(true);
@@ -27,6 +43,13 @@ void drain(QSqlQuery &query, const std::vector<QVariant> &values)
         query.addBindValue(value);
     query.exec();
     const int columns = query.record().count();
+    // Through ODBC, Qt asks the driver twice for each value; the handle gives it in one call.
+    if (auto direct = OdbcRows::of(query, size_t(columns), 0, Place::here())) {
+        std::vector<QVariant> row;
+        while (direct->next(row))
+            benchmark::DoNotOptimize(row);
+        return;
+    }
     while (query.next()) {
         for (int column = 0; column < columns; ++column)
             benchmark::DoNotOptimize(query.value(column));

@@ -10,7 +10,10 @@ namespace jaje {
 
 // The fastest of three runs, in seconds.
 double fastest(const std::function<void()> &run);
-// Runs the query and reads every value of every row.
+// Each run's time in each turn, in seconds: the runs take turns, so that a load that comes and goes weighs on
+// each of them alike.
+std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>> &runs, int turns);
+// Runs the query and reads every value of every row, the fastest way the driver allows.
 void drain(QSqlQuery &query, const std::vector<QVariant> &values);
 // The most memory that the process has held so far.
 double peakMegabytes();

@@ -61,7 +61,29 @@ void monthOfThePurchaseScreens(benchmark::State &state)
 }
 BENCHMARK(monthOfThePurchaseScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The unpaid amounts from the first-use date, against a bare fetch of the rows that the server groups.
+// The statements that give the groups of supplier, item and day that the unpaid amounts sum, as exactly:
+// searching the key by date, and reading the table through, which the engine may do faster where the range
+// holds every slip.
+QStringList unpaidFloorStatements(Engine engine, const QString &range)
+{
+    const QString from =
+        " FROM JEGO210%1 WHERE 법인코드 = '105' AND 공장코드 = '001' AND K21_IO_TAG = '01' AND " + range +
+        " GROUP BY K21_12CODE, K21_11CODE, K21_DATE";
+    if (engine == Engine::Sqlite) { // fractions are stored as doubles: sums of scaled integers
+        const QString sums =
+            "SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), "
+            "SUM(CAST(ROUND(K21_QTY * 1000) AS INTEGER)), SUM(CAST(ROUND(K21_AMT * 10000) AS INTEGER)), "
+            "SUM(CAST(ROUND(K21_VAT * 10000) AS INTEGER)), SUM(CAST(ROUND(K21_J_AMT * 10000) AS INTEGER))";
+        return {sums + from.arg(""), sums + from.arg(" NOT INDEXED")};
+    }
+    return {
+        "SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), SUM(K21_QTY), SUM(K21_AMT), SUM(K21_VAT), "
+        "SUM(K21_J_AMT)" +
+        from.arg("")};
+}
+
+// The unpaid amounts from the first-use date, against the fastest grouped fetch of the rows that the server
+// groups.
 void tenYearsOfUnpaidAmounts(benchmark::State &state)
 {
     const SampleBooks *books = SampleBooks::need(state);
@@ -69,16 +91,20 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
         return;
     BooksOffice office(*books);
     BareConnection bare(*books);
+    const QString range = "K21_DATE BETWEEN '" + office.ws.ssday.toString(Qt::ISODate) + "' AND '" +
+                          books->month.last.toString(Qt::ISODate) + "'";
     for ([[maybe_unused]] auto _ : state) {
-        const double bareTime = fastest([&] {
-            QSqlQuery grouped(bare.database());
-            grouped.prepare(
-                "SELECT K21_12CODE, K21_11CODE, K21_DATE, MAX(K21_SLIPNO), SUM(K21_QTY), SUM(K21_AMT), "
-                "SUM(K21_VAT), SUM(K21_J_AMT) FROM JEGO210 WHERE 법인코드 = '105' AND 공장코드 = '001' "
-                "AND K21_IO_TAG = '01' AND K21_DATE BETWEEN ? AND ? "
-                "GROUP BY K21_12CODE, K21_11CODE, K21_DATE");
-            drain(grouped, {office.ws.ssday.toString(Qt::ISODate), books->month.last.toString(Qt::ISODate)});
-        });
+        double bareTime = 1e9;
+        const QStringList floors = unpaidFloorStatements(books->engine, range);
+        for (int form = 0; form < floors.size(); ++form) {
+            const double time = fastest([&] {
+                QSqlQuery grouped(bare.database());
+                grouped.prepare(floors[form]);
+                drain(grouped, {});
+            });
+            state.counters["bare_" + std::to_string(form + 1) + "_s"] = time;
+            bareTime = std::min(bareTime, time);
+        }
         const double before = peakMegabytes();
         const Selection tenYears{.period = books->month, .codes = {"0000", "9999"}};
         const double ruleTime = fastest([&] {

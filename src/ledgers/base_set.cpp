@@ -1,6 +1,7 @@
 #include "ledgers/base_set.h"
 
 #include "frame/items.h"
+#include "platform/sql/dialect.h"
 #include "slips/slip_lines.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
@@ -10,9 +11,11 @@ namespace {
 
 constexpr char labels[] = "K21_11CODE, K21_IO_TAG, K21_11INVE, K21_11SIZE, K21_UNIT, K21_PRI, K21_12COMP";
 
+// Texts are stored without trailing blanks, and the servers' CHAR columns compare without them: a test
+// without RTRIM costs far less on each of a million lines.
 Sql isNoVatLine()
 {
-    return {"K21_11INVE IS NULL OR RTRIM(K21_11INVE) <> ?", {vatItem}};
+    return Sql([](const Dialect &dialect) { return dialect.differsFrom("K21_11INVE"); }, {vatItem});
 }
 
 Outputs lineColumns(const CompanyScope &scope)
@@ -40,6 +43,85 @@ Period openingSpan(QDate firstUse, Period period)
     return {firstUse, std::min(period.first.addDays(-1), std::max(period.last, lastNewYearsEve))};
 }
 
+// Each item's exact sums by direction over the lines that meet the condition: the quantity, and the value
+// with VAT, which is all that the ledgers show of it.
+Select sumsByItem(const Sql &lines, const Sql &condition)
+{
+    return Select::from(lines)
+        .column({"item"}, "K21_11CODE")
+        .column({"direction"}, "K21_IO_TAG")
+        .sum("quantity", "K21_QTY", 3)
+        .sum("value", "K21_AMT + K21_VAT", 6)
+        .where(condition)
+        .groupBy("K21_11CODE, K21_IO_TAG");
+}
+
+// Whether a slip's item code lies outside the range. Where none does, as for the whole range, a test of the
+// range on each of a million lines would leave out nothing. Each part is a probe of the index.
+bool leavesOutAnItem(Books &books, const CodeRange &codes)
+{
+    const auto any = [](const QString &condition) {
+        return "EXISTS (SELECT 1 FROM JEGO210 WHERE K21_11CODE " + condition + ")";
+    };
+    const Table found = books.nhnd().read(Sql("SELECT CASE WHEN " + any("< ?") + " OR " + any("> ?") +
+                                                  " OR " + any("IS NULL") + " THEN 1 ELSE 0 END",
+                                              {codes.first, codes.last}),
+                                          {{"outside", Kind::Number}});
+    return found[0]["outside"].integer() != 0;
+}
+
+// Each item's sums over the span, and the condition that finds the lines of its latest day there.
+struct SpanSums {
+    Select sums;
+    Sql latestDay;
+};
+
+// One scan that tests each line's date.
+SpanSums testingEachDate(const Sql &counts, const Sql &codes, Period span)
+{
+    return {sumsByItem("JEGO210", counts && codes && during("K21_DATE", span))
+                .column({"latest", Kind::Date}, "MAX(K21_DATE)"),
+            "K21_DATE = latest"};
+}
+
+// The counted lines outside the span, each once: those without a date, before it and after it. Each part is
+// one range of dates, which the engine finds by the key.
+Sql linesOutside(const Sql &counts, Period span)
+{
+    const auto part = [&](const Sql &dates) {
+        return Select("JEGO210")
+            .columns("K21_11CODE, K21_IO_TAG, K21_QTY, K21_AMT, K21_VAT")
+            .where(counts && dates);
+    };
+    const QDate after = std::max(span.last.addDays(1), span.first);
+    return Sql::joined({part("K21_DATE IS NULL").statement(),
+                        part(before("K21_DATE", span.first)).statement(),
+                        part(Sql("K21_DATE >= ?", {after})).statement()},
+                       " UNION ALL ");
+}
+
+// The sums of all time less those outside the span; each item's latest day is looked up in the index.
+SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span)
+{
+    const Select everything = sumsByItem("JEGO210", counts && codes);
+    const Select outside = sumsByItem("(" + linesOutside(counts, span) + ") outside_lines", {});
+    const auto less = [](const QString &figure) {
+        return Sql("everything." + figure + " - COALESCE(outside." + figure + ", 0)");
+    };
+    const Select latestDay = Select("JEGO210")
+                                 .column({"latest", Kind::Date}, "MAX(K21_DATE)")
+                                 .where(Sql("K21_11CODE = joined.item AND K21_IO_TAG = joined.direction") &&
+                                        counts && during("K21_DATE", span));
+    return {Select::from(
+                "(" + everything.namedStatement() + ") everything LEFT JOIN (" + outside.namedStatement() +
+                ") outside ON outside.item = everything.item AND outside.direction = everything.direction")
+                .column({"item"}, "everything.item")
+                .column({"direction"}, "everything.direction")
+                .ofSums("quantity", less("quantity"), 3)
+                .ofSums("value", less("value"), 6),
+            "K21_DATE = (" + latestDay.statement() + ")"};
+}
+
 } // namespace
 
 Table itemLines(Books &books, Period period, const CodeRange &codes, const Sql &direction)
@@ -52,25 +134,27 @@ Table itemLines(Books &books, Period period, const CodeRange &codes, const Sql &
 Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
 {
     const Sql counts = 법인구분_swhere(books) && isNoVatLine();
-    const Select sums = Select("JEGO210")
-                            .column({"item"}, "K21_11CODE")
-                            .column({"direction"}, "K21_IO_TAG")
-                            .column({"latest", Kind::Date}, "MAX(K21_DATE)")
-                            .sum("quantity", "K21_QTY", 3)
-                            .sum("amount", "K21_AMT", 4)
-                            .sum("vat", "K21_VAT", 6)
-                            .where(counts && during("K21_DATE", openingSpan(firstUse, selection.period)) &&
-                                   between("K21_11CODE", selection.codes.first, selection.codes.last))
-                            .groupBy("K21_11CODE, K21_IO_TAG");
+    const Sql codes = leavesOutAnItem(books, selection.codes)
+                          ? between("K21_11CODE", selection.codes.first, selection.codes.last)
+                          : Sql();
+    const Period span = openingSpan(firstUse, selection.period);
+    // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
+    // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
+    // the few lines outside the span.
+    const SpanSums opening = books.nhnd().dialect().scansInParallel()
+                                 ? testingEachDate(counts, codes, span)
+                                 : allTimeLessOutside(counts, codes, span);
 
-    // Each sum comes back beside the lines of its latest day, which name and price the item.
+    // Each sum comes back beside the lines of its latest day in the span, which name and price the item; an
+    // item without a line in the span has no such day and no row.
     const Select withLatestLines =
         Select("JEGO210")
-            .joining(sums, "K21_11CODE = item AND K21_IO_TAG = direction AND K21_DATE = latest")
+            .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay,
+                     {"item", "direction", "latest"})
             .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
             .where(counts);
     const Table lines = books.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
-    Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "amount"}, {"K21_VAT", "vat"}};
+    Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "value"}, {"K21_VAT", Expr(0)}};
     for (const Field &field : lines.fields())
         latestLine.emplace_back(field.name);
     return lines.groupBy({"K21_11CODE", "K21_IO_TAG"}, latestLine)

@@ -69,7 +69,7 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
       m_partnerCode(
           new TextBox("거래처코드", {.columns = 4, .maxLength = 4, .digitsOnly = true, .grows = false})),
       m_partnerName(new TextBox("거래처명", {.columns = 10, .maxLength = 40, .script = Script::Korean})),
-      m_partnerShown(new TextBox("txt거래처명", {.columns = 8, .readOnly = true})),
+      m_partnerShown(new TextBox("txt거래처명", {.columns = 11, .readOnly = true})),
       m_phone(new TextBox("txt전화번호", {.columns = 10, .readOnly = true})),
       m_fax(new TextBox("txt팩시번호", {.columns = 10, .readOnly = true})),
       m_mobile(new TextBox("TXT핸드폰", {.columns = 10, .readOnly = true})),
@@ -80,7 +80,7 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
       m_remark(new TextBox("txt비고사항", {.columns = 20, .maxLength = 60})),
       m_itemCode(new TextBox("TXT품목코드", {.columns = 8, .readOnly = true, .grows = false})),
       m_itemName(new TextBox("TXT품목명", {.columns = 16, .maxLength = 40, .script = Script::Korean})),
-      m_size(new TextBox("TXT규격", {.columns = 16, .maxLength = 30})),
+      m_size(new TextBox("TXT규격", {.columns = 15, .maxLength = 30})),
       m_unit(new TextBox("TXT단위", {.columns = 4, .maxLength = 10})),
       m_price(new NumberBox("TXT단가", "999,999.99")), m_quantity(new NumberBox("txt수량", "999,999.999")),
       m_unitWeight(new NumberBox("Text4", "9,999")), m_amount(new NumberBox("TXT금액", "999,999,999")),
@@ -127,6 +127,7 @@ std::vector<GridColumn> slipColumns(const CompanyScope &ws)
     setWindowTitle("전표입력");
     m_onlyDay = checkBox("Check5", "해당날자만보기", false, [this] { 그리드_ini(); });
     m_onlyItem = checkBox("Check6", "해당품목만보기", false, [this] { 그리드_ini(); });
+    m_partnerShown->setAccessibleName("등록 거래처명"); // as the partner list holds it
     m_partnerName->setToolTip("'찾는 거래처명을 입력 하세요(한글자만 입력도 가능)!!!'");
     m_itemName->setToolTip("'여기다 찾을 품목명을 입력 하세요!!'");
     m_vatIncluded->setFocusPolicy(Qt::ClickFocus);
@@ -152,11 +153,12 @@ Item 전표입력1::listsAndNames()
     return Column{
         stretched(Row{stretched(Column{field("거래처찾기", m_partnerSearch), stretched(m_partners)}),
                       stretched(Column{field("품목코드찾기", m_itemSearch), stretched(m_items)})}),
+        // The partner's name as listed stands apart from the typed one: beside it, the card would not fit
+        // right of the side panel at 1366 × 768.
         Group("", Fields{{{"거래종류", Row{m_kind, m_kindCode, m_kindName}},
-                          {"거래처코드",
-                           Row{m_partnerCode, field("거래처명", Row{m_partnerName, m_partnerShown})}, 2}},
+                          {"거래처코드", Row{m_partnerCode, field("거래처명", m_partnerName)}, 2}},
                          {{"전화번호", m_phone}, {"팩시번호", m_fax}, {"핸드폰", m_mobile}},
-                         {{"E_MAIL", m_email}, {"초기금액", m_opening}},
+                         {{"E_MAIL", m_email}, {"초기금액", m_opening}, {"", m_partnerShown}},
                          {{"품목코드", Row{m_itemCode, m_itemName}}, {"규 격", m_size}, {"단 위", m_unit}}})};
 }
 

@@ -17,8 +17,15 @@ void Books::open(Database database, std::unique_ptr<Connection> connection)
     m_connections[size_t(database)] = std::move(connection);
 }
 
+void Books::openWhenUsed(Database database, std::function<std::unique_ptr<Connection>()> opening)
+{
+    m_openings[size_t(database)] = std::move(opening);
+}
+
 Connection &Books::connection(Database database)
 {
+    if (auto &opening = m_openings[size_t(database)]; opening && !m_connections[size_t(database)])
+        open(database, std::exchange(opening, {})());
     if (const auto &open = m_connections[size_t(database)])
         return *open;
     throw Failure(Fault::Database, "서버에 연결되어 있지 않습니다.", "연결");
@@ -28,6 +35,7 @@ void Books::close()
 {
     for (auto &connection : m_connections)
         connection.reset();
+    m_openings = {};
 }
 
 } // namespace jaje

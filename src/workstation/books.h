@@ -28,6 +28,8 @@ public:
 
     // From now on the database is reached through this connection, whose committed writes are announced.
     void open(Database database, std::unique_ptr<Connection> connection);
+    // The database is reached through the connection that this makes, once something first needs it.
+    void openWhenUsed(Database database, std::function<std::unique_ptr<Connection>()> opening);
     Connection &connection(Database database);
     Connection &nhnd() { return connection(Database::Materials); }
     Connection &nhnd1() { return connection(Database::Sales); }
@@ -43,6 +45,7 @@ signals:
 
 private:
     std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
+    std::array<std::function<std::unique_ptr<Connection>()>, std::size(allDatabases)> m_openings;
 };
 
 } // namespace jaje

@@ -4,6 +4,10 @@
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
+#include "maintenance/backup.h"
+#include "maintenance/backup_screen.h"
+#include "maintenance/tidy_screen.h"
+#include "maintenance/year_end_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
 #include "masters/item_master_screen.h"
@@ -130,6 +134,36 @@ void storeSale(Office &office)
                               {"법인코드", "105"}}});
     localTable(office.ws, local::에셀).change([](DbaseTable &map) {
         map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
+    });
+}
+
+// Cells of the daily workbook, one of them deleted, so that packing has work.
+void storeDeletedCell(Office &office)
+{
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) {
+        for (const char *code : {"0101", "0102", "0103"})
+            map.append({{"코드", code}, {"위치1", "n10"}});
+        map.markDeleted(1);
+    });
+}
+
+// A backup of the day, and a cell of the daily workbook added since, which a restore takes back.
+void storeBackup(Office &office)
+{
+    Progress progress([](int, int, const QString &) {});
+    backUp(office.ws, progress, Archiver("arj", runProgram), dayStamp(office.now.date()));
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) { map.append({{"코드", "0199"}}); });
+}
+
+// Two items and a partner of the older local tables, with a year's movements.
+void storeLocalMasters(Office &office)
+{
+    DbaseFile(office.ws.path("DAT/JEGO110.dbf")).change([](DbaseTable &items) {
+        items.append({{"K1_CODE", "01010001"}, {"K1_QTY00", 10}, {"K1_I_QTY01", 5}});
+        items.append({{"K1_CODE", "01010002"}, {"K1_O_QTY12", 2}});
+    });
+    DbaseFile(office.ws.path("DAT/JEGO120.dbf")).change([](DbaseTable &partners) {
+        partners.append({{"K2_CODE", "0001"}, {"K2_O_AMT01", 100}, {"K2_I_AMT02", 40}});
     });
 }
 
@@ -387,6 +421,28 @@ const std::vector<WritingAction> &writingActions()
                  list.model()->setData(list.model()->index(0, 1), "폐콘");
              });
          }},
+        {"TablesPacked", storeDeletedCell,
+         [](Desk &desk) {
+             desk.onScreen<data_clear>([](QWidget &screen) { click(screen, "데이타 정리 시작"); });
+         }},
+        {"BackedUp",
+         [](Office &) {},
+         [](Desk &desk) { desk.onScreen<backup>([](QWidget &screen) { click(screen, "백업 시작"); }); },
+         {"모든 압축작업이 성공적으로 마쳤습니다."},
+         [](Workstation &ws) { open(*std::make_unique<backup>(ws, nullptr)); }},
+        {"Restored",
+         storeBackup,
+         [](Desk &desk) {
+             desk.ws.chooseFile = [](const FileChoice &choice) { return choice.folder + "/DAT260316.ARJ"; };
+             desk.onScreen<bak_dbin>([](QWidget &screen) { click(screen, "복구 시작"); });
+         },
+         {" 백업된 파일이 복구되었습니다"},
+         [](Workstation &ws) { open(*std::make_unique<bak_dbin>(ws, nullptr)); }},
+        {"YearClosed",
+         storeLocalMasters,
+         [](Desk &desk) { desk.onScreen<년마감>([](QWidget &screen) { click(screen, "년마감"); }); },
+         {},
+         [](Workstation &ws) { open(*std::make_unique<년마감>(ws, nullptr)); }},
     };
     return actions;
 }

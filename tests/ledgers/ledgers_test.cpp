@@ -62,6 +62,11 @@ TEST_P(Ledgers, LedgerListsEachSlipWithTheStockBeforeIt)
             run.rows)
             << run.what;
     }
+    Selection someCodes = selection("", 2);
+    someCodes.codes = {"01020000", "01029999"};
+    EXPECT_EQ(rowsOf(itemLedger(office.ws, someCodes, books::firstUse), ledgerColumns),
+              QStringList({b1, c0, c1}))
+        << "a range of codes, which the opening keeps to as well";
     const Selection laterStart = selection("", 1, false, {QDate(2025, 3, 21), books::period.last});
     EXPECT_EQ(
         rowsOf(itemLedger(office.ws, laterStart, books::firstUse), ledgerColumns),
@@ -158,6 +163,31 @@ TEST_P(Ledgers, ReportGivesCumulativeMonthAndPeriodFigures)
                   run.rows)
             << run.what;
     }
+}
+
+TEST_P(Ledgers, OpeningCountsTheFirmsLinesOfTheSpanAlone)
+{
+    // Items of their own beside the awkward books: one whose slips all lie before the period, among lines of
+    // VAT and of another corporation on either side of it; one used only before the first-use date; one only
+    // after the period.
+    const QString x = "04010001";
+    books::storeLines(office, {{QDate(2024, 8, 1), 1, "01", x, "자갈", "10", "100", "1000", "100"},
+                               {QDate(2024, 9, 1), 1, "01", x, "부 가 세", "1", "0", "0", "500"},
+                               {QDate(2024, 10, 1), 1, "01", x, "자갈", "100", "100", "10000", "1000", "106"},
+                               {QDate(2025, 1, 20), 1, "02", x, "자갈", "4", "100", "400", "40"},
+                               {QDate(2025, 4, 2), 1, "01", x, "부 가 세", "1", "0", "0", "300"},
+                               {QDate(2025, 4, 3), 1, "02", x, "자갈", "7", "100", "700", "70", "106"},
+                               {QDate(2023, 2, 1), 2, "01", "04010002", "옛모래", "5", "100", "500", "50"},
+                               {QDate(2025, 4, 1), 1, "01", "04010003", "새자갈", "3", "100", "300", "30"}});
+    const auto ownItems = [](const Table &rows, const QString &code, const QStringList &columns) {
+        return rowsOf(rows.where(beginsWith(code, "0401")), columns);
+    };
+    EXPECT_EQ(ownItems(itemLedger(office.ws, selection("", 2), books::firstUse), "코드", ledgerColumns),
+              QStringList({"2025.03.09|04010001|자갈|6|660|0|0|0|0"}));
+    EXPECT_EQ(ownItems(itemRegister(office.ws, selection("", 2), books::firstUse), "코드1", registerColumns),
+              QStringList({"2025.01.20|04010001|자갈|6|660|0|0|0|0"}));
+    EXPECT_EQ(ownItems(itemReport(office.ws, selection("", 2), books::firstUse), "코드1", reportColumns),
+              QStringList({"2025.03.10|04010001|자갈|10|4|1100|440|0|0|0|0|0|0|100"}));
 }
 
 TEST_P(Ledgers, TheThreeScreensAgreeOnTheStockAtTheEnd)

@@ -18,7 +18,6 @@ namespace {
 using namespace clerk;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 const Period february{QDate(2026, 2, 1), QDate(2026, 2, 28)};
 

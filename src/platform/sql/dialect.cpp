@@ -35,6 +35,11 @@ QString Dialect::exactSum(const QString &figure, int places) const
     return QString("SUM(CAST(%1 AS DECIMAL(28, %2)))").arg(figure, QString::number(places));
 }
 
+QString Dialect::differsFrom(const QString &column) const
+{
+    return column + " IS NULL OR " + column + " <> ?";
+}
+
 QString Dialect::textType(const ColumnDefinition &column) const
 {
     return QString("VARCHAR(%1)").arg(column.width);

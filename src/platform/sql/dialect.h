@@ -24,10 +24,14 @@ public:
     virtual QString tableName(const TableName &name) const;
     virtual QVariant bound(const Value &value) const;
     virtual QString exactSum(const QString &figure, int places) const;
+    // The test that a column differs from one bound value, where NULL differs from every value.
+    virtual QString differsFrom(const QString &column) const;
     // Whether exactSum() yields the sum times ten to the power of its places.
     virtual bool scalesSums() const { return false; }
     // Whether a plain column of a grouped query takes its value from the row of the query's one MAX().
     virtual bool takesColumnsFromTheMaxRow() const { return false; }
+    // Whether scans run on several workers, where a test of every row costs less than a lookup per group.
+    virtual bool scansInParallel() const { return true; }
 
     // One statement for many rows, binding an array for each column; empty where the engine has no arrays.
     virtual QString arrayInsert(const TableName & /*table*/, const std::vector<Field> & /*fields*/) const

@@ -22,7 +22,10 @@ public:
         return "SUM(CAST(ROUND((" + figure + ") * 1" + QString(places, u'0') + ") AS INTEGER))";
     }
     bool scalesSums() const override { return true; }
+    // One test of each row, not two.
+    QString differsFrom(const QString &column) const override { return column + " IS NOT ?"; }
     bool takesColumnsFromTheMaxRow() const override { return true; }
+    bool scansInParallel() const override { return false; }
 
     QString sessionSettings() const override
     {

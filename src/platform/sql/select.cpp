@@ -34,16 +34,29 @@ Select &Select::sum(const QString &name, const Sql &figure, int places)
     return *this;
 }
 
-Select &Select::joining(const Select &inner, const Sql &condition)
+Select &Select::ofSums(const QString &name, Sql figure, int places)
 {
-    Select named = inner;
-    for (Item &item : named.m_items) {
-        m_items.push_back({item.name, item.kind, Sql(item.name), item.summedPlaces});
-        item.expression = item.expression + Sql(" AS " + item.name);
+    m_items.push_back({name, Kind::Number, std::move(figure), places});
+    return *this;
+}
+
+Select &Select::joining(const Select &inner, const Sql &condition, const QStringList &onlyJoining)
+{
+    for (const Item &item : inner.m_items) {
+        if (!onlyJoining.contains(item.name))
+            m_items.push_back({item.name, item.kind, Sql(item.name), item.summedPlaces});
     }
     // A cross join, inner query first: SQLite takes that as the order in which to work.
-    m_from = "(" + named.statement() + ") joined CROSS JOIN " + m_from;
+    m_from = "(" + inner.namedStatement() + ") joined CROSS JOIN " + m_from;
     return where(condition);
+}
+
+Sql Select::namedStatement() const
+{
+    Select named = *this;
+    for (Item &item : named.m_items)
+        item.expression = item.expression + Sql(" AS " + item.name);
+    return named.statement();
 }
 
 Select &Select::where(const Sql &condition)

@@ -27,14 +27,19 @@ public:
     Select &column(const Field &field, Sql expression);
     // The exact sum of a figure that has at most so many decimals; nothing where no row has one.
     Select &sum(const QString &name, const Sql &figure, int places);
-    // Joins the rows of another query, whose columns the result gains under their own names.
-    Select &joining(const Select &inner, const Sql &condition);
+    // A figure worked out from the sums of an inner query, all of the same places, such as their difference.
+    Select &ofSums(const QString &name, Sql figure, int places);
+    // Joins the rows of another query, whose columns the result gains under their own names, but for those
+    // that serve only to join it.
+    Select &joining(const Select &inner, const Sql &condition, const QStringList &onlyJoining = {});
     Select &where(const Sql &condition); // adds to the conditions so far
     Select &groupBy(Sql keys);
 
     const QString &table() const { return m_table; }
     const std::vector<Item> &items() const { return m_items; }
     Sql statement() const;
+    // The same with each column under its name, for a query over its rows.
+    Sql namedStatement() const;
 
 private:
     QString m_table;

@@ -3,6 +3,7 @@
 #include "platform/table/table.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 namespace jaje {
 
