@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/sample_production.h"
+#include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
 
 namespace jaje {
@@ -39,6 +40,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleSales(sales, books.slips, books.today, random);
     storeSampleCellMap(books.directory, masters);
     storeSampleFirm(books.directory);
+    storeSampleQuality(books.directory, books.today, random);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

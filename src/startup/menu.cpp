@@ -46,6 +46,12 @@ const std::vector<MenuPage> &menuPages()
                      {"세금 계산서 발행", "명세서"},
                      {"견 적 서  발 행", "청구서"},
                      {.caption = "세금 계산서(엑셀)", .screen = "명세서2", .hidden = true}}},
+        {.tab = "&P:생산/품질",
+         .name = "생산/품질",
+         .buttons = {{"배합원가", "MWONGA"},
+                     {"배합표", "mixbrow"},
+                     {"시방배합조회", "mdesign"},
+                     {"배합종류선택", "sel_msx"}}},
     };
     return pages;
 }

@@ -10,6 +10,8 @@
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "quality/mix_cost_screen.h"
+#include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
@@ -50,6 +52,10 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
+    screens.add<MWONGA>("MWONGA", Modality::Modeless);
+    screens.add<mixbrow>("mixbrow");
+    screens.add<mdesign>("mdesign");
+    screens.add<sel_msx>("sel_msx");
     screens.add<data_zap>("data_zap", Modality::Modeless);
     screens.add<data_clear>("data_clear", Modality::Modeless);
     screens.add<index_clear>("index_clear", Modality::Modeless);

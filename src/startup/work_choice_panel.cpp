@@ -56,7 +56,7 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAutoRaise(true);
         button->setProperty("role", "shortcut");
-        // J and S belong to the tabs "J:기타관리" and "S:계산명세"; the button keeps the underline only.
+        // A tab's letter (J, S, P) is the tab's; the button keeps the underline only.
         if (std::ranges::any_of(
                 menuPages(), [&](const MenuPage &page) { return page.tab.left(2) == entry.caption.left(2); }))
             button->setShortcut({});

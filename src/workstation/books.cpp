@@ -14,6 +14,8 @@ QString Books::path(const QString &relativePath) const
 void Books::open(Database database, std::unique_ptr<Connection> connection)
 {
     connection->onCommitted([this](const QString &table) { announce(table); });
+    if (m_refusal)
+        connection->refuseWrites(*m_refusal);
     m_connections[size_t(database)] = std::move(connection);
 }
 
@@ -36,6 +38,15 @@ void Books::close()
     for (auto &connection : m_connections)
         connection.reset();
     m_openings = {};
+}
+
+void Books::refuseWrites(const Refusal &refusal)
+{
+    m_refusal = refusal;
+    for (auto &connection : m_connections) {
+        if (connection)
+            connection->refuseWrites(refusal);
+    }
 }
 
 } // namespace jaje

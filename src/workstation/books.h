@@ -36,6 +36,10 @@ public:
     Connection &nhnd2() { return connection(Database::Shipping); }
     // The connections are dropped; whatever reaches them afterwards fails.
     void close();
+    // From now on every write throws this, on the server and in the local tables, those that keep print
+    // settings aside.
+    void refuseWrites(const Refusal &refusal);
+    const std::optional<Refusal> &writeRefusal() const { return m_refusal; }
 
     // Tells whoever shows the table that it has changed. Sent only for what has been committed.
     void announce(const QString &table) { emit booksChanged(table); }
@@ -46,6 +50,7 @@ signals:
 private:
     std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
     std::array<std::function<std::unique_ptr<Connection>()>, std::size(allDatabases)> m_openings;
+    std::optional<Refusal> m_refusal;
 };
 
 } // namespace jaje

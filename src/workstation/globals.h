@@ -57,6 +57,8 @@ struct Globals {
     QString sha_j = "C:";
     QString 작업방 = "C:\\tsqc\\"; // read by the shipment and truck-scale imports
     QStringList amsx{"1", "2", "3", "4", "5", "6", "7", "8", "9"}; // the series lists of the mix designs
+    // The series last chosen to work on: read by the browse of the mix designs.
+    QString msx;
 };
 
 } // namespace jaje

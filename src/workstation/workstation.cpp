@@ -77,10 +77,8 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     cLogNumber = id.trimmed();
     cLogUser = name.trimmed();
     cLevel = level.trimmed().toUpper();
-    if (isInquiryOnly()) {
-        for (const Database database : allDatabases)
-            connection(database).refuseWrites(inquiryOnly());
-    }
+    if (isInquiryOnly())
+        refuseWrites(inquiryOnly());
 }
 
 void Workstation::requireMayWrite() const

@@ -16,6 +16,9 @@
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "quality/mix_cost_screen.h"
+#include "quality/mix_design_screens.h"
+#include "quality/mix_designs.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
@@ -134,6 +137,30 @@ void storeSale(Office &office)
                               {"법인코드", "105"}}});
     localTable(office.ws, local::에셀).change([](DbaseTable &map) {
         map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
+    });
+}
+
+// A design of series 1 and a mix-cost document of two lines costed with it.
+void storeMixBooks(Office &office)
+{
+    approvalRow(office.ws, "MWONGA");
+    localTable(office.ws, local::mdesign).change([&](DbaseTable &designs) {
+        designs.append(
+            {{"msx", "001"}, {"code", 21}, {"gugyk", "25-24-150"}, {"g25", 1000}, {"cement", 320}});
+    });
+    const std::optional<Record> design = findDesign(office.ws, "1", 21);
+    localTable(office.ws, local::mwonga_RV).change([&](DbaseTable &lines) {
+        for (int no = 1; no <= 2; ++no) {
+            const int record = lines.append({{"docuno", "2026031601"},
+                                             {"no", no},
+                                             {"msx", "1"},
+                                             {"sno", 21},
+                                             {"g1g", 15000},
+                                             {"ug1", 1500},
+                                             {"c1g", 110}});
+            // as the screen shows them, so that opening it writes nothing
+            lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
+        }
     });
 }
 
@@ -386,6 +413,33 @@ const std::vector<WritingAction> &writingActions()
                  find<DateBox>(screen, "sday").setValue(QDate(2021, 2, 3));
                  click(screen, "일자변경");
              });
+         }},
+        {"MixLineCosted", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 fill(screen, "ug1", "3000");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"MixDocumentMade", storeMixBooks,
+         [](Desk &desk) { desk.onScreen<MWONGA>([](QWidget &screen) { click(screen, "입력"); }); }},
+        {"MixLineAdded", storeMixBooks,
+         [](Desk &desk) { desk.onScreen<MWONGA>([](QWidget &screen) { click(screen, "연속입력"); }); }},
+        {"MixDocumentsDeleted", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 click(screen, "삭제");
+                 click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
+             });
+         }},
+        {"MixDesignEdited", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<mixbrow>(
+                 [](QWidget &browse) {
+                     auto &list = find<QTableView>(browse, "grid1");
+                     list.model()->setData(list.model()->index(0, 2), "850");
+                 },
+                 Record{{"msx", "1"}});
          }},
         {"StatementsRegistered",
          storeOneCustomersSales,

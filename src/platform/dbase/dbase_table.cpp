@@ -240,4 +240,14 @@ QByteArray DbaseTable::content()
     return m_file->bytes;
 }
 
+Record copyOfRow(const Record &row)
+{
+    Record copy;
+    for (const auto &[column, value] : row) {
+        if (column != DbaseTable::recordNumber)
+            copy.set(column, value);
+    }
+    return copy;
+}
+
 } // namespace jaje

@@ -55,4 +55,7 @@ private:
     QString m_path; // of the bytes read, if any
 };
 
+// A row as rows() gives it, ready to be appended as a copy: without its record number.
+Record copyOfRow(const Record &row);
+
 } // namespace jaje
