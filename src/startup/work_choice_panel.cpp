@@ -88,6 +88,8 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
 
 QWidget *WorkChoicePanel::calendar(const RibbonSettings &settings)
 {
+    // These two boxes are wanted, not leftover checks: a right click on the calendar itself shows "1", and
+    // "2" as well once a report has been named. Nothing follows "2".
     auto *surface = new CalendarSurface([this] {
         ws.messages.show({"1"});
         if (!ws.finame.isEmpty())

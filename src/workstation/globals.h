@@ -35,7 +35,8 @@ struct Globals {
     QString 거래구분;   // the kind name that prints get, as the monthly report or the unpaid amounts left it
 
     // Work screens.
-    QString v_font = "새굴림";
+    static constexpr const char *houseFont = "새굴림"; // of the screens and of the firm's printouts
+    QString v_font = houseFont;
     int v_fontsize = 10;
     bool v_fontbold = false;
     int v_rowheight = 34; // read by the list of the e-tax inquiry
