@@ -226,6 +226,8 @@ TEST_F(BackupAndRestore, ARestoreThatACrashStoppedIsUndoneWhenTheWindowOpensAndS
     const std::map<QString, QByteArray> before = folders();
     const QString replaced = ws.path("DAT") + "/거래처수불상세.dbf";
     const QString added = ws.path("TDBF") + "/added.dbf";
+    // A journal made and never finished, as a crash leaves it.
+    // NOLINTNEXTLINE(bugprone-unused-raii)
     Journal(ws.path("BACKUP") + "/복구전_260316093000", ws.p_dir, {replaced, added});
     saveFile(replaced, "half restored");
     saveFile(added, "new");

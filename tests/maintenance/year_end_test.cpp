@@ -199,6 +199,8 @@ TEST_F(YearEnd, OneWorkstationAtATimeWhileItsMarkerLiesInItsWorkingDirectory)
 TEST_F(YearEnd, AClosingThatACrashStoppedIsUndoneWhenTheScreenOpens)
 {
     const QByteArray before = readFile(items.path());
+    // A journal made and never finished, as a crash leaves it.
+    // NOLINTNEXTLINE(bugprone-unused-raii)
     Journal(ws.path("DAT/년마감_2025"), ws.path("DAT"),
             {items.path(), partners.path(), ws.path("DAT/년마감.dbf")});
     saveFile(items.path(), "half closed");
