@@ -17,7 +17,7 @@ void exportToExcel(benchmark::State &state)
                            "한국골재", Decimal::scaled(row % 9973, 2), row * 15});
 
     for ([[maybe_unused]] auto _ : state)
-        writeExcel5(rows, folder.filePath("목록.xls"));
+        writeExcel5(rows, folder.filePath("목록.xls"), "굴림");
 }
 BENCHMARK(exportToExcel)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -4,13 +4,19 @@
 #include "platform/sheet/spreadsheet_program.h"
 
 namespace jaje {
+namespace {
+
+// The firm's exports are set in a type that every office's spreadsheet program has.
+constexpr char sheetFont[] = "굴림";
+
+} // namespace
 
 QString make_excel(Workstation &ws, const QString &screenName, const QString &reportName, const Table &rows)
 {
     if (rows.fields().empty()) // the list could not be read; an earlier export is worth more than nothing
         throw Refusal("내보낼 자료가 없습니다.", "확인");
     QString ExcelFileName = "Excel\\" + screenName + u'_' + reportName + ".xls";
-    writeExcel5(rows, ws.path(ExcelFileName));
+    writeExcel5(rows, ws.path(ExcelFileName), sheetFont);
     ws.messages.show({"[ " + ExcelFileName + " ] 파일이 생성 되었습니다."});
     return ExcelFileName;
 }

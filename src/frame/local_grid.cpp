@@ -19,17 +19,32 @@ LocalGrid::LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn>
 
 void LocalGrid::load(int row)
 {
-    setRows(m_file.read());
+    const Table stored = m_file.read();
+    if (!m_shown) {
+        setRows(stored);
+    } else {
+        std::vector<int> shown;
+        for (const TableRow one : stored) {
+            if (m_shown(one))
+                shown.push_back(one.index());
+        }
+        setRows(stored.picked(shown));
+    }
     setCurrentRow(std::min(row, rows().rowCount() - 1));
 }
 
-void LocalGrid::addRow()
+void LocalGrid::addRow(const Record &values)
 {
     int record = 0;
-    m_file.change([&](DbaseTable &stored) { record = stored.append({}); });
+    m_file.change([&](DbaseTable &stored) { record = stored.append(values); });
     load();
     setCurrentRow(rows().find(col(DbaseTable::recordNumber) == record));
     choose();
+}
+
+void LocalGrid::addCopy(const Record &withoutCurrent)
+{
+    addRow(current() ? copyOfRow(current()->record()) : withoutCurrent);
 }
 
 void LocalGrid::deleteRow()

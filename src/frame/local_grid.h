@@ -15,15 +15,20 @@ public:
 
     LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn> columns, const Entry &entry = {});
 
+    // From now on only the rows for which it holds are shown.
+    void restrictTo(std::function<bool(const TableRow &)> shown) { m_shown = std::move(shown); }
     // Reads the table and makes this row current, or the last one where there are fewer.
     void load(int row = 0);
-    void addRow();
+    void addRow(const Record &values = {});
+    // A copy of the current row, or a row of these values where there is none.
+    void addCopy(const Record &withoutCurrent);
     void deleteRow();
 
 private:
     int recordOf(int row) const { return rows()[row][DbaseTable::recordNumber].integer(); }
 
     DbaseFile m_file;
+    std::function<bool(const TableRow &)> m_shown;
 };
 
 } // namespace jaje

@@ -6,6 +6,10 @@
 namespace jaje {
 namespace {
 
+// The firm's layouts are set in its house type and caption their totals so, unless they say otherwise.
+const printout::HouseStyle firmStyle{
+    .family = Globals::houseFont, .groupTotal = "소  계", .listTotal = "합  계"};
+
 // Everything that the shared heading prints, so that it finds each name on every report.
 Record headingVariables(const Workstation &ws)
 {
@@ -26,7 +30,8 @@ PrintJob jobOf(Workstation &ws, const PrintRequest &print)
         ws.approval = ws.approval.with(boxes); // what gul leaves, for whoever reads it
         variables = variables.with(boxes);
     }
-    return {ws.path("PRINT/" + print.reportName + ".layout"), print.rows, variables.with(print.variables)};
+    return {ws.path("PRINT/" + print.reportName + ".layout"), print.rows, variables.with(print.variables),
+            firmStyle};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workstation/books.h"
+#include "workstation/sale_figures.h"
 
 // Tax-invoice statements: a header in pdrt560 with its lines in pdrt561, made from the sales of pdrt310.
 // A statement is the year and month of its issue date with its serial, which counts from 1 in every month.
@@ -62,12 +63,5 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
 
 // Changes columns of the statement's header; refused when it has gone meanwhile.
 void changeStatement(Books &books, StatementKey statement, const Record &values);
-
-// A line's amount and VAT, whole won with halves away from zero. Class "2" prices include the VAT.
-struct LineFigures {
-    Decimal amount;
-    Decimal vat;
-};
-LineFigures lineFigures(Decimal quantity, Decimal price, const QString &supplyClass);
 
 } // namespace jaje

@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/sample_production.h"
+#include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
 
 namespace jaje {
@@ -36,8 +37,10 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     // The books were in use from their first slip on, so that the ledgers count every one.
     const Table first = materials.read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
     materials.update("fday", {{"sday", first[0]["first"]}}, "1 = 1");
-    storeSampleSales(sales, books.today, random);
+    storeSampleSales(sales, books.slips, books.today, random);
     storeSampleCellMap(books.directory, masters);
+    storeSampleFirm(books.directory);
+    storeSampleQuality(books.directory, books.today, random);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

@@ -90,6 +90,8 @@ QString itemCode(int major, int middle, int serial)
     return zeroPadded(major, 2) + zeroPadded(middle, 2) + zeroPadded(serial, 4);
 }
 
+} // namespace
+
 QString personName(SampleRandom &random)
 {
     return random.pick(surnames) + random.pick(givenNames);
@@ -102,6 +104,8 @@ QString digits(SampleRandom &random, int count)
         text += QChar(u'0' + random.below(10));
     return text;
 }
+
+namespace {
 
 // The fixed items that the reports and the rebar slips look for, then made-up ones to the count.
 std::vector<SampleItem> makeItems(int count, SampleRandom &random, SampleMasters &masters)
@@ -237,6 +241,8 @@ Record supplierRow(const SamplePartner &supplier, SampleRandom &random)
             {"k2_i_amt00", random.chance(30) ? random.between(1, 500) * 10000 : 0}};
 }
 
+} // namespace
+
 void storeRows(Connection &server, const QString &table, const std::vector<Record> &rows)
 {
     std::vector<Field> fields;
@@ -251,8 +257,6 @@ void storeRows(Connection &server, const QString &table, const std::vector<Recor
         loaded.append(row);
     server.load({table}, loaded);
 }
-
-} // namespace
 
 SampleMasters makeSampleMasters(int slips, SampleRandom &random)
 {

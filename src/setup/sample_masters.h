@@ -42,4 +42,10 @@ SampleMasters makeSampleMasters(int slips, SampleRandom &random);
 void storeSampleMasters(Connection &materials, Connection &sales, const SampleMasters &masters,
                         SampleRandom &random);
 
+QString personName(SampleRandom &random);
+// So many random decimal digits.
+QString digits(SampleRandom &random, int count);
+// Loads rows of any columns into an empty table.
+void storeRows(Connection &server, const QString &table, const std::vector<Record> &rows);
+
 } // namespace jaje

@@ -2,11 +2,15 @@
 
 #include "setup/sample_masters.h"
 
-// What the daily materials workbook reads besides the slips.
+// The sales books, and what the daily materials workbook reads besides the slips.
 namespace jaje {
 
-// Deliveries of concrete and of waste from 1 January up to today, a few each working day.
-void storeSampleSales(Connection &sales, QDate today, SampleRandom &random);
+// Customers in proportion to the slips, their sites, the specifications, and deliveries of concrete and of
+// waste from 1 January of last year up to today, a few each working day; then the collections, the
+// carry-over, a statement for each customer of every past month, and a dozen quotations.
+void storeSampleSales(Connection &sales, int slips, QDate today, SampleRandom &random);
+// The firm's made-up registration in the settings, where none is typed.
+void storeSampleFirm(const QString &directory);
 // The cell map of the plain daily workbook: its three item rows and two products.
 void storeSampleCellMap(const QString &directory, const SampleMasters &masters);
 

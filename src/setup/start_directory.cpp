@@ -67,8 +67,8 @@ void furnishStartDirectory(const QString &directory)
 {
     const auto path = [&](const QString &relative) { return locate(directory, relative); };
     makeFolder(directory);
-    for (const char *folder :
-         {"db", "DAT", "TDBF", "MDBF", "IDX", "temp", "PRINT", "Excel", "TEXT", "BACKUP", "BMPICO", "lng"})
+    for (const char *folder : {"db", "DAT", "TDBF", "MDBF", "SDBF", "KDBF", "PDBF", "IDX", "temp", "PRINT",
+                               "Excel", "TEXT", "BACKUP", "BMPICO", "lng"})
         makeFolder(path(folder));
 
     provide(path(Settings::fileName), readFile(":/schema/jaje.ini"));

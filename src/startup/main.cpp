@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QProcess>
 
 using namespace jaje;
@@ -33,8 +34,15 @@ int main(int argc, char **argv)
     SystemPrinting printing(messages);
     OutsideSpreadsheet spreadsheet(settings.spreadsheetProgram);
     const auto launch = [](const QString &program) { return QProcess::startDetached(program, {}); };
+    const auto chooseFile = [](const FileChoice &choice) {
+        QFileDialog dialog(nullptr, choice.prompt, choice.folder, choice.pattern);
+        dialog.setOption(QFileDialog::DontUseNativeDialog); // the only one whose open button takes a caption
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setLabelText(QFileDialog::Accept, choice.openCaption);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
     Workstation ws(directory, settings,
                    {[] { return QDateTime::currentDateTime(); }, messages, printing, spreadsheet, launch,
-                    closeAllWindows});
+                    closeAllWindows, runProgram, chooseFile});
     return runJaje(ws);
 }

@@ -69,7 +69,9 @@ Main::Main(Workstation &workstation, const Catalogue &screens, const RibbonSetti
 
     int tab = 0;
     for (const MenuPage &definition : menuPages()) {
-        const QString id = "tab" + QString::number(++tab);
+        if (++tab == 6) // the exit tab's in the language files, written before the tabs S and P
+            ++tab;
+        const QString id = "tab" + QString::number(tab);
         const QIcon picture = definition.name == "일월보작성" ? theme::icon("help") : QIcon();
         m_ribbon->addPage(translated(id, definition.tab), page(definition), picture);
     }

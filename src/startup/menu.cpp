@@ -31,7 +31,14 @@ const std::vector<MenuPage> &menuPages()
          .buttons = {{"품목별 단가분석", "단가분석"}, {"차량별 운반현황", "차량별운반현황"}}},
         {.tab = "&J:기타관리",
          .name = "기타관리",
-         .buttons = {{"데이타 초기화", "data_zap"}, {"최초사용일자", "fday"}}},
+         .buttons = {{"데이타 초기화", "data_zap"},
+                     {"데이타 정리", "data_clear"},
+                     {"인덱스 정리", "index_clear"},
+                     {"옛 데이타 입력", "data_app"},
+                     {"데이타 백업", "backup"},
+                     {"데이타 복구", "bak_dbin"},
+                     {"년마감", "년마감"},
+                     {"최초사용일자", "fday"}}},
         {.tab = "&S:계산명세",
          .name = "계산명세",
          .buttons = {{"거래명세서(거래처별)", "거래명세"},
@@ -39,6 +46,12 @@ const std::vector<MenuPage> &menuPages()
                      {"세금 계산서 발행", "명세서"},
                      {"견 적 서  발 행", "청구서"},
                      {.caption = "세금 계산서(엑셀)", .screen = "명세서2", .hidden = true}}},
+        {.tab = "&P:생산/품질",
+         .name = "생산/품질",
+         .buttons = {{"배합원가", "MWONGA"},
+                     {"배합표", "mixbrow"},
+                     {"시방배합조회", "mdesign"},
+                     {"배합종류선택", "sel_msx"}}},
     };
     return pages;
 }

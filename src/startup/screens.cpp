@@ -4,9 +4,14 @@
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
+#include "maintenance/backup_screen.h"
+#include "maintenance/tidy_screen.h"
+#include "maintenance/year_end_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "quality/mix_cost_screen.h"
+#include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
@@ -47,6 +52,17 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
+    screens.add<MWONGA>("MWONGA", Modality::Modeless);
+    screens.add<mixbrow>("mixbrow");
+    screens.add<mdesign>("mdesign");
+    screens.add<sel_msx>("sel_msx");
+    screens.add<data_zap>("data_zap", Modality::Modeless);
+    screens.add<data_clear>("data_clear", Modality::Modeless);
+    screens.add<index_clear>("index_clear", Modality::Modeless);
+    screens.add<data_app>("data_app", Modality::Modeless);
+    screens.add<backup>("backup", Modality::Modeless);
+    screens.add<bak_dbin>("bak_dbin", Modality::Modeless);
+    screens.add<년마감>("년마감", Modality::Modeless);
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
     return screens;

@@ -56,7 +56,7 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setAutoRaise(true);
         button->setProperty("role", "shortcut");
-        // J and S belong to the tabs "J:기타관리" and "S:계산명세"; the button keeps the underline only.
+        // A tab's letter (J, S, P) is the tab's; the button keeps the underline only.
         if (std::ranges::any_of(
                 menuPages(), [&](const MenuPage &page) { return page.tab.left(2) == entry.caption.left(2); }))
             button->setShortcut({});
@@ -88,6 +88,8 @@ WorkChoicePanel::WorkChoicePanel(Workstation &workstation, const Catalogue &scre
 
 QWidget *WorkChoicePanel::calendar(const RibbonSettings &settings)
 {
+    // These two boxes are wanted, not leftover checks: a right click on the calendar itself shows "1", and
+    // "2" as well once a report has been named. Nothing follows "2".
     auto *surface = new CalendarSurface([this] {
         ws.messages.show({"1"});
         if (!ws.finame.isEmpty())

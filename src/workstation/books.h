@@ -28,12 +28,18 @@ public:
 
     // From now on the database is reached through this connection, whose committed writes are announced.
     void open(Database database, std::unique_ptr<Connection> connection);
+    // The database is reached through the connection that this makes, once something first needs it.
+    void openWhenUsed(Database database, std::function<std::unique_ptr<Connection>()> opening);
     Connection &connection(Database database);
     Connection &nhnd() { return connection(Database::Materials); }
     Connection &nhnd1() { return connection(Database::Sales); }
     Connection &nhnd2() { return connection(Database::Shipping); }
     // The connections are dropped; whatever reaches them afterwards fails.
     void close();
+    // From now on every write throws this, on the server and in the local tables, those that keep print
+    // settings aside.
+    void refuseWrites(const Refusal &refusal);
+    const std::optional<Refusal> &writeRefusal() const { return m_refusal; }
 
     // Tells whoever shows the table that it has changed. Sent only for what has been committed.
     void announce(const QString &table) { emit booksChanged(table); }
@@ -43,6 +49,8 @@ signals:
 
 private:
     std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
+    std::array<std::function<std::unique_ptr<Connection>()>, std::size(allDatabases)> m_openings;
+    std::optional<Refusal> m_refusal;
 };
 
 } // namespace jaje

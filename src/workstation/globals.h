@@ -35,7 +35,8 @@ struct Globals {
     QString 거래구분;   // the kind name that prints get, as the monthly report or the unpaid amounts left it
 
     // Work screens.
-    QString v_font = "새굴림";
+    static constexpr const char *houseFont = "새굴림"; // of the screens and of the firm's printouts
+    QString v_font = houseFont;
     int v_fontsize = 10;
     bool v_fontbold = false;
     int v_rowheight = 34; // read by the list of the e-tax inquiry
@@ -56,6 +57,8 @@ struct Globals {
     QString sha_j = "C:";
     QString 작업방 = "C:\\tsqc\\"; // read by the shipment and truck-scale imports
     QStringList amsx{"1", "2", "3", "4", "5", "6", "7", "8", "9"}; // the series lists of the mix designs
+    // The series last chosen to work on: read by the browse of the mix designs.
+    QString msx;
 };
 
 } // namespace jaje

@@ -12,12 +12,21 @@ constexpr char SEO[] = "TDBF/SEO.dbf";
 constexpr char 에셀[] = "DAT/에셀.dbf";
 constexpr char staff[] = "TDBF/staff.dbf";
 constexpr char kind3[] = "TDBF/kind3.dbf";
+constexpr char pp[] = "SDBF/PP.dbf";
+constexpr char mwonga_RV[] = "DAT/MWONGA_RV.dbf";
+constexpr char MAN[] = "SDBF/MAN.dbf";
+constexpr char SANJI[] = "SDBF/SANJI.dbf";
+constexpr char GORAE[] = "SDBF/GORAE.dbf";
+constexpr char PYO1[] = "KDBF/PYO1.dbf";
 } // namespace local
 
-// A change saved to the file is announced under the table's name.
+// A change saved to the file is announced under the table's name. Print settings stay free for whoever may
+// only look, since a print keeps them.
 inline DbaseFile localTable(Books &books, const char *table)
 {
-    return DbaseFile(books.path(table), [&books, table] { books.announce(table); });
+    return DbaseFile(
+        books.path(table), [&books, table] { books.announce(table); },
+        QString(table) == local::SEO ? std::nullopt : books.writeRefusal());
 }
 
 } // namespace jaje

@@ -66,6 +66,11 @@ Settings Settings::load(const QString &directory)
     read("support/phone", settings.supportPhone);
     read("support/web", settings.supportWeb);
     read("programs/spreadsheet", settings.spreadsheetProgram);
+    read("programs/archiver", settings.archiver);
+    for (const QString &key : file.allKeys()) {
+        if (key.startsWith("drives/", Qt::CaseInsensitive))
+            settings.drives[key.mid(7).toUpper()] = file.value(key).toString().trimmed();
+    }
     for (auto [key, value] : firmKeys(settings.firm))
         read(key, *value);
     settings.port = port.toUShort();
@@ -83,6 +88,18 @@ Address Settings::addressOf(Database database, const QString &directory, const Q
             driver,  host,
             port,    user,
             password};
+}
+
+QString Settings::folderOfDrive(const QString &drive, const QString &startDirectory) const
+{
+    const QString letter = drive.left(1).toUpper();
+    if (letter == "C")
+        return startDirectory;
+    const auto found = drives.find(letter);
+    if (found == drives.end() || found->second.isEmpty())
+        throw Refusal(
+            "드라이브 " + letter + ": 의 폴더가 설정되어 있지 않습니다. (" + fileName + " [drives])", "확인");
+    return found->second;
 }
 
 QString Settings::passwordKey() const

@@ -2,6 +2,7 @@
 
 #include "platform/sql/address.h"
 
+#include <map>
 #include <optional>
 
 namespace jaje {
@@ -39,12 +40,17 @@ struct Settings {
     QString supportPhone;
     QString supportWeb;
     QString spreadsheetProgram = "localc";
+    QString archiver = "arj"; // the program that makes and reads the backup archives
+    // The folder that stands for the install folder on each drive letter but C:, the start directory.
+    std::map<QString, QString> drives;
     Firm firm;
 
     // The defaults where the file or a key is missing; a Failure where it makes no sense.
     static Settings load(const QString &directory);
 
     Address addressOf(Database database, const QString &directory, const QString &password) const;
+    // The install folder on a drive ("J:"); a Refusal for a drive without one.
+    QString folderOfDrive(const QString &drive, const QString &startDirectory) const;
     // The name under which the system's key store holds the SQL password.
     QString passwordKey() const;
     // From JAJE_SQL_PASSWORD, else from the key store; nothing if neither has it or none is needed.

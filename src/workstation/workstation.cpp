@@ -15,6 +15,20 @@ Refusal inquiryOnly()
     return Refusal("여기서는 조회만 할 수 있습니다!!", "확인");
 }
 
+std::unique_ptr<Connection> connectionTo(const Address &address, Database database, const Settings &settings,
+                                         const QString &directory)
+{
+    auto opened = std::make_unique<Connection>(address);
+    if (address.engine == Engine::Sqlite && database == Database::Shipping) {
+        // Without the sister firm's files only what reads them fails.
+        for (const QString &name : {settings.sisterSalesDatabase, settings.sisterShippingDatabase}) {
+            if (const QString file = embeddedDatabase(directory, name); QFile::exists(file))
+                opened->attach(file, name);
+        }
+    }
+    return opened;
+}
+
 } // namespace
 
 Workstation::Workstation(QString directory, Settings settings, const Devices &devices)
@@ -35,15 +49,27 @@ void Workstation::connect(Database database, const QString &sqlPassword)
     const Address address = settings.addressOf(database, p_dir, sqlPassword);
     if (address.engine == Engine::SqlServer)
         registerDataSource(address);
-    auto opened = std::make_unique<Connection>(address);
-    if (address.engine == Engine::Sqlite && database == Database::Shipping) {
-        // Without the sister firm's files only what reads them fails.
-        for (const QString &name : {settings.sisterSalesDatabase, settings.sisterShippingDatabase}) {
-            if (const QString file = embeddedDatabase(p_dir, name); QFile::exists(file))
-                opened->attach(file, name);
+    open(database, connectionTo(address, database, settings, p_dir));
+    m_addresses[size_t(database)] = address;
+}
+
+std::function<std::unique_ptr<Books>()> Workstation::booksOpener() const
+{
+    return [directory = p_dir, scope = CompanyScope(*this), settings = settings, addresses = m_addresses,
+            refusesWrites = isInquiryOnly()] {
+        auto books = std::make_unique<Books>(directory);
+        static_cast<CompanyScope &>(*books) = scope;
+        for (const Database database : allDatabases) {
+            if (const auto &address = addresses[size_t(database)])
+                books->openWhenUsed(database, [=] {
+                    auto opened = connectionTo(*address, database, settings, directory);
+                    if (refusesWrites)
+                        opened->refuseWrites(inquiryOnly());
+                    return opened;
+                });
         }
-    }
-    open(database, std::move(opened));
+        return books;
+    };
 }
 
 void Workstation::logIn(const QString &id, const QString &name, const QString &level)
@@ -51,10 +77,8 @@ void Workstation::logIn(const QString &id, const QString &name, const QString &l
     cLogNumber = id.trimmed();
     cLogUser = name.trimmed();
     cLevel = level.trimmed().toUpper();
-    if (isInquiryOnly()) {
-        for (const Database database : allDatabases)
-            connection(database).refuseWrites(inquiryOnly());
-    }
+    if (isInquiryOnly())
+        refuseWrites(inquiryOnly());
 }
 
 void Workstation::requireMayWrite() const
@@ -66,6 +90,12 @@ void Workstation::requireMayWrite() const
 void Workstation::requireFullWorkstation() const
 {
     if (조회용 == "Y" && sha_j != "C:")
+        throw inquiryOnly();
+}
+
+void Workstation::requireMayChangeBooks() const
+{
+    if (isInquiryOnly())
         throw inquiryOnly();
 }
 

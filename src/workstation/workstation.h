@@ -3,6 +3,7 @@
 #include "platform/ui/messages.h"
 #include "workstation/books.h"
 #include "workstation/globals.h"
+#include "workstation/programs.h"
 
 class QWidget;
 
@@ -21,6 +22,9 @@ struct Devices {
     std::function<bool(const QString &program)> launch;
     // Closes every window, so that whatever waits for one returns.
     std::function<void()> closeWindows;
+    RunProgram run = runProgram;
+    // The file that the user chose; empty when none was.
+    std::function<QString(const FileChoice &)> chooseFile;
 };
 
 // One running copy of the program.
@@ -36,6 +40,10 @@ public:
     bool isTestInstallation() const;
 
     void connect(Database database, const QString &sqlPassword);
+    // Makes Books of their own on the same databases, scope and start directory, for a job on another
+    // thread. Call it on that thread: a connection belongs to the thread that opens it, and each is opened
+    // when the job first needs it.
+    std::function<std::unique_ptr<Books>()> booksOpener() const;
 
     // Records who is working. For level "C" the connections refuse every write from now on.
     void logIn(const QString &id, const QString &name, const QString &level);
@@ -44,6 +52,8 @@ public:
     void requireMayWrite() const;
     // Throws the Refusal of a view-only workstation.
     void requireFullWorkstation() const;
+    // Throws the same for a level "C" user, before a change that passes by the connections.
+    void requireMayChangeBooks() const;
 
     // Runs one step of the user's work and shows what it throws: a Refusal as a plain message, anything else
     // through err_chk. False when the step did not reach its end.
@@ -61,6 +71,7 @@ public:
 
 private:
     bool m_hasEnded = false;
+    std::array<std::optional<Address>, std::size(allDatabases)> m_addresses;
 };
 
 } // namespace jaje

@@ -33,7 +33,7 @@ QStringList textsOf(const std::vector<Message> &messages)
 std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, const Snapshot &before,
                                   Operations operations)
 {
-    constexpr int mostSteps = 200;
+    constexpr int mostSteps = 400;
     std::vector<Attempt> runs;
     for (int step = 1; step <= mostSteps; ++step) {
         before.restoreIn(office);

@@ -84,6 +84,8 @@ TEST_P(Killed, InTheMiddleLeavesTheBooksAsBeforeOrAfter)
         SCOPED_TRACE("killed after " + std::to_string(milliseconds) + " of " + std::to_string(took) + " ms");
         before.restoreIn(office);
         killAfter(milliseconds);
+        if (action.recover)
+            action.recover(*office.startWorkstation());
         const Snapshot left = Snapshot::of(office);
         const QStringList fromBefore = differences(before, left);
         const QStringList fromAfter = differences(after, left);

@@ -3,12 +3,14 @@
 #include "platform/files/files.h"
 #include "setup/schema.h"
 #include "workstation/data_access.h"
+#include "workstation/programs.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace jaje {
 namespace {
@@ -38,6 +40,22 @@ bool isBookFile(const QString &directory, const QString &relativePath)
 {
     return !relativePath.startsWith("db/") && !relativePath.contains(".lock") &&
            !isHalfWrittenCopy(QDir(directory).filePath(relativePath));
+}
+
+// An archive is shown by the files it holds, since the archiver writes the moment of its making into it.
+QString archivedFiles(const QByteArray &content)
+{
+    const QTemporaryDir into;
+    saveFile(into.filePath("archive.arj"), content);
+    const QString files = into.filePath("files");
+    QDir().mkpath(files);
+    if (runProgram("arj", {"e", "-y", "--", into.filePath("archive.arj"), files + "/"}, into.path())
+            .exitCode != 0)
+        return "damaged " + QString::fromLatin1(content.toHex());
+    QStringList shown;
+    for (const QString &name : QDir(files).entryList(QDir::Files, QDir::Name))
+        shown << name + u' ' + QString::fromLatin1(readFile(QDir(files).filePath(name)).toHex());
+    return shown.join(u'\n');
 }
 
 QString rowsOf(const Table &table, bool masksHashes)
@@ -110,7 +128,7 @@ std::map<QString, QString> Snapshot::shown() const
     for (const auto &[name, rows] : tables)
         texts[name] = rowsOf(rows, true);
     for (const auto &[name, content] : files)
-        texts[name] = bytesOf(content);
+        texts[name] = name.endsWith(".arj", Qt::CaseInsensitive) ? archivedFiles(content) : bytesOf(content);
     return texts;
 }
 

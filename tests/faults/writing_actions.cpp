@@ -4,6 +4,10 @@
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
+#include "maintenance/backup.h"
+#include "maintenance/backup_screen.h"
+#include "maintenance/tidy_screen.h"
+#include "maintenance/year_end_screen.h"
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master.h"
 #include "masters/item_master_screen.h"
@@ -12,6 +16,9 @@
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "quality/mix_cost_screen.h"
+#include "quality/mix_design_screens.h"
+#include "quality/mix_designs.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
@@ -130,6 +137,60 @@ void storeSale(Office &office)
                               {"법인코드", "105"}}});
     localTable(office.ws, local::에셀).change([](DbaseTable &map) {
         map.append({{"코드", "0101"}, {"위치0", ""}, {"위치1", "n10"}});
+    });
+}
+
+// A design of series 1 and a mix-cost document of two lines costed with it.
+void storeMixBooks(Office &office)
+{
+    approvalRow(office.ws, "MWONGA");
+    localTable(office.ws, local::mdesign).change([&](DbaseTable &designs) {
+        designs.append(
+            {{"msx", "001"}, {"code", 21}, {"gugyk", "25-24-150"}, {"g25", 1000}, {"cement", 320}});
+    });
+    const std::optional<Record> design = findDesign(office.ws, "1", 21);
+    localTable(office.ws, local::mwonga_RV).change([&](DbaseTable &lines) {
+        for (int no = 1; no <= 2; ++no) {
+            const int record = lines.append({{"docuno", "2026031601"},
+                                             {"no", no},
+                                             {"msx", "1"},
+                                             {"sno", 21},
+                                             {"g1g", 15000},
+                                             {"ug1", 1500},
+                                             {"c1g", 110}});
+            // as the screen shows them, so that opening it writes nothing
+            lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
+        }
+    });
+}
+
+// Cells of the daily workbook, one of them deleted, so that packing has work.
+void storeDeletedCell(Office &office)
+{
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) {
+        for (const char *code : {"0101", "0102", "0103"})
+            map.append({{"코드", code}, {"위치1", "n10"}});
+        map.markDeleted(1);
+    });
+}
+
+// A backup of the day, and a cell of the daily workbook added since, which a restore takes back.
+void storeBackup(Office &office)
+{
+    Progress progress([](int, int, const QString &) {});
+    backUp(office.ws, progress, Archiver("arj", runProgram), dayStamp(office.now.date()));
+    localTable(office.ws, local::에셀).change([](DbaseTable &map) { map.append({{"코드", "0199"}}); });
+}
+
+// Two items and a partner of the older local tables, with a year's movements.
+void storeLocalMasters(Office &office)
+{
+    DbaseFile(office.ws.path("DAT/JEGO110.dbf")).change([](DbaseTable &items) {
+        items.append({{"K1_CODE", "01010001"}, {"K1_QTY00", 10}, {"K1_I_QTY01", 5}});
+        items.append({{"K1_CODE", "01010002"}, {"K1_O_QTY12", 2}});
+    });
+    DbaseFile(office.ws.path("DAT/JEGO120.dbf")).change([](DbaseTable &partners) {
+        partners.append({{"K2_CODE", "0001"}, {"K2_O_AMT01", 100}, {"K2_I_AMT02", 40}});
     });
 }
 
@@ -353,6 +414,33 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "일자변경");
              });
          }},
+        {"MixLineCosted", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 fill(screen, "ug1", "3000");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"MixDocumentMade", storeMixBooks,
+         [](Desk &desk) { desk.onScreen<MWONGA>([](QWidget &screen) { click(screen, "입력"); }); }},
+        {"MixLineAdded", storeMixBooks,
+         [](Desk &desk) { desk.onScreen<MWONGA>([](QWidget &screen) { click(screen, "연속입력"); }); }},
+        {"MixDocumentsDeleted", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 click(screen, "삭제");
+                 click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
+             });
+         }},
+        {"MixDesignEdited", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<mixbrow>(
+                 [](QWidget &browse) {
+                     auto &list = find<QTableView>(browse, "grid1");
+                     list.model()->setData(list.model()->index(0, 2), "850");
+                 },
+                 Record{{"msx", "1"}});
+         }},
         {"StatementsRegistered",
          storeOneCustomersSales,
          [](Desk &desk) {
@@ -387,6 +475,28 @@ const std::vector<WritingAction> &writingActions()
                  list.model()->setData(list.model()->index(0, 1), "폐콘");
              });
          }},
+        {"TablesPacked", storeDeletedCell,
+         [](Desk &desk) {
+             desk.onScreen<data_clear>([](QWidget &screen) { click(screen, "데이타 정리 시작"); });
+         }},
+        {"BackedUp",
+         [](Office &) {},
+         [](Desk &desk) { desk.onScreen<backup>([](QWidget &screen) { click(screen, "백업 시작"); }); },
+         {"모든 압축작업이 성공적으로 마쳤습니다."},
+         [](Workstation &ws) { open(*std::make_unique<backup>(ws, nullptr)); }},
+        {"Restored",
+         storeBackup,
+         [](Desk &desk) {
+             desk.ws.chooseFile = [](const FileChoice &choice) { return choice.folder + "/DAT260316.ARJ"; };
+             desk.onScreen<bak_dbin>([](QWidget &screen) { click(screen, "복구 시작"); });
+         },
+         {" 백업된 파일이 복구되었습니다"},
+         [](Workstation &ws) { open(*std::make_unique<bak_dbin>(ws, nullptr)); }},
+        {"YearClosed",
+         storeLocalMasters,
+         [](Desk &desk) { desk.onScreen<년마감>([](QWidget &screen) { click(screen, "년마감"); }); },
+         {},
+         [](Workstation &ws) { open(*std::make_unique<년마감>(ws, nullptr)); }},
     };
     return actions;
 }

@@ -33,6 +33,8 @@ struct WritingAction {
     std::function<void(Desk &)> work;
     // What the clerk is told only when it worked.
     QStringList successes;
+    // What the next start of the action does first, where a crash may have left its work half done.
+    std::function<void(Workstation &)> recover;
 };
 
 // Every action that writes, one entry each.

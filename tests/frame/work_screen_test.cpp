@@ -3,6 +3,7 @@
 #include "platform/ui/boxes.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "support/printers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Table rows({{"품목", Kind::Text}, {"금액", Kind::Number}, {"일자", Kind::Date}});
         rows.appendValues({Value("가"), Value(1), Value(QDate(2026, 3, 16))});
         rows.appendValues({Value("나"), Value(-2), Value(QDate(2026, 3, 17))});
-        const Document document(readLayout(path, lines), {path, rows, {{"title", Value("제목")}}},
+        const Document document(readLayout(path, lines, {}), {path, rows, {{"title", Value("제목")}}},
                                 Document::Purpose::Draft);
         for (int page = 2; page <= std::min(document.pageCount(), pagesLooked); ++page)
             document.page(page);

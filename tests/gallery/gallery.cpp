@@ -224,7 +224,7 @@ private:
             return;
         m_printed << name;
         try {
-            const printout::Document document(printout::readLayout(job.layoutFile), job, purpose);
+            const printout::Document document(printout::readLayout(job.layoutFile, job.house), job, purpose);
             const QSizeF paper = document.paper() * dotsPerMillimetre;
             QImage image(paper.toSize(), QImage::Format_RGB32);
             image.fill(Qt::white);

@@ -20,8 +20,10 @@ QStringList books(Workstation &ws)
         for (const QString &row : lines(readRows(ws, table)))
             rows << QString(table) + u'|' + row;
     }
-    for (const QString &row : lines(readRows(ws, "pdrt110")))
-        rows << "pdrt110|" + row;
+    for (const char *table : {"pdrt110", "pdrt310", "pdrt560", "pdrt561", "pdrt320", "pdrt5b1"}) {
+        for (const QString &row : lines(readRows(ws, table)))
+            rows << QString(table) + u'|' + row;
+    }
     const Table production =
         ws.nhnd2().read(Select::from(foreignTable(ws.settings.sisterShippingDatabase, "s_yejung"))
                             .column({"date", Kind::Date}, "date")
@@ -126,6 +128,91 @@ TEST_P(SampleBooks, KnowTheItemsThatReportsAndRebarSlipsLookFor)
     const Table haulers = readRows(office.ws, "pdrt110");
     for (const TableRow slip : readRows(office.ws, "JEGO210", "U_CODE <> ''"))
         ASSERT_TRUE(haulers.find(col("d11_code") == slip["U_CODE"] && col("d11_cname") == slip["U_COMP"]));
+}
+
+TEST_P(SampleBooks, HoldCustomersOfEveryClassAndTheirPricedSales)
+{
+    const Table customers = readRows(office.ws, "pdrt110", "d11_code < '8'  OR d11_code >= 'A'");
+    QSet<QChar> classes;
+    for (const TableRow customer : customers) {
+        ASSERT_EQ(customer["d11_code"].text().size(), 6) << customer["d11_code"].text().toStdString();
+        classes.insert(customer["d11_code"].text()[0]);
+    }
+    EXPECT_EQ(classes, (QSet<QChar>{u'1', u'2', u'3', u'A'}));
+
+    const Table sales = readRows(office.ws, "pdrt310");
+    EXPECT_EQ(sales.where(col("d31_date") < QDate(2025, 1, 1)).rowCount(), 0);
+    EXPECT_GT(sales.where(col("d31_date") < QDate(2025, 2, 1)).rowCount(), 20);
+    int blank = 0;
+    for (const TableRow sale : sales) {
+        const QString code = sale["d11_code"].text().trimmed();
+        if (code.isEmpty()) {
+            ++blank;
+            continue;
+        }
+        ASSERT_TRUE(customers.find(col("d11_code") == code && col("d11_cname") == sale["d11_cname"]))
+            << code.toStdString();
+        EXPECT_EQ(sale["d31_mgcode"].text(), code.startsWith(u'2') ? "2" : "1");
+        // 관급 prices include the VAT, the others take a tenth on top.
+        const Decimal gross = sale["d31_qty"].number() * sale["d31_pri"].number();
+        if (code.startsWith(u'2')) {
+            ASSERT_EQ(sale["d31_amt"].number() + sale["d31_vat"].number(), gross.rounded());
+            ASSERT_EQ(sale["d31_vat"].number(), gross.dividedBy(11, 0));
+        } else {
+            ASSERT_EQ(sale["d31_amt"].number(), gross.rounded());
+            ASSERT_EQ(sale["d31_vat"].number(), gross.dividedBy(10, 0));
+        }
+    }
+    EXPECT_GT(blank, 0);
+    EXPECT_TRUE(sales.find(col("d31_chgb") == "5" && col("d31_amt") == 0));
+    EXPECT_TRUE(sales.find(col("d31_chgb") == "2" && col("d31_gubun") == "5"));
+    EXPECT_TRUE(sales.find(col("balhaeng") == 2 && col("bal_date") < col("d31_date")));
+    EXPECT_EQ(office.ws.settings.firm.COMPANY, "태송레미콘(주)");
+}
+
+TEST_P(SampleBooks, HoldAStatementForEachCustomerOfEveryPastMonthSummingItsLines)
+{
+    const Table headers = readRows(office.ws, "pdrt560");
+    const Table lines = readRows(office.ws, "pdrt561");
+    QHash<QString, int> highest;
+    QHash<QString, int> count;
+    for (const TableRow header : headers) {
+        const QDate issued = header["d31_wdate"].date();
+        ASSERT_EQ(issued, QDate(issued.year(), issued.month(), 1).addMonths(1).addDays(-1));
+        const QString month = issued.toString(u"yyyyMM");
+        highest[month] = std::max(highest[month], int(header["d52_si"].integer()));
+        ++count[month];
+        const Table own = lines.where(col("baldate") == issued && col("d52_si") == header["d52_si"]);
+        ASSERT_FALSE(own.isEmpty()) << month.toStdString();
+        EXPECT_EQ(own.total("d31_amt"), header["amt1"].number());
+        EXPECT_EQ(own.total("d31_vat"), header["vat1"].number());
+        EXPECT_EQ(own.total("d31_qty"), header["qty1"].number());
+        EXPECT_EQ(own.where(col("d11_code") != header["d11_code"]).rowCount(), 0);
+    }
+    // January of last year up to February: fourteen months, each numbered 1 to n without a gap.
+    EXPECT_EQ(count.size(), 14);
+    EXPECT_EQ(highest, count);
+    EXPECT_EQ(headers.where(col("d31_wdate") >= QDate(2026, 3, 1)).rowCount(), 0);
+
+    // Every sale with a customer of a past month is on one statement.
+    const Table sold = readRows(office.ws, "pdrt310", "d31_date < '2026-03-01' AND d11_code <> ''");
+    EXPECT_EQ(lines.rowCount(), sold.rowCount());
+
+    for (const char *kind : {"2", "3", "4", "5"})
+        EXPECT_TRUE(headers.find(col("d_gubun") == kind)) << kind;
+    EXPECT_TRUE(headers.find(col("d52_yo") == "영수"));
+    EXPECT_TRUE(headers.find(col("d14_name") == "발행" && col("d15_name") == "승인"));
+    EXPECT_TRUE(headers.find(col("청구처코드") != "" && col("청구처코드") != col("d11_code")));
+    EXPECT_TRUE(headers.find(col("d_gono") != ""));
+
+    // A corrected line keeps its first-registered self in the as-issued lines.
+    const Table asIssued = readRows(office.ws, "pdrt562");
+    const Table corrected = lines.where(col("sujun") == 2);
+    ASSERT_FALSE(corrected.isEmpty());
+    EXPECT_EQ(asIssued.rowCount(), corrected.rowCount());
+    for (const TableRow line : corrected)
+        EXPECT_TRUE(asIssued.find(col("baldate") == line["baldate"] && col("d52_si") == line["d52_si"] &&
+                                  col("seri") == line["seri"] && col("d31_pri") != line["d31_pri"]));
 }
 
 TEST_P(SampleBooks, HoldAMonthOfTheFirmsProductionWithRebarFigures)

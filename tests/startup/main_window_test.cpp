@@ -69,14 +69,16 @@ TEST_F(MainWindow, OpensOnTheFirstTabAndAnAccessKeyActsAsAClick)
 {
     EXPECT_EQ(shownPage(), "기초관리");
     const auto &tabs = clerk::find<QTabBar>(window, "ribbonTabs");
-    ASSERT_EQ(tabs.count(), 7);
+    ASSERT_EQ(tabs.count(), 8);
     EXPECT_EQ(tabs.tabText(5), "&S:계산명세");
-    EXPECT_EQ(tabs.tabText(6), "&X:종료");
+    EXPECT_EQ(tabs.tabText(6), "&P:생산/품질");
+    EXPECT_EQ(tabs.tabText(7), "&X:종료");
     for (const auto &[key, page] : std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_D, "일월보작성"},
                                                                             {Qt::Key_E, "자료분석"},
                                                                             {Qt::Key_J, "기타관리"},
                                                                             {Qt::Key_M, "전표등록"},
-                                                                            {Qt::Key_S, "계산명세"}}) {
+                                                                            {Qt::Key_S, "계산명세"},
+                                                                            {Qt::Key_P, "생산/품질"}}) {
         clerk::press(key, Qt::AltModifier);
         EXPECT_EQ(shownPage(), page);
     }

@@ -2,6 +2,8 @@
 
 #include "platform/table/table.h"
 
+#include <QRect>
+
 #include <ostream>
 
 // How GoogleTest shows our values when a check fails.
@@ -13,6 +15,11 @@ inline void PrintTo(const QString &text, std::ostream *out)
 inline void PrintTo(const QDate &date, std::ostream *out)
 {
     *out << jaje::dateText(date).toStdString();
+}
+
+inline void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
 }
 
 namespace jaje {

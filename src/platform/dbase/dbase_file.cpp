@@ -11,6 +11,8 @@ Table DbaseFile::read(Place place) const
 
 void DbaseFile::change(const std::function<void(DbaseTable &)> &edit, Place place) const
 {
+    if (m_refusal)
+        throw Refusal(*m_refusal);
     const FileLock lock(m_path, place);
     const QByteArray before = readFile(m_path, place);
     DbaseTable table(before, m_path, place);

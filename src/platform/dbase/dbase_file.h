@@ -8,9 +8,9 @@ namespace jaje {
 class DbaseFile
 {
 public:
-    // The listener hears of each change that reached the file.
-    explicit DbaseFile(QString path, std::function<void()> changed = {})
-        : m_path(std::move(path)), m_changed(std::move(changed))
+    // The listener hears of each change that reached the file. With a refusal, every change throws it.
+    explicit DbaseFile(QString path, std::function<void()> changed = {}, std::optional<Refusal> refusal = {})
+        : m_path(std::move(path)), m_changed(std::move(changed)), m_refusal(std::move(refusal))
     {
     }
 
@@ -23,6 +23,7 @@ public:
 private:
     QString m_path;
     std::function<void()> m_changed;
+    std::optional<Refusal> m_refusal;
 };
 
 } // namespace jaje

@@ -138,6 +138,11 @@ Table DbaseTable::rows() const
     return rows;
 }
 
+int DbaseTable::recordCount() const
+{
+    return DBFGetRecordCount(m_file->handle);
+}
+
 int DbaseTable::indexOf(const QString &name) const
 {
     const std::vector<DbaseField> stored = fields();
@@ -183,6 +188,32 @@ void DbaseTable::markDeleted(int record)
     check(DBFMarkRecordDeleted(m_file->handle, record, true), "레코드 삭제");
 }
 
+int DbaseTable::pack()
+{
+    constexpr int recordsAt = 4;
+    constexpr int flagsAt = 28;
+    constexpr char hasStructuralIndex = 0x01;
+    constexpr char endOfFile = 0x1a;
+    QByteArray bytes = content();
+    if (bytes[flagsAt] & hasStructuralIndex)
+        throw Refusal("색인 파일이 딸린 표는 정리할 수 없습니다: " + m_path);
+    const int headerSize = m_file->handle->nHeaderLength;
+    const int recordSize = m_file->handle->nRecordLength;
+    const int records = DBFGetRecordCount(m_file->handle);
+    QByteArray packed = bytes.left(headerSize);
+    for (int record = 0; record < records; ++record) {
+        if (!DBFIsRecordDeleted(m_file->handle, record))
+            packed += bytes.mid(headerSize + qsizetype(record) * recordSize, recordSize);
+    }
+    const int kept = int((packed.size() - headerSize) / recordSize);
+    qToLittleEndian<quint32>(quint32(kept), packed.data() + recordsAt);
+    packed += endOfFile;
+    DBFClose(m_file->handle);
+    m_file->bytes = packed;
+    m_file->open();
+    return records - kept;
+}
+
 void DbaseTable::addField(const DbaseField &field)
 {
     const QByteArray name = cp949::encodeOrRefuse(field.name);
@@ -207,6 +238,16 @@ QByteArray DbaseTable::content()
     DBFClose(m_file->handle); // nothing else makes shapelib write its last record and the header
     m_file->open();
     return m_file->bytes;
+}
+
+Record copyOfRow(const Record &row)
+{
+    Record copy;
+    for (const auto &[column, value] : row) {
+        if (column != DbaseTable::recordNumber)
+            copy.set(column, value);
+    }
+    return copy;
 }
 
 } // namespace jaje

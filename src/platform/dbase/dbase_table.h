@@ -30,11 +30,16 @@ public:
     std::vector<DbaseField> fields() const;
     // The records that are not marked as deleted, in stored order.
     Table rows() const;
+    // The records, those marked as deleted included.
+    int recordCount() const;
 
     // A value that its column cannot hold is a Refusal.
     int append(const Record &values);
     void update(int record, const Record &values);
     void markDeleted(int record);
+    // Removes the records marked as deleted for good; the others are renumbered in their order. Refused for
+    // a table whose header says that an index file beside it follows its records: the index would go stale.
+    int pack();
     void addField(const DbaseField &field);
     void widenField(const QString &name, int width);
 
@@ -49,5 +54,8 @@ private:
     std::unique_ptr<File> m_file;
     QString m_path; // of the bytes read, if any
 };
+
+// A row as rows() gives it, ready to be appended as a copy: without its record number.
+Record copyOfRow(const Record &row);
 
 } // namespace jaje

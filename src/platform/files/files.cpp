@@ -79,6 +79,15 @@ void saveFile(const QString &path, const QByteArray &content, Place place)
                       place);
 }
 
+void removeFile(const QString &path, Place place)
+{
+    QFile file(path);
+    if (!(fileFaults().pass() && (file.remove() || !file.exists())))
+        throw Failure(Fault::UnwritableFile,
+                      "파일을 지울 수 없습니다: " + path + " (" + file.errorString() + ")", "삭제 " + path,
+                      place);
+}
+
 FileLock::FileLock(const QString &path, Place place) : m_lock(path + ".lock")
 {
     const bool mayTry = fileFaults().pass();

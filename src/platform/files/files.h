@@ -17,6 +17,9 @@ QByteArray readFile(const QString &path, Place place = Place::here());
 // Writes beside the file and renames, so that a failure leaves the earlier file whole.
 void saveFile(const QString &path, const QByteArray &content, Place place = Place::here());
 
+// A file that is missing already counts as removed.
+void removeFile(const QString &path, Place place = Place::here());
+
 // Keeps other programs from changing the same file for as long as it lives.
 class FileLock
 {
@@ -28,7 +31,7 @@ private:
 };
 
 // The file operations of this thread: taking a lock, reading a file, and opening, writing, flushing and
-// renaming a saved one. The one set to fail fails as the system's call would.
+// renaming a saved one, and removing a file. The one set to fail fails as the system's call would.
 FaultCountdown &fileFaults();
 
 } // namespace jaje

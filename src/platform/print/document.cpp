@@ -36,11 +36,13 @@ Mark markOf(const Item &item, const Scope &scope, bool followsRow)
 
 } // namespace
 
-Document::Document(const PrintJob &job) : Document(readLayout(job.layoutFile), job, Purpose::Print) {}
+Document::Document(const PrintJob &job) : Document(readLayout(job.layoutFile, job.house), job, Purpose::Print)
+{
+}
 
 Document::Document(Layout layout, const PrintJob &job, Purpose purpose)
     : m_layout(std::move(layout)), m_name(QFileInfo(job.layoutFile).completeBaseName()), m_rows(job.rows),
-      m_variables(job.variables), m_purpose(purpose)
+      m_variables(job.variables), m_family(job.house.family), m_purpose(purpose)
 {
     for (const Setting &setting : m_layout.settings) {
         requireNames(setting.text, setting.origin);
@@ -65,6 +67,8 @@ Page Document::page(int number) const
         for (const Item &item : band.items) {
             if (item.condition.holdsIn(scope)) {
                 page.push_back(markOf(item, scope, followsRow));
+                if (page.back().style.family.isEmpty())
+                    page.back().style.family = m_family;
                 page.back().frame.translate(area.left() + item.anchor * area.width(), area.top() + placed.y);
             }
         }

@@ -42,6 +42,7 @@ private:
     QString m_name;
     Table m_rows;
     Record m_variables;
+    QString m_family; // of the texts whose layout names none
     Record m_settings;
     Purpose m_purpose;
     std::vector<PagePlan> m_plans;

@@ -15,7 +15,7 @@ enum class Shape { Text, Line, Box };
 enum class Align { ByKind, Left, Center, Right }; // by kind: figures right, dates centred, texts left
 
 struct Style {
-    QString family; // empty for the usual one
+    QString family; // empty for the house's
     double size = 9;
     bool isBold = false;
     bool isUnderlined = false;
@@ -72,7 +72,7 @@ struct List {
     Origin origin;
     std::vector<ListColumn> columns;
     double rowHeight = 6;
-    Formula totalCaption = Formula::ofText("합  계");
+    Formula totalCaption;
     Formula emphasis; // holds for rows that look like totals
 };
 
@@ -91,6 +91,14 @@ struct Layout {
     List list;
 
     QRectF printArea() const { return QRectF({}, paper).marginsRemoved(margins); }
+};
+
+// What a layout takes where it names nothing of its own. The program passes its house's; without them a text
+// takes the stand-in type, and a total line is left out unless the layout captions it.
+struct HouseStyle {
+    QString family;
+    QString groupTotal; // the caption of a group's total line
+    QString listTotal;  // and of the list's
 };
 
 constexpr double thinPen = 0.15;

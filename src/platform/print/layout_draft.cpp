@@ -138,7 +138,7 @@ LayoutDraft::LayoutDraft(PrintJob job) : m_job(std::move(job)), m_lines(layoutLi
 
 Layout LayoutDraft::layout() const
 {
-    return readLayout(m_job.layoutFile, m_lines);
+    return readLayout(m_job.layoutFile, m_lines, m_job.house);
 }
 
 Document LayoutDraft::document() const
@@ -200,7 +200,7 @@ Origin LayoutDraft::change(Origin item, const Properties &wanted)
     const Origin changed = adopt(item, lines);
     try {
         write(lines, changed, was, wanted);
-        Document(readLayout(m_job.layoutFile, lines), m_job, m_checkedAs);
+        Document(readLayout(m_job.layoutFile, lines, m_job.house), m_job, m_checkedAs);
     } catch (const SyntaxError &error) {
         throw refusal(error.reason);
     } catch (const Failure &failure) {

@@ -50,6 +50,12 @@ Formula textOption(Words &words, const QString &name, const QString &otherwise =
 class Reader
 {
 public:
+    explicit Reader(const HouseStyle &house) : m_house(house)
+    {
+        if (!m_house.listTotal.isEmpty())
+            layout.list.totalCaption = Formula::ofText(m_house.listTotal);
+    }
+
     Layout layout;
 
     void read(const QString &path, const QStringList &lines)
@@ -125,7 +131,7 @@ private:
                                  .condition = expressionOption(words, "if"),
                                  .startsPage = words.flag("newpage"),
                                  .heading = textOption(words, "heading"),
-                                 .totalCaption = textOption(words, "total", "소  계")});
+                                 .totalCaption = textOption(words, "total", m_house.groupTotal)});
     }
 
     void list(Words &words)
@@ -224,6 +230,7 @@ private:
         item.condition = expressionOption(words, "if");
     }
 
+    const HouseStyle &m_house;
     Origin m_origin;
     Style m_font;
     int m_depth = 0;
@@ -231,14 +238,14 @@ private:
 
 } // namespace
 
-Layout readLayout(const QString &path)
+Layout readLayout(const QString &path, const HouseStyle &house)
 {
-    return readLayout(path, layoutLines(path));
+    return readLayout(path, layoutLines(path), house);
 }
 
-Layout readLayout(const QString &path, const QStringList &lines)
+Layout readLayout(const QString &path, const QStringList &lines, const HouseStyle &house)
 {
-    Reader reader;
+    Reader reader(house);
     reader.read(path, lines);
     if (reader.layout.bands.empty() && reader.layout.list.columns.empty())
         throw Origin{path, 1}.damaged("band 줄도 column 줄도 없습니다");

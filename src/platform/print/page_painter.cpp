@@ -22,10 +22,10 @@ const QColor shade(234, 234, 234);
 
 QFont fontOf(const Style &style)
 {
-    // Not the screens' stand-in: in a PDF its blank reads back as a control character.
-    const QString family = style.family.isEmpty() ? "새굴림" : style.family;
-    QFont font = theme::font(QFontDatabase::hasFamily(family) ? family : "NanumBarunGothic", measuredSize,
-                             style.isBold);
+    // Where the type is missing, not the screens' stand-in: in a PDF its blank reads back as a control
+    // character.
+    const QString family = QFontDatabase::hasFamily(style.family) ? style.family : "NanumBarunGothic";
+    QFont font = theme::font(family, measuredSize, style.isBold);
     font.setPixelSize(measuredSize);
     font.setUnderline(style.isUnderlined);
     font.setHintingPreference(QFont::PreferNoHinting);

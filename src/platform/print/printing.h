@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/layout.h"
 #include "platform/table/table.h"
 
 class QWidget;
@@ -10,6 +11,7 @@ struct PrintJob {
     QString layoutFile;
     Table rows;
     Record variables;
+    printout::HouseStyle house = {};
 };
 
 // Where printed pages go. A missing or damaged layout is a Failure; having no printer is a Refusal.

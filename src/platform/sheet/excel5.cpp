@@ -124,7 +124,7 @@ private:
     int m_rows;
 };
 
-void addLooks(Biff &biff)
+void addLooks(Biff &biff, const QString &fontName)
 {
     enum { RegularFont = 0, BoldFont = 1, FontCount = 4 };
     enum { General = 0, Digits = 1, AsTyped = 49, YearFirst = 164 };
@@ -135,7 +135,7 @@ void addLooks(Biff &biff)
         constexpr int automaticColour = 0x7FFF;
         constexpr quint8 hangul = 129;
         biff.add(Biff::Font, twips, 0, automaticColour, font == BoldFont ? 700 : 400, 0, quint8(0), quint8(0),
-                 hangul, quint8(0), counted("굴림"));
+                 hangul, quint8(0), counted(fontName));
     }
     biff.add(Biff::NumberFormat, int(YearFirst), counted(R"(yyyy\.mm\.dd)"));
 
@@ -162,7 +162,7 @@ void addLooks(Biff &biff)
 }
 
 // What stands before the sheets; it tells where each of them starts.
-QByteArray globals(const QByteArrayList &sheets, qsizetype firstSheetAt)
+QByteArray globals(const QByteArrayList &sheets, qsizetype firstSheetAt, const QString &font)
 {
     constexpr int workbook = 0x0005;
     constexpr int scrollBarsAndTabs = 0x0038;
@@ -171,7 +171,7 @@ QByteArray globals(const QByteArrayList &sheets, qsizetype firstSheetAt)
     begin(biff, workbook);
     biff.add(Biff::CodePage, 949);
     biff.add(Biff::BookWindow, 0, 0, 18'000, 9'000, scrollBarsAndTabs, 0, 0, 1, 600);
-    addLooks(biff);
+    addLooks(biff, font);
     qsizetype at = firstSheetAt;
     for (qsizetype sheet = 0; sheet < sheets.size(); ++sheet) {
         biff.add(Biff::SheetEntry, quint32(at), 0, counted(QString("Sheet%1").arg(sheet + 1)));
@@ -183,7 +183,7 @@ QByteArray globals(const QByteArrayList &sheets, qsizetype firstSheetAt)
 
 } // namespace
 
-void writeExcel5(const Table &table, const QString &path)
+void writeExcel5(const Table &table, const QString &path, const QString &font)
 {
     if (table.fields().size() > maxColumns)
         throw Refusal(QString("엑셀 파일에는 %1개 항목까지 저장할 수 있습니다.").arg(maxColumns));
@@ -191,8 +191,8 @@ void writeExcel5(const Table &table, const QString &path)
     QByteArrayList sheets;
     for (int first = 0; first == 0 || first < table.rowCount(); first += rowsPerSheet)
         sheets << Sheet(table, first, std::min(first + rowsPerSheet, table.rowCount())).bytes(first == 0);
-    const qsizetype firstSheetAt = globals(sheets, 0).size();
-    saveFile(path, compoundFile("Book", globals(sheets, firstSheetAt) + sheets.join()));
+    const qsizetype firstSheetAt = globals(sheets, 0, font).size();
+    saveFile(path, compoundFile("Book", globals(sheets, firstSheetAt, font) + sheets.join()));
 }
 
 } // namespace jaje

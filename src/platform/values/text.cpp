@@ -38,4 +38,13 @@ QString zeroPadded(qint64 number, int digits)
     return QString::number(number).rightJustified(digits, u'0').right(digits);
 }
 
+QString numberText(Decimal figure, int width, int places)
+{
+    for (int shown = places; shown >= 0; --shown) {
+        if (const QString text = figure.toString(shown); text.size() <= width) // a zero has no sign
+            return text.rightJustified(width);
+    }
+    return QString(width, u'*');
+}
+
 } // namespace jaje

@@ -21,4 +21,8 @@ Decimal numericValue(QStringView text);
 // The number in exactly so many digits: padded with zeros, or cut from the right.
 QString zeroPadded(qint64 number, int digits);
 
+// The figure rounded to so many decimals and right-aligned in a text of this width. Where it does not fit,
+// it is rounded afresh to fewer decimals; where even the whole part does not fit, the text is all asterisks.
+QString numberText(Decimal figure, int width, int places);
+
 } // namespace jaje

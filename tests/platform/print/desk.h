@@ -83,7 +83,8 @@ protected:
     QTemporaryDir folder;
     PrintJob job{folder.filePath("양식.layout"),
                  Table({{"품목"}, {"일자", Kind::Date}, {"수량", Kind::Number}, {"금액", Kind::Number}}),
-                 {{"결재칸수", 0}, {"chek", 1}}};
+                 {{"결재칸수", 0}, {"chek", 1}},
+                 {.groupTotal = "소  계", .listTotal = "합  계"}};
     QStringList said;
     bool saysYes = true;
 };

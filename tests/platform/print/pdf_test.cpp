@@ -5,7 +5,9 @@ namespace {
 
 using Pdf = PrintDesk;
 using Pages = QList<QStringList>;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(Pdf, AListHasHeadsGroupsAndTotals)
 {
@@ -59,6 +61,33 @@ TEST_F(Pdf, NoRowsStillGiveAPage)
     useLayout("group 품목\ncolumn 품목 30 품목\ncolumn 금액 30 금액 sum");
     useRows(0);
     EXPECT_EQ(printedPages(), (Pages{{"품목 금액", "합 계 0"}}));
+}
+
+// Totals that the layout does not caption take the captions of the house; without them there are none.
+TEST_F(Pdf, TheHouseCaptionsTheTotalsThatTheLayoutLeavesToIt)
+{
+    useLayout("group 품목\ncolumn 품목 30 품목\ncolumn 금액 30 금액 sum");
+    job.house = {.groupTotal = "계", .listTotal = "총계"};
+    EXPECT_EQ(printedPages(),
+              (Pages{{"품목 금액", "모래 3000", "모래 5000", "계 8000", "자갈 700", "계 700", "총계 8700"}}));
+    job.house = {};
+    EXPECT_EQ(printedPages(), (Pages{{"품목 금액", "모래 3000", "모래 5000", "자갈 700"}}));
+}
+
+// A text whose layout names no type is set in the house's, and in the stand-in where that is missing.
+TEST_F(Pdf, ATextTakesTheTypeOfTheHouseWhereItsLayoutNamesNone)
+{
+    useLayout("band title 12\ntext 0 0 50 6 \"집\"\ntext 0 6 50 6 \"길\" font=\"NanumMyeongjo\"");
+    const auto fonts = [&] {
+        writePdf(job, folder.filePath("out.pdf"));
+        return outputOf("pdffonts", {folder.filePath("out.pdf")}).toStdString();
+    };
+    job.house.family = "NanumSquare";
+    EXPECT_THAT(fonts(),
+                AllOf(HasSubstr("NanumSquare"), HasSubstr("NanumMyeongjo"), Not(HasSubstr("NanumBarun"))));
+    job.house.family = "없는글꼴";
+    EXPECT_THAT(fonts(), AllOf(HasSubstr("NanumBarunGothic"), HasSubstr("NanumMyeongjo"),
+                               Not(HasSubstr("NanumSquare"))));
 }
 
 TEST_F(Pdf, AFigureTooLargeKeepsItsDigitsInsideItsFrame)

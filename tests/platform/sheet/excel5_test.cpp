@@ -21,7 +21,7 @@ QStringList readByXlrd(const QString &path)
     const char *script = R"py(
 import sys, xlrd
 book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
-print('codepage', book.codepage, 'biff', book.biff_version)
+print('codepage', book.codepage, 'biff', book.biff_version, 'font', book.font_list[0].name)
 for sheet in book.sheets():
     print('sheet', sheet.name, sheet.nrows)
     print('widths', *(sheet.colinfo_map[c].width // 256 for c in range(sheet.ncols)))
@@ -57,9 +57,9 @@ TEST_F(Excel5, KeepsTextNumbersAndDatesApart)
     table.appendValues({"모래", QDate(1900, 2, 28), -7, "0012"});
     table.appendValues({"", QDate(), Value(), ""});
     table.appendValues({"자갈", QDate(2099, 12, 31), Decimal::parse(u"1234567890123456.5").value(), "끝"});
-    writeExcel5(table, path());
+    writeExcel5(table, path(), "바탕");
     EXPECT_THAT(readByXlrd(path()),
-                ElementsAre("codepage 949 biff 50", "sheet Sheet1 5", "widths 16 13 21 14",
+                ElementsAre("codepage 949 biff 50 font 바탕", "sheet Sheet1 5", "widths 16 13 21 14",
                             "t:품목|t:일자|t:수량|t:비고",
                             "t:똠방각하 철근|d:2026-03-02|n:1234.5|t:=SUM(A1:A2)",
                             // Excel would count the day before March 1900 otherwise than others do.
@@ -73,7 +73,7 @@ TEST_F(Excel5, GoesOnToFurtherSheetsEachWithItsHeads)
     constexpr int rows = 2 * 16'383 + 2;
     for (int row = 1; row <= rows; ++row)
         table.appendValues({QString::number(row), QDate(2026, 1, 1), row, ""});
-    writeExcel5(table, path());
+    writeExcel5(table, path(), "굴림");
     const QStringList read = readByXlrd(path());
     EXPECT_EQ(read.filter("sheet "),
               (QStringList{"sheet Sheet1 16384", "sheet Sheet2 16384", "sheet Sheet3 3"}));
@@ -86,12 +86,12 @@ TEST_F(Excel5, GoesOnToFurtherSheetsEachWithItsHeads)
 TEST_F(Excel5, ARefusedTextLeavesTheEarlierFileWhole)
 {
     table.appendValues({"모래", QDate(2026, 3, 2), 1, ""});
-    writeExcel5(table, path());
+    writeExcel5(table, path(), "굴림");
     const QByteArray earlier = readFile(path());
     for (const QString &text : {QString("😀"), QString("가").repeated(128)}) {
         Table wrong = table;
         wrong.appendValues({text, QDate(), 0, ""});
-        EXPECT_THROW(writeExcel5(wrong, path()), Refusal);
+        EXPECT_THROW(writeExcel5(wrong, path(), "굴림"), Refusal);
         EXPECT_EQ(readFile(path()), earlier);
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"목록.xls"});
@@ -100,7 +100,7 @@ TEST_F(Excel5, ARefusedTextLeavesTheEarlierFileWhole)
 TEST_F(Excel5, OpensInTheSpreadsheetProgram)
 {
     table.appendValues({"똠방각하", QDate(2026, 3, 2), 1234.5_d, "=1+1"});
-    writeExcel5(table, path("a.xls"));
+    writeExcel5(table, path("a.xls"), "굴림");
     const QString profile = "-env:UserInstallation=file://" + folder.filePath("profile");
     outputOf("soffice", {profile, "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
                          "--outdir", folder.path(), path("a.xls")});

@@ -28,7 +28,7 @@ TEST(OutsideSpreadsheet, ShowsTheWorkbookAndQuitsAgain)
     const QTemporaryDir folder;
     Table rows({{"품목"}});
     rows.appendValues({"모래"});
-    writeExcel5(rows, folder.filePath("목록.xls"));
+    writeExcel5(rows, folder.filePath("목록.xls"), "굴림");
 
     OutsideSpreadsheet program("localc --headless");
     const std::unique_ptr<OpenWorkbook> workbook = program.open(folder.filePath("목록.xls"));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "frame/document_boxes.h"
+#include "frame/screen.h"
+#include "platform/ui/grid.h"
+
+class QPushButton;
+
+namespace jaje {
+
+class TextBox;
+
+// 기초폼: an older document screen. It holds its document table open under its report name and shows the
+// current document in boxes bound to its columns. Its work buttons move through the documents, make a new
+// one and open the approval, print and delete dialogs, which act on the same open table. A screen built on
+// it says what it derives from the current document.
+class DocumentScreen : public Screen
+{
+public:
+    DocumentScreen(Workstation &workstation, const QString &reportName, const char *table, QWidget *parent);
+
+protected:
+    enum class Move { First, Previous, Next, Last };
+
+    // 화면계산표시: recomputes and shows what the screen derives from the current document.
+    virtual void 화면계산표시() {}
+    // 골재그래프표시: the grading chart of the screens whose report names begin with GRADE or NEWGR.
+    virtual void 골재그래프표시() {}
+    // What 입력 sets in a new document besides its number and line; the rest is a copy of the last row.
+    virtual Record newDocumentValues() const { return {}; }
+    // The columns that the screen works out from a line, stored with every change of the line.
+    virtual Record derivedFrom(const Record & /*line*/) { return {}; }
+    // Writes into the current line, with what follows from it, in one step.
+    void storeLine(const Record &values);
+
+    // Shows the current document, once the screen has placed its boxes.
+    void start() override;
+
+    DocumentTable &document() { return *m_document; }
+    DocumentBoxes &boxes() { return m_boxes; }
+
+    // The parts of the form, each made once, for the screen to place.
+    QWidget *서류상단제목();
+    QWidget *서류번호();
+    // The list of the documents, named after the report.
+    Grid *documentList(std::vector<GridColumn> columns);
+    // 작업버튼: 입력, 결제, the four moves, 종료, 인쇄 and 삭제.
+    QWidget *작업버튼();
+    QPushButton *deleteButton();
+
+    void move(Move to);
+    void 데이타입력();
+    // The view-only check, then the delete-range dialog over this screen's table.
+    void 삭제();
+
+private:
+    void showCurrent();
+
+    std::shared_ptr<DocumentTable> m_document;
+    DocumentBoxes m_boxes;
+    TextBox *m_number = nullptr;
+    Grid *m_list = nullptr;
+    QPushButton *m_delete = nullptr;
+};
+
+} // namespace jaje

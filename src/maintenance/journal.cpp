@@ -1,0 +1,93 @@
+#include "maintenance/journal.h"
+
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace jaje {
+namespace {
+
+constexpr char listName[] = "목록.txt";
+constexpr char finishedName[] = "완료";
+constexpr char copiesName[] = "파일";
+constexpr char beingMade[] = ".새";
+
+void makeFolder(const QString &path)
+{
+    if (!(fileFaults().pass() && QDir().mkpath(path)))
+        throw Failure(Fault::UnwritableFile, "폴더를 만들 수 없습니다: " + path, "만들기 " + path);
+}
+
+} // namespace
+
+Journal::Journal(QString folder, QString root, const QStringList &changing)
+    : Journal(std::move(folder), std::move(root))
+{
+    const QString made = m_folder + beingMade;
+    QDir(made).removeRecursively();
+    const auto unmade = qScopeGuard([&made] { QDir(made).removeRecursively(); });
+    QStringList list;
+    const QDir top(m_root);
+    for (const QString &path : changing) {
+        const QString relative = top.relativeFilePath(path);
+        const bool exists = QFileInfo::exists(path);
+        list << QString(exists ? "1 " : "0 ") + relative;
+        if (exists) {
+            const QString copy = made + u'/' + copiesName + u'/' + relative;
+            makeFolder(QFileInfo(copy).path());
+            saveFile(copy, readFile(path));
+        }
+    }
+    makeFolder(made);
+    saveFile(made + u'/' + listName, list.join(u'\n').toUtf8());
+    if (!holdsFiles(m_folder)) // left behind by one whose files were taken away
+        QDir(m_folder).removeRecursively();
+    if (!(fileFaults().pass() && QDir().rename(made, m_folder)))
+        throw Failure(Fault::UnwritableFile, "폴더를 만들 수 없습니다: " + m_folder, "이름 바꾸기 " + made);
+}
+
+void Journal::finish()
+{
+    saveFile(m_folder + u'/' + finishedName, {});
+}
+
+void Journal::rollBack()
+{
+    const QStringList entries =
+        QString::fromUtf8(readFile(m_folder + u'/' + listName)).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const QString relative = entry.mid(2);
+        const QString path = QDir(m_root).filePath(relative);
+        if (entry.startsWith(u'1'))
+            saveFile(path, readFile(m_folder + u'/' + copiesName + u'/' + relative));
+        else
+            removeFile(path);
+    }
+    QDir(m_folder).removeRecursively();
+}
+
+bool Journal::holdsFiles(const QString &folder)
+{
+    return QDirIterator(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).hasNext();
+}
+
+QStringList Journal::rollBackUnfinished(const QString &parent, const QString &prefix, const QString &root)
+{
+    QStringList undone;
+    for (const QString &name : QDir(parent).entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = QDir(parent).filePath(name);
+        // Nothing had changed yet while it was being made; without its list it was emptied by hand.
+        if (name.endsWith(beingMade) || !QFileInfo::exists(folder + u'/' + listName)) {
+            QDir(folder).removeRecursively();
+        } else if (!QFileInfo::exists(folder + u'/' + finishedName)) {
+            Journal(folder, root).rollBack();
+            undone << name;
+        }
+    }
+    return undone;
+}
+
+} // namespace jaje
