@@ -3,7 +3,9 @@
 #include "support/office.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace jaje {
 namespace {
@@ -127,7 +129,8 @@ TEST_F(MixCostScreen, DeletingARangeRemovesEveryLineAtOnceAndLeavesNoDocumentSho
     open(screen);
     click(screen, "<-");
     click(screen, "삭제");
-    auto *dialog = screen.findChild<QDialog *>("삭제대화상자");
+    // It deletes itself on closing, whenever events next run.
+    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("삭제대화상자");
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(find<QComboBox>(*dialog, "몇번부터").currentText(), "2026031601");
@@ -137,7 +140,7 @@ TEST_F(MixCostScreen, DeletingARangeRemovesEveryLineAtOnceAndLeavesNoDocumentSho
     find<QComboBox>(*dialog, "몇번까지").setFocus();
     press(Qt::Key_Down);
     click(*dialog, "삭  제");
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
     EXPECT_TRUE(office.messages.take().isEmpty()) << "no question";
     const Table rows = stored();
     ASSERT_EQ(rows.rowCount(), 1);
