@@ -2,6 +2,7 @@
 
 #include "maintenance/drives.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace jaje {
@@ -67,8 +68,9 @@ drive_계정::drive_계정(Workstation &workstation, QWidget *parent, const Reco
     m_user->setText(row["id"].text().trimmed());
     m_password->conceal(u'*');
     const QString share = "\\\\" + row["이름"].text().trimmed() + u'\\' + row["drive1"].text().trimmed();
-    setContent(Column{heading(share), Group("", Fields{{{"사용자", m_user}}, {{"암호", m_password}}}),
-                      Row{space, button("저장", "저  장", [this] { store(); }), closeButton("취소", "취  소")}});
+    setContent(
+        Column{heading(share), Group("", Fields{{{"사용자", m_user}}, {{"암호", m_password}}}),
+               Row{space, button("저장", "저  장", [this] { store(); }), closeButton("취소", "취  소")}});
     m_user->setFocus();
 }
 
@@ -82,12 +84,13 @@ void drive_계정::store()
 
 void drive_연결(Workstation &ws)
 {
-    const DriveMapping mapped =
-        DRIVE_연결(ws, ws.settings, {ws.조회용, ws.sha_d, {}}, [&ws] { return driveKey(ws); }, ws.mapShare);
+    const DriveMapping mapped = DRIVE_연결(
+        ws, ws.settings, {ws.조회용, ws.sha_d, {}}, [&ws] { return driveKey(ws); }, ws.mapShare);
     ws.조회용 = mapped.조회용;
     ws.sha_d = mapped.sha_d;
     if (!mapped.failures.isEmpty())
-        ws.messages.show({"연결하지 못한 드라이브가 있습니다.\n" + mapped.failures.join(u'\n'), "확인", Sign::Stop});
+        ws.messages.show(
+            {"연결하지 못한 드라이브가 있습니다.\n" + mapped.failures.join(u'\n'), "확인", Sign::Stop});
 }
 
 } // namespace jaje

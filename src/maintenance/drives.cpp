@@ -23,7 +23,7 @@ Secret passwordOf(const QString &stored, const std::function<QByteArray()> &key)
 } // namespace
 
 DriveMapping DRIVE_연결(Books &books, const Settings &settings, DriveMapping current,
-                       const std::function<QByteArray()> &key, const MapShare &map)
+                        const std::function<QByteArray()> &key, const MapShare &map)
 {
     const QString path = books.path(local::drive);
     if (!QFile::exists(path))
@@ -58,7 +58,8 @@ DriveMapping DRIVE_연결(Books &books, const Settings &settings, DriveMapping c
     return current;
 }
 
-void storeShareAccount(Books &books, int record, const QString &user, const QString &password, const QByteArray &key)
+void storeShareAccount(Books &books, int record, const QString &user, const QString &password,
+                       const QByteArray &key)
 {
     const QString stored = password.isEmpty() ? QString() : protect(password, key);
     if (stored.size() > passwordWidth)

@@ -18,9 +18,10 @@ struct DriveMapping {
 // not leaves the data drive as it was and is named among the failures, never with its password. The key
 // is asked for only where a row has a password.
 DriveMapping DRIVE_연결(Books &books, const Settings &settings, DriveMapping current,
-                       const std::function<QByteArray()> &key, const MapShare &map);
+                        const std::function<QByteArray()> &key, const MapShare &map);
 
 // Keeps the user name and, in protected form, the password of a row of the drive table.
-void storeShareAccount(Books &books, int record, const QString &user, const QString &password, const QByteArray &key);
+void storeShareAccount(Books &books, int record, const QString &user, const QString &password,
+                       const QByteArray &key);
 
 } // namespace jaje

@@ -1,7 +1,7 @@
 #include "setup/sample_books.h"
 
-#include "platform/sql/transaction.h"
 #include "platform/secrets/key_store.h"
+#include "platform/sql/transaction.h"
 #include "setup/sample_older.h"
 #include "setup/sample_production.h"
 #include "setup/sample_quality.h"

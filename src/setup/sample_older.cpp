@@ -58,8 +58,10 @@ void storePartners(const QString &directory, const SampleMasters &masters, QDate
 void storeDrives(const QString &directory, const std::optional<QByteArray> &key, SampleRandom &random)
 {
     DbaseFile(locate(directory, local::drive)).change([&](DbaseTable &drives) {
-        drives.append({{"종류", "사무실"}, {"이름", "OFFICE1"}, {"drive", "H"}, {"drive1", "TJAJE"}, {"조회", "N"}});
-        drives.append({{"종류", "사무실"}, {"이름", "OFFICE2"}, {"drive", "I"}, {"drive1", "TJAJE"}, {"조회", "N"}});
+        drives.append(
+            {{"종류", "사무실"}, {"이름", "OFFICE1"}, {"drive", "H"}, {"drive1", "TJAJE"}, {"조회", "N"}});
+        drives.append(
+            {{"종류", "사무실"}, {"이름", "OFFICE2"}, {"drive", "I"}, {"drive1", "TJAJE"}, {"조회", "N"}});
         drives.append({{"종류", "시험실"},
                        {"이름", "LAB1"},
                        {"drive", "J"},

@@ -103,7 +103,9 @@ void furnishStartDirectory(const QString &directory)
     for (const TableDefinition &table : readSchema("local"))
         provideLocalTable(path(table.name.table), table);
     DbaseFile(path(local::staff)).change(hashLocalPasswords);
-    DbaseFile(path(local::drive)).change([&](DbaseTable &drives) { protectDrivePasswords(drives, directory); });
+    DbaseFile(path(local::drive)).change([&](DbaseTable &drives) {
+        protectDrivePasswords(drives, directory);
+    });
 }
 
 } // namespace jaje

@@ -45,7 +45,7 @@ struct Settings {
     QString archiver = "arj"; // the program that makes and reads the backup archives
     // The folder that stands for the install folder on each drive letter but C:, the start directory.
     std::map<QString, QString> drives;
-    QString mountProgram;                   // that mounts a share of the drive table; none where the system does
+    QString mountProgram; // that mounts a share of the drive table; none where the system does
     QString driveKeyEntry = "drive-passwords"; // the key store's entry for the key of the shares' passwords
     Firm firm;
 

@@ -30,7 +30,8 @@ std::optional<QString> mountShare(const ShareMount &mount)
     resource.lpRemoteName = remote.data();
     const std::wstring user = mount.user.toStdWString();
     const std::wstring password = mount.password.reveal().toStdWString();
-    const DWORD result = WNetAddConnection2W(&resource, password.c_str(), user.empty() ? nullptr : user.c_str(), 0);
+    const DWORD result =
+        WNetAddConnection2W(&resource, password.c_str(), user.empty() ? nullptr : user.c_str(), 0);
     if (result != NO_ERROR)
         return cannotMap(mount, "오류 " + QString::number(result));
     return std::nullopt;
@@ -56,11 +57,13 @@ std::optional<QString> mountShare(const ShareMount &mount)
             return cannotMap(mount, "컴퓨터, 공유 또는 사용자 이름에 쓸 수 없는 문자가 있습니다.");
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PASSWD", mount.password.reveal()); // the mount program's way, off its command line
+        environment.insert("PASSWD",
+                           mount.password.reveal()); // the mount program's way, off its command line
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         const QStringList options{mount.user.isEmpty() ? QString("guest") : "username=" + mount.user};
-        process.start(mount.program, {"//" + mount.computer + u'/' + mount.share, mount.folder, "-o", options.join(u',')});
+        process.start(mount.program,
+                      {"//" + mount.computer + u'/' + mount.share, mount.folder, "-o", options.join(u',')});
         if (!process.waitForStarted())
             return cannotMap(mount, mount.program + " 을(를) 실행할 수 없습니다.");
         process.closeWriteChannel();

@@ -131,8 +131,9 @@ std::map<QString, QString> Snapshot::shown() const
     for (const auto &[name, rows] : tables)
         texts[name] = rowsOf(rows, true);
     for (const auto &[name, content] : files)
-        texts[name] = name.endsWith(".arj", Qt::CaseInsensitive) ? archivedFiles(content)
-                                                                   : bytesOf(content, name.endsWith(".dbf", Qt::CaseInsensitive));
+        texts[name] = name.endsWith(".arj", Qt::CaseInsensitive)
+                          ? archivedFiles(content)
+                          : bytesOf(content, name.endsWith(".dbf", Qt::CaseInsensitive));
     return texts;
 }
 

@@ -201,7 +201,8 @@ void storeLocalMasters(Office &office)
 void storeDrive(Office &office)
 {
     localTable(office.ws, local::drive).change([](DbaseTable &drives) {
-        drives.append({{"종류", "시험실"}, {"이름", "LAB1"}, {"drive", "J"}, {"drive1", "DATA"}, {"조회", "N"}});
+        drives.append(
+            {{"종류", "시험실"}, {"이름", "LAB1"}, {"drive", "J"}, {"drive1", "DATA"}, {"조회", "N"}});
     });
 }
 
@@ -497,7 +498,8 @@ const std::vector<WritingAction> &writingActions()
          [](Desk &desk) {
              desk.onScreen<data_clear>([](QWidget &screen) { click(screen, "데이타 정리 시작"); });
          }},
-        {"IndexesRemoved", storeIndexFiles,
+        {"IndexesRemoved",
+         storeIndexFiles,
          [](Desk &desk) {
              desk.onScreen<index_clear>([](QWidget &screen) { click(screen, "파일 REINDEX  시작"); });
          },

@@ -34,7 +34,9 @@ class Drives : public testing::Test
 protected:
     Drives()
     {
-        ws.keys = {[this](const QString &entry) { return stored.contains(entry) ? std::optional(stored[entry]) : std::nullopt; },
+        ws.keys = {[this](const QString &entry) {
+                       return stored.contains(entry) ? std::optional(stored[entry]) : std::nullopt;
+                   },
                    [this](const QString &entry, const QString &key) { stored[entry] = key; }};
         ws.mapShare = [this](const ShareMount &mount) -> std::optional<QString> {
             mapped << mount.path() + " " + mount.letter + " " + mount.user + " " + mount.password.reveal();
@@ -79,9 +81,15 @@ TEST_F(Drives, MapsTheLaboratorysRowsInRecordOrderAndTakesTheGlobalsFromTheLastO
     const std::vector<Case> cases{
         {"one laboratory", {{"시험실", "LAB1", "J", "DATA", "Y"}}, {"\\\\LAB1\\DATA J  "}, "J:", "Y"},
         {"an office, whatever it holds", {{"사무실", "LAB1", "J", "DATA", "Y"}}, {}, "C:", "N"},
-        {"blanks before the kind", {{"  시험실 ", " LAB1 ", "J", " DATA ", "Y"}}, {"\\\\LAB1\\DATA J  "}, "J:", "Y"},
+        {"blanks before the kind",
+         {{"  시험실 ", " LAB1 ", "J", " DATA ", "Y"}},
+         {"\\\\LAB1\\DATA J  "},
+         "J:",
+         "Y"},
         {"two laboratories",
-         {{"시험실", "LAB1", "J", "DATA", "Y"}, {"사무실", "OFF", "H", "X", "Y"}, {"시험2", "LAB2", "K", "D2", "N"}},
+         {{"시험실", "LAB1", "J", "DATA", "Y"},
+          {"사무실", "OFF", "H", "X", "Y"},
+          {"시험2", "LAB2", "K", "D2", "N"}},
          {"\\\\LAB1\\DATA J  ", "\\\\LAB2\\D2 K  "},
          "K:",
          "N"},
@@ -120,8 +128,11 @@ TEST_F(Drives, AfterAViewOnlyRowTheChangingStepsRefuseWhereTheSharedDriveIsNotC)
 
 TEST_F(Drives, AShareThatCannotBeMappedIsNamedWithoutItsPasswordAndLeavesTheDataDrive)
 {
-    storeRows({{"시험실", "LAB1", "J", "DATA", "N"}, {"시험실", "LAB2", "K", "GONE", "Y"}, {"시험실", "LAB3", "", "D", "N"}});
-    storeShareAccount(ws, 1, "lab", "s3cret!", boxKey(ws.keys, ws.settings.driveKeyEntry, Settings::driveKeyVariable));
+    storeRows({{"시험실", "LAB1", "J", "DATA", "N"},
+               {"시험실", "LAB2", "K", "GONE", "Y"},
+               {"시험실", "LAB3", "", "D", "N"}});
+    storeShareAccount(ws, 1, "lab", "s3cret!",
+                      boxKey(ws.keys, ws.settings.driveKeyEntry, Settings::driveKeyVariable));
     failing << "GONE";
 
     drive_연결(ws);
@@ -173,7 +184,8 @@ TEST_F(Drives, TheEditorAddsARowBelowTheLastWritesEachCellAndMarksRowsDeleted)
     list.setFocus();
     press(Qt::Key_Down);
     ASSERT_EQ(list.model()->rowCount(), 1);
-    for (const auto &[column, text] : std::vector<std::pair<int, QString>>{{0, "시험실"}, {1, "LAB1"}, {2, "j"}, {4, "y"}})
+    for (const auto &[column, text] :
+         std::vector<std::pair<int, QString>>{{0, "시험실"}, {1, "LAB1"}, {2, "j"}, {4, "y"}})
         list.model()->setData(list.model()->index(0, column), text);
     list.model()->setData(list.model()->index(0, 4), "X");
     EXPECT_THAT(office.messages.take(), ElementsAre("조회는 Y 또는 N 입니다."));

@@ -1,5 +1,5 @@
-#include "platform/files/files.h"
 #include "platform/dbase/dbase_file.h"
+#include "platform/files/files.h"
 #include "platform/secrets/password_hash.h"
 #include "platform/secrets/secret_box.h"
 #include "setup/installation.h"
@@ -94,14 +94,16 @@ TEST(SetupDrives, PutsTheReadablePasswordsOfAnOlderDriveTableIntoProtectedForm)
 {
     Office office;
     const QString table = office.ws.path("TDBF/drive.dbf");
-    DbaseTable older({{"종류", Kind::Text, 20}, {"drive", Kind::Text, 1}, {"id", Kind::Text, 10}, {"pw", Kind::Text, 10}});
+    DbaseTable older(
+        {{"종류", Kind::Text, 20}, {"drive", Kind::Text, 1}, {"id", Kind::Text, 10}, {"pw", Kind::Text, 10}});
     older.append({{"종류", "시험실"}, {"drive", "J"}, {"id", "lab"}, {"pw", "tiger-77"}});
     older.append({{"종류", "사무실"}, {"drive", "H"}});
     saveFile(table, older.content());
     const QByteArray key = newSecretKey();
     qputenv(Settings::driveKeyVariable, key.toBase64());
 
-    install({.directory = office.directory(), .adminId = "admin", .adminPassword = "new", .today = {2030, 1, 1}});
+    install(
+        {.directory = office.directory(), .adminId = "admin", .adminPassword = "new", .today = {2030, 1, 1}});
     qunsetenv(Settings::driveKeyVariable);
 
     EXPECT_THAT(filesHolding(office.directory(), "tiger-77"), ElementsAre());

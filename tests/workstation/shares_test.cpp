@@ -20,8 +20,10 @@ protected:
     Mounting()
     {
         QDir(directory.path()).mkpath("lab");
-        saveFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\nprintf '%s' \"$PASSWD\" > \"$0.password\"\n"
-                          "[ \"$2\" != /nowhere ] || { echo 'mount error(2): No such file or directory'; exit 32; }\n");
+        saveFile(
+            program,
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\nprintf '%s' \"$PASSWD\" > \"$0.password\"\n"
+            "[ \"$2\" != /nowhere ] || { echo 'mount error(2): No such file or directory'; exit 32; }\n");
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -56,8 +58,12 @@ TEST_F(Mounting, NamesTheShareAndWhatWentWrongButNeverThePassword)
     cases.push_back({"the program failed", mount("/nowhere"), "mount error(2)"});
     cases.push_back({"options in the user's name", mount(lab, "lab,uid=0"), "쓸 수 없는 문자"});
     cases.push_back({"no folder for the letter", mount(""), "폴더가 설정되어 있지 않습니다"});
-    cases.push_back({"no such program", {"LAB1", "DATA", "J", lab, "lab", Secret("p@ss word"), lab + "/none"}, "실행할 수 없습니다"});
-    cases.push_back({"nothing to mount, no folder", {"LAB1", "DATA", "J", lab + "/gone", "", Secret(), ""}, "읽을 수 없습니다"});
+    cases.push_back({"no such program",
+                     {"LAB1", "DATA", "J", lab, "lab", Secret("p@ss word"), lab + "/none"},
+                     "실행할 수 없습니다"});
+    cases.push_back({"nothing to mount, no folder",
+                     {"LAB1", "DATA", "J", lab + "/gone", "", Secret(), ""},
+                     "읽을 수 없습니다"});
     for (const Case &test : cases) {
         const std::optional<QString> failure = mountShare(test.mount);
         ASSERT_TRUE(failure) << test.name;
@@ -65,7 +71,8 @@ TEST_F(Mounting, NamesTheShareAndWhatWentWrongButNeverThePassword)
         EXPECT_THAT(failure->toStdString(), HasSubstr(test.said)) << test.name;
         EXPECT_THAT(failure->toStdString(), Not(HasSubstr("p@ss"))) << test.name;
     }
-    EXPECT_EQ(mountShare({"LAB1", "DATA", "J", lab, "", Secret(), ""}), std::nullopt) << "mounted by the system";
+    EXPECT_EQ(mountShare({"LAB1", "DATA", "J", lab, "", Secret(), ""}), std::nullopt)
+        << "mounted by the system";
 }
 
 } // namespace

@@ -38,7 +38,8 @@ QString protect(const QString &text, const QByteArray &key)
     requireSodium();
     requireKey(key);
     const QByteArray plain = text.toUtf8();
-    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(),
+                      Qt::Uninitialized);
     auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
@@ -53,11 +54,13 @@ std::optional<Secret> unprotect(const QString &stored, const QByteArray &key)
     requireKey(key);
     if (!isProtected(stored))
         return std::nullopt;
-    const QByteArray sealed = QByteArray::fromBase64(stored.trimmed().mid(int(sizeof version) - 1).toLatin1());
+    const QByteArray sealed =
+        QByteArray::fromBase64(stored.trimmed().mid(int(sizeof version) - 1).toLatin1());
     if (sealed.size() < int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         return std::nullopt;
     const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());
-    QByteArray plain(sealed.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, Qt::Uninitialized);
+    QByteArray plain(sealed.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES,
+                     Qt::Uninitialized);
     const bool opened =
         crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
                                    nonce + crypto_secretbox_NONCEBYTES,

@@ -50,8 +50,9 @@ TEST(SecretBox, TheKeyComesFromTheVariableElseTheStoreWhichGetsOneTheFirstTime)
     EXPECT_THROW(boxKey(store, "drives", "JAJE_TEST_BOX_KEY"), Failure);
     qunsetenv("JAJE_TEST_BOX_KEY");
 
-    const KeyStore none{[](const QString &) { return std::nullopt; },
-                        [](const QString &, const QString &) { throw Failure(Fault::OutsideProgram, "no store", "write"); }};
+    const KeyStore none{
+        [](const QString &) { return std::nullopt; },
+        [](const QString &, const QString &) { throw Failure(Fault::OutsideProgram, "no store", "write"); }};
     EXPECT_THROW(boxKey(none, "drives", "JAJE_TEST_BOX_KEY"), Failure);
 }
 
