@@ -100,6 +100,29 @@ int Connection::remove(const QString &table, const Sql &condition, Place place)
     return removed;
 }
 
+void Connection::insertAll(const QString &table, const Table &rows, Place place)
+{
+    checkWritable();
+    const std::vector<ColumnDefinition> &columns = columnsOf(table, place);
+    std::vector<Field> fields = rows.fields();
+    std::vector<const ColumnDefinition *> declared;
+    for (Field &field : fields) {
+        declared.push_back(findColumn(columns, field.name));
+        if (declared.back() != nullptr)
+            field.name = declared.back()->name;
+    }
+    Table checked(fields);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        std::vector<Value> values;
+        for (int column = 0; column < int(fields.size()); ++column) {
+            const Value value = rows.at(row, column);
+            values.push_back(declared[column] != nullptr ? fitted(value, *declared[column]) : value);
+        }
+        checked.appendValues(values);
+    }
+    load({table}, checked, place);
+}
+
 void Connection::load(const TableName &table, const Table &rows, Place place)
 {
     checkWritable();

@@ -44,6 +44,9 @@ public:
     virtual QString sessionSettings() const = 0;
     // Makes every other writer of the table wait for this transaction, even while the table is empty.
     virtual QString lockTable(const QString &table) const = 0;
+    // A named point in a transaction, and the way back to it, which keeps what was written before it.
+    virtual QString savepoint(const QString &name) const { return "SAVEPOINT " + name; }
+    virtual QString rollbackTo(const QString &name) const { return "ROLLBACK TO SAVEPOINT " + name; }
 
     // A row for each column: its name, type, width and decimals. None for a missing table.
     virtual QString describeTable() const = 0; // binds the table and the foreign database
