@@ -41,7 +41,8 @@ public:
     // An empty condition is refused, not taken for "all rows".
     int update(const QString &table, const Record &values, const Sql &condition, Place place = Place::here());
     int remove(const QString &table, const Sql &condition, Place place = Place::here());
-    // Many rows to few statements, each value checked as insert() checks it.
+    // Many rows, each value checked as insert() checks it, in the fewest statements that the engine binds
+    // quickly.
     void insertAll(const QString &table, const Table &rows, Place place = Place::here());
     // Many rows to a statement, unchecked: for loading data that is known to fit.
     void load(const TableName &table, const Table &rows, Place place = Place::here());
