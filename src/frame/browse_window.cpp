@@ -28,7 +28,8 @@ std::vector<GridColumn> browseColumns(Workstation &ws, const QString &windowName
         const qsizetype at = qsizetype(shown.size());
         const int width =
             at < kept.size() && kept[at].toInt() > 0 ? kept[at].toInt() : column.characters * digit + 12;
-        shown.push_back({.caption = column.heading, .source = column.field, .typed = column.isTyped, .width = width});
+        shown.push_back(
+            {.caption = column.heading, .source = column.field, .typed = column.isTyped, .width = width});
     }
     return shown;
 }

@@ -9,12 +9,13 @@
 namespace jaje {
 
 EditWindow::EditWindow(Workstation &workstation, const QString &name, const QString &title,
-                       const std::vector<BrowseColumn> &columns, EditBuffer &buffer, Store store, QWidget *parent)
-    : Screen(workstation, name, title, TitleButtons::All, parent), m_buffer(buffer), m_store(std::move(store)),
-      m_grid(new Grid("grid1", browseColumns(workstation, name, columns)))
+                       const std::vector<BrowseColumn> &columns, EditBuffer &buffer, Store store,
+                       QWidget *parent)
+    : Screen(workstation, name, title, TitleButtons::All, parent), m_buffer(buffer),
+      m_store(std::move(store)), m_grid(new Grid("grid1", browseColumns(workstation, name, columns)))
 {
     setModal(true);
-    m_grid->edit(m_buffer);
+    m_grid->editRows(m_buffer);
     int width = m_grid->verticalScrollBar()->sizeHint().width() + m_grid->verticalHeader()->width() +
                 2 * m_grid->frameWidth();
     for (int column = 0; column < m_grid->model()->columnCount(); ++column)

@@ -18,8 +18,6 @@ using namespace form;
 
 namespace {
 
-constexpr int customerColumn = 1;
-constexpr int specificationColumn = 5;
 constexpr int priceColumn = 7;
 
 const PickListDefinition customerList{
@@ -53,7 +51,8 @@ std::vector<GridColumn> correctedColumns()
 // The first row whose code, blanks taken out, begins with the text.
 std::optional<int> firstBeginningWith(const Table &rows, const QString &column, const QString &text)
 {
-    return rows.find(holds(column, [&](const Value &code) { return code.text().remove(u' ').startsWith(text); }));
+    return rows.find(
+        holds(column, [&](const Value &code) { return code.text().remove(u' ').startsWith(text); }));
 }
 
 // Whatever the kind's number is, a correction makes it 수정발행; 임의발행 and 선발행 stay what they are.
@@ -92,8 +91,7 @@ QString kindAfterCorrection(const QString &issueKind)
     closing->setIcon(theme::icon("close"));
     closing->setToolTip("출하관리 프로그램을 끝냄니다.");
     auto *legend = new QLabel("명세서수정=2");
-    setContent(Column{Row{heading("명세서 수정"), space, heading("계산서 수정")},
-                      stretched(m_grid),
+    setContent(Column{Row{heading("명세서 수정"), space, heading("계산서 수정")}, stretched(m_grid),
                       Row{legend, space, button("Command2", "복  사", [this] { 복사(); }), closing}});
     onBooksChanged({headerTable, lineTable}, [this] {
         if (!m_lines.isModified())
@@ -109,7 +107,7 @@ void 명세서수정::start()
     if (!isBlank(s_bigo))
         remarkLines(ws, m_statement, m_statement.month, s_bigo);
     m_lines.reread(linesOf(ws, m_statement));
-    m_grid->edit(m_lines);
+    m_grid->editRows(m_lines);
 }
 
 void 명세서수정::readLines()

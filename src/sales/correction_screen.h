@@ -9,9 +9,9 @@ namespace jaje {
 class Grid;
 
 // 명세서수정: the lines of one statement, corrected beside the statement screen and written back with the
-// header's totals when the clerk closes it with its button. Opened with serial and v_d31_date, the statement's
-// issue date, whose month it corrects; s_bigo, when given, becomes the remark of its lines of that day.
-// Not modal, above the other windows, one at a time.
+// header's totals when the clerk closes it with its button. Opened with serial and v_d31_date, the
+// statement's issue date, whose month it corrects; s_bigo, when given, becomes the remark of its lines of
+// that day. Not modal, above the other windows, one at a time.
 class 명세서수정 : public Screen
 {
 public:

@@ -55,7 +55,8 @@ StatementTotals storeLines(Books &books, StatementKey statement, const EditBuffe
     const Table kept = lines.kept();
     const StatementTotals totals = totalsOf(kept);
     writeLocked(books, headerTable, [&] {
-        const Table header = statementsOfMonth(books, statement.month).where(col("d52_si") == statement.serial);
+        const Table header =
+            statementsOfMonth(books, statement.month).where(col("d52_si") == statement.serial);
         if (header.isEmpty())
             throw Refusal(QString("%1월 %2번 명세서는 이미 삭제되었습니다. 다시 불러오십시오.")
                               .arg(statement.month.month())

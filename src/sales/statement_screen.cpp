@@ -71,19 +71,19 @@ std::vector<GridColumn> listColumns(bool isEditable)
 std::vector<GridColumn> lineColumns(bool isEditable)
 {
     std::vector<GridColumn> columns{{"순번", "seri", "9999"},
-            {"거래코드", "d11_code"},
-            {"거래처명", "d11_cname"},
-            {"현장코드", "d16_code"},
-            {"현장명", "d16_cname"},
-            {"규격코드", "d14_code"},
-            {"규격명", "d14_name"},
-            {"단가", "d31_pri", "9,999,999"},
-            {"수량", "d31_qty", "9,999.99"},
-            {"금 액", "d31_amt", "9,999,999,999"},
-            {"부가세", "d31_vat", "999,999,999"},
-            {"판매일", "d31_date"},
-            {"수정", "sujun"},
-            {"구분", "d52_yo"}};
+                                    {"거래코드", "d11_code"},
+                                    {"거래처명", "d11_cname"},
+                                    {"현장코드", "d16_code"},
+                                    {"현장명", "d16_cname"},
+                                    {"규격코드", "d14_code"},
+                                    {"규격명", "d14_name"},
+                                    {"단가", "d31_pri", "9,999,999"},
+                                    {"수량", "d31_qty", "9,999.99"},
+                                    {"금 액", "d31_amt", "9,999,999,999"},
+                                    {"부가세", "d31_vat", "999,999,999"},
+                                    {"판매일", "d31_date"},
+                                    {"수정", "sujun"},
+                                    {"구분", "d52_yo"}};
     for (GridColumn &column : columns)
         column.typed = isEditable;
     columns[0].tooltip = "추가 =Inser Key, 삭제=Del Key";
@@ -93,7 +93,8 @@ std::vector<GridColumn> lineColumns(bool isEditable)
 // A figure that its column's mask cannot show is refused as it is typed.
 bool fitsItsMask(const std::vector<GridColumn> &columns, const QString &column, const Value &typed)
 {
-    const auto found = std::ranges::find(columns, column, [](const GridColumn &one) { return one.source.column(); });
+    const auto found =
+        std::ranges::find(columns, column, [](const GridColumn &one) { return one.source.column(); });
     return found == columns.end() || typed.kind() != Kind::Number || found->mask.holds(typed.number());
 }
 
@@ -110,7 +111,8 @@ QString threePlaces(int serial)
       m_periodStart(new DateBox("시작일자", ws.clock, {.allowsBlank = false})),
       m_periodEnd(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
       m_issueDate(new DateBox("발행일자", ws.clock, {.allowsBlank = false})),
-      m_list(new Grid("Grid1", listColumns(ws.조회용 != "Y"))), m_lines(new Grid("Grid2", lineColumns(ws.조회용 != "Y"))),
+      m_list(new Grid("Grid1", listColumns(ws.조회용 != "Y"))),
+      m_lines(new Grid("Grid2", lineColumns(ws.조회용 != "Y"))),
       m_customerCode(new TextBox("거래처코드", {.columns = 6, .maxLength = 6, .grows = false})),
       m_customerName(new TextBox("거래처명1", {.columns = 16, .maxLength = 30, .script = Script::Korean})),
       m_siteCode(new TextBox("현장코드", {.columns = 4, .maxLength = 6, .grows = false})),
@@ -292,7 +294,7 @@ void 명세서::grid2_ini()
     }
     m_lineEdits.reread(lines);
     m_isStoreRefused = false;
-    m_lines->edit(m_lineEdits);
+    m_lines->editRows(m_lineEdits);
 }
 
 void 명세서::readLines()
@@ -336,7 +338,8 @@ void 명세서::storeLineEdits()
     if (!m_chosen || m_lines->buffer() == nullptr || !m_lineEdits.isModified() || m_isStoreRefused)
         return;
     try {
-        m_lineEdits.save([this](const EditBuffer &lines) { showTotals(storeLines(ws, m_chosen->key, lines)); });
+        m_lineEdits.save(
+            [this](const EditBuffer &lines) { showTotals(storeLines(ws, m_chosen->key, lines)); });
     } catch (const Refusal &) {
         m_isStoreRefused = true; // told once; choosing the statement again reads its lines afresh
         throw;

@@ -77,7 +77,7 @@ private:
     EditBuffer m_lineEdits; // the chosen statement's lines as the clerk changes them
     bool m_isStoreDue = false;
     bool m_isStoreRefused = false; // their statement changed elsewhere since they were read
-    QString S_GONO; // the delivery number for new statements, once its box has been left
+    QString S_GONO;                // the delivery number for new statements, once its box has been left
     QString m_reportNameBefore;
     Table m_customerSummary;
 

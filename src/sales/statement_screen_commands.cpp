@@ -19,12 +19,15 @@ namespace {
 
 // The serial is shown, not typed: a line moves to another statement nowhere.
 const std::vector<BrowseColumn> editedColumns{
-    {"d52_si", " No", 3, false},    {"d31_date", " 날    자 ", 10},  {"d11_code", "코드", 6},
-    {"d11_cname", " 거래처명 ", 10}, {"d16_code", "코드", 4},          {"d16_cname", " 현.장.명 ", 10},
-    {"d14_code", "코드", 4},        {"d14_name", " 규.격.명 ", 10},   {"d31_code", "코드", 4},
-    {"d31_name", " 단   가 ", 10},  {"d15_code", "코드", 4},          {"d15_name", " 담.당.자 ", 10},
-    {"d31_chgb", "출하구분", 8},    {"d31_qty", " 수량 ", 6},         {"d31_pri", " 단가 ", 6},
-    {"d31_amt", " 금     액 ", 11}, {"d31_vat", " 부 가 세 ", 10},   {"d31_remk", " 비              고 ", 20}};
+    {"d52_si", " No", 3, false},   {"d31_date", " 날    자 ", 10},
+    {"d11_code", "코드", 6},       {"d11_cname", " 거래처명 ", 10},
+    {"d16_code", "코드", 4},       {"d16_cname", " 현.장.명 ", 10},
+    {"d14_code", "코드", 4},       {"d14_name", " 규.격.명 ", 10},
+    {"d31_code", "코드", 4},       {"d31_name", " 단   가 ", 10},
+    {"d15_code", "코드", 4},       {"d15_name", " 담.당.자 ", 10},
+    {"d31_chgb", "출하구분", 8},   {"d31_qty", " 수량 ", 6},
+    {"d31_pri", " 단가 ", 6},      {"d31_amt", " 금     액 ", 11},
+    {"d31_vat", " 부 가 세 ", 10}, {"d31_remk", " 비              고 ", 20}};
 
 } // namespace
 
@@ -71,7 +74,8 @@ void 명세서::임의발행()
 {
     if (refusedHere())
         return;
-    requireSoundDates({m_periodStart->value(), m_periodEnd->value()}, m_issueDate->value(), m_workDate->value());
+    requireSoundDates({m_periodStart->value(), m_periodEnd->value()}, m_issueDate->value(),
+                      m_workDate->value());
     const bool isReceipt = confirm("영수로 발행하시겠습니까?", "영수 청구");
     const NewStatement statement = fromBoxes(isReceipt);
     if (hasStatementFor(ws, m_workDate->value(), statement.customerCode, statement.siteCode))
@@ -88,8 +92,9 @@ void 명세서::임의발행()
 void 명세서::editLinesOf(StatementKey statement)
 {
     EditBuffer lines(linesOf(ws, statement));
-    EditWindow window(ws, "계산서수정", " >   계산서 인쇄자료 확인및 수정 화면   < ", editedColumns, lines,
-                      [&](const EditBuffer &edited) { showTotals(storeLines(ws, statement, edited)); }, this);
+    EditWindow window(
+        ws, "계산서수정", " >   계산서 인쇄자료 확인및 수정 화면   < ", editedColumns, lines,
+        [&](const EditBuffer &edited) { showTotals(storeLines(ws, statement, edited)); }, this);
     window.exec();
 }
 
@@ -101,7 +106,8 @@ void 명세서::명세서수정()
     }
     if (!m_chosen)
         return;
-    openScreen(ws, "명세서수정", this, {{"serial", m_chosen->key.serial}, {"v_d31_date", m_chosen->key.month}});
+    openScreen(ws, "명세서수정", this,
+               {{"serial", m_chosen->key.serial}, {"v_d31_date", m_chosen->key.month}});
 }
 
 void 명세서::명세서조회()

@@ -243,10 +243,10 @@ void storeStatementLines(Office &office)
                               {"vat1", 60000},
                               {"d_gubun", "1"}}});
     const auto line = [&](int seri, int quantity) {
-        return Record{{"d31_date", issued},   {"d11_code", "200001"},       {"d31_mgcode", "2"},
-                      {"d31_qty", quantity},  {"d31_pri", 55000},           {"d31_amt", quantity * 50000},
+        return Record{{"d31_date", issued},         {"d11_code", "200001"}, {"d31_mgcode", "2"},
+                      {"d31_qty", quantity},        {"d31_pri", 55000},     {"d31_amt", quantity * 50000},
                       {"d31_vat", quantity * 5000}, {"seri", seri},         {"d52_si", 1},
-                      {"baldate", issued},    {"d52_yo", "청구"}};
+                      {"baldate", issued},          {"d52_yo", "청구"}};
     };
     office.store("pdrt561", {line(1, 10), line(2, 2)});
 }

@@ -174,7 +174,8 @@ TEST_P(CorrectionScreen, LookupsTakeTheFirstCodeThatBeginsSoOrOpenTheirListAndRu
     moveTo(*grid, 0, customerColumn);
     grid->model()->setData(grid->model()->index(0, customerColumn), "");
     moveTo(*grid, 0, customerColumn + 1);
-    EXPECT_TRUE(shown(*grid)[0].startsWith("1|100001|")) << shown(*grid)[0].toStdString() << "an empty code takes the first customer";
+    EXPECT_TRUE(shown(*grid)[0].startsWith("1|100001|"))
+        << shown(*grid)[0].toStdString() << "an empty code takes the first customer";
 
     typeIn(*grid, 0, specificationColumn, "1");
     moveTo(*grid, 0, specificationColumn + 1);
@@ -202,8 +203,9 @@ TEST_P(CorrectionScreen, AWriteBackOverLinesChangedElsewhereIsRefusedAndTheEdits
     storeLines(*other, {march, 1}, elsewhere);
 
     closeWith(Answer::Yes);
-    EXPECT_THAT(office.messages.take(),
-                ElementsAre(" 종료하시겠습니까?", "다른 곳에서 이 명세서가 바뀌었습니다. 다시 불러오십시오."));
+    EXPECT_THAT(
+        office.messages.take(),
+        ElementsAre(" 종료하시겠습니까?", "다른 곳에서 이 명세서가 바뀌었습니다. 다시 불러오십시오."));
     ASSERT_FALSE(screen.isNull());
     EXPECT_EQ(shown(*grid)[0], "1|200001|0101|55,000|6.00|300,000|30,000|330,000|청구");
     EXPECT_THAT(linesOfStatement(ws, march, 1),
@@ -253,8 +255,10 @@ TEST_P(CorrectionScreen, OneStandsBesideTheStatementScreenAboveItAndClosesBefore
     office.messages.answers = {Answer::Yes};
     find<QPushButton>(*correction, "Command1").click();
     settle();
-    EXPECT_TRUE(shownRows(find<Grid>(*statements, "Grid2"))[0].contains("|6.00|300,000|30,000|")) << shownRows(find<Grid>(*statements, "Grid2"))[0].toStdString();
-    EXPECT_TRUE(shownRows(find<Grid>(*statements, "Grid1"))[0].contains("|8.00|400,000|40,000|")) << shownRows(find<Grid>(*statements, "Grid1"))[0].toStdString();
+    EXPECT_TRUE(shownRows(find<Grid>(*statements, "Grid2"))[0].contains("|6.00|300,000|30,000|"))
+        << shownRows(find<Grid>(*statements, "Grid2"))[0].toStdString();
+    EXPECT_TRUE(shownRows(find<Grid>(*statements, "Grid1"))[0].contains("|8.00|400,000|40,000|"))
+        << shownRows(find<Grid>(*statements, "Grid1"))[0].toStdString();
 
     click(*statements, "명세서 수정");
     ASSERT_EQ(opened().size(), 1);

@@ -49,7 +49,8 @@ void leaveCell(Grid &grid, int row, int column)
 void clickMark(Grid &grid, int row)
 {
     QWidget *marks = grid.verticalHeader()->viewport();
-    QTest::mouseClick(marks, Qt::LeftButton, {}, QPoint(4, grid.verticalHeader()->sectionViewportPosition(row) + 4));
+    QTest::mouseClick(marks, Qt::LeftButton, {},
+                      QPoint(4, grid.verticalHeader()->sectionViewportPosition(row) + 4));
     settle();
 }
 
@@ -84,7 +85,10 @@ protected:
         settle();
     }
 
-    QStringList totals() { return {textOf(*screen, "수량"), textOf(*screen, "금액"), textOf(*screen, "세액")}; }
+    QStringList totals()
+    {
+        return {textOf(*screen, "수량"), textOf(*screen, "금액"), textOf(*screen, "세액")};
+    }
 
     std::unique_ptr<명세서> screen;
     Grid *list = nullptr;
@@ -101,7 +105,8 @@ TEST_P(LinesGrid, AQuantityLeftSplitsAmountAndVatByTheLinesClassAndTheHeaderFoll
     typeIn(*grid, 0, quantityColumn, "6");
     EXPECT_THAT(figures(*grid), ElementsAre("6.00|55,000|300,000|30,000", "2.00|55,000|100,000|10,000"));
     EXPECT_THAT(totals(), ElementsAre("8.00", "400,000", "40,000"));
-    EXPECT_THAT(statementsOf(ws, march), ElementsAre("1|200001|청구|8|400000|40000|1", "2|100001|영수|3|180000|18000|4"));
+    EXPECT_THAT(statementsOf(ws, march),
+                ElementsAre("1|200001|청구|8|400000|40000|1", "2|100001|영수|3|180000|18000|4"));
 
     // A new price alone changes neither figure; passing through the quantity applies it:
     // 2 × 66,000 = 132,000, of which 12,000 VAT.
@@ -146,7 +151,8 @@ TEST_P(LinesGrid, MarkedLinesLeaveTheStatementAtTheNextMoveAndAMarkTakenBackStay
 TEST_P(LinesGrid, AFigureTooLargeForItsMaskCannotBeTyped)
 {
     openScreen();
-    for (const auto &[column, text] : {std::pair(quantityColumn, "12345"), {9, "12345678901"}, {10, "1234567890"}})
+    for (const auto &[column, text] :
+         {std::pair(quantityColumn, "12345"), {9, "12345678901"}, {10, "1234567890"}})
         typeIn(*grid, 0, column, text);
     EXPECT_THAT(figures(*grid)[0], "10.00|55,000|500,000|50,000");
     EXPECT_THAT(linesOfStatement(ws, march, 1)[0], "1|200001|10|55000|500000|50000");
@@ -172,7 +178,8 @@ TEST_P(LinesGrid, AStoreThatFailsOrFindsTheLinesChangedElsewhereKeepsTheEditOnSc
     storeLines(*other, {march, 1}, elsewhere);
 
     leaveCell(*grid, 0, 1);
-    EXPECT_THAT(office.messages.take(), ElementsAre("다른 곳에서 이 명세서가 바뀌었습니다. 다시 불러오십시오."));
+    EXPECT_THAT(office.messages.take(),
+                ElementsAre("다른 곳에서 이 명세서가 바뀌었습니다. 다시 불러오십시오."));
     EXPECT_THAT(figures(*grid)[0], "6.00|55,000|300,000|30,000") << "the clerk's edit stays";
     EXPECT_THAT(linesOfStatement(ws, march, 1), ElementsAre("1|200001|10|55000|500000|50000"));
 }
@@ -196,7 +203,8 @@ TEST_P(LinesGrid, ACaptionClickMarksTheSerialOrThePriceAndOrdersNothing)
     emit grid->horizontalHeader()->sectionClicked(0);
     emit grid->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(grid->currentIndex().row(), 1);
-    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::red));
     emit grid->horizontalHeader()->sectionClicked(priceColumn);
     EXPECT_EQ(grid->currentIndex().row(), 0);
     EXPECT_FALSE(grid->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).isValid());

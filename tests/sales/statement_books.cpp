@@ -27,8 +27,8 @@ Record line(QDate day, int serial, int seri, const char *customer, const char *s
             {"baldate", QDate(day.year(), day.month(), 15)}};
 }
 
-Record header(QDate issued, int serial, const char *customer, const char *name, const char *kind, int quantity,
-              int amount, int vat, const char *issueKind)
+Record header(QDate issued, int serial, const char *customer, const char *name, const char *kind,
+              int quantity, int amount, int vat, const char *issueKind)
 {
     return {{"s_date", QDate(issued.year(), issued.month(), 1)},
             {"e_date", QDate(issued.year(), issued.month(), 14)},
@@ -55,10 +55,9 @@ void furnishStatements(Office &office)
                                       {{"d14_code", "1001"}, {"d14_name", "폐콘"}}});
     const QDate march(2026, 3, 15);
     const QDate february(2026, 2, 15);
-    office.store(headerTable,
-                 {header(march, 1, "200001", "경산교육지원청", "청구", 12, 600000, 60000, "1"),
-                  header(march, 2, "100001", "한빛건설(주)", "영수", 3, 180000, 18000, "4"),
-                  header(february, 1, "100001", "한빛건설(주)", "청구", 1, 58000, 5800, "1")});
+    office.store(headerTable, {header(march, 1, "200001", "경산교육지원청", "청구", 12, 600000, 60000, "1"),
+                               header(march, 2, "100001", "한빛건설(주)", "영수", 3, 180000, 18000, "4"),
+                               header(february, 1, "100001", "한빛건설(주)", "청구", 1, 58000, 5800, "1")});
     office.store(lineTable, {line(QDate(2026, 3, 3), 1, 1, "200001", "2", 10, 55000, 500000, 50000),
                              line(QDate(2026, 3, 5), 1, 2, "200001", "2", 2, 55000, 100000, 10000),
                              line(QDate(2026, 3, 4), 2, 1, "100001", "1", 3, 60000, 180000, 18000),

@@ -55,7 +55,8 @@ TEST_P(StatementCommands, IssuingByHandMakesTheMonthsNextStatementWithOneLineFil
         auto &lines = find<Grid>(window, "grid1");
         EXPECT_THAT(shownRows(lines), ElementsAre("3|2026.03.16|100002|새건설||||||||||0|0|0|0|"));
         // Nothing is worked out here: the clerk types the figures.
-        for (const auto &[column, text] : {std::pair(13, "2"), {14, "55000"}, {15, "100000"}, {16, "10000"}}) {
+        for (const auto &[column, text] :
+             {std::pair(13, "2"), {14, "55000"}, {15, "100000"}, {16, "10000"}}) {
             lines.setFocus();
             lines.setCurrentIndex(lines.model()->index(0, column));
             type(text);
@@ -67,9 +68,11 @@ TEST_P(StatementCommands, IssuingByHandMakesTheMonthsNextStatementWithOneLineFil
     click(*screen, "임 의 발 행");
 
     EXPECT_THAT(office.messages.take(), ElementsAre("영수로 발행하시겠습니까?", "신규등록"));
-    EXPECT_THAT(statementsOf(ws, march), ElementsAre("1|200001|청구|12|600000|60000|1", "2|100001|영수|3|180000|18000|4",
-                                                     "3|100002|청구|4|200000|20000|9"));
-    EXPECT_THAT(linesOfStatement(ws, march, 3), ElementsAre("1|100002|2|55000|100000|10000", "1|100002|2|55000|100000|10000"));
+    EXPECT_THAT(statementsOf(ws, march),
+                ElementsAre("1|200001|청구|12|600000|60000|1", "2|100001|영수|3|180000|18000|4",
+                            "3|100002|청구|4|200000|20000|9"));
+    EXPECT_THAT(linesOfStatement(ws, march, 3),
+                ElementsAre("1|100002|2|55000|100000|10000", "1|100002|2|55000|100000|10000"));
     EXPECT_EQ(textOf(*screen, "Text12"), "  3") << "the new statement is the one the commands act on";
     EXPECT_EQ(textOf(*screen, "금액"), "200,000");
 

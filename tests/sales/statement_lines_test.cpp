@@ -13,13 +13,21 @@ using testing::ElementsAre;
 const QDate march(2026, 3, 20);
 const QDate april(2026, 4, 20);
 
-Record line(QDate issued, int serial, int seri, int quantity, int price, const char *supplyClass,
-            int amount, int vat)
+Record line(QDate issued, int serial, int seri, int quantity, int price, const char *supplyClass, int amount,
+            int vat)
 {
-    return {{"d31_date", QDate(2026, 3, seri)}, {"d11_code", "100001"}, {"d16_code", "0001"},
-            {"d14_code", "0101"},                {"d31_qty", quantity},   {"d31_pri", price},
-            {"d31_amt", amount},                 {"d31_vat", vat},        {"d31_mgcode", supplyClass},
-            {"seri", seri},                      {"d52_si", serial},      {"d52_yo", "청구"},
+    return {{"d31_date", QDate(2026, 3, seri)},
+            {"d11_code", "100001"},
+            {"d16_code", "0001"},
+            {"d14_code", "0101"},
+            {"d31_qty", quantity},
+            {"d31_pri", price},
+            {"d31_amt", amount},
+            {"d31_vat", vat},
+            {"d31_mgcode", supplyClass},
+            {"seri", seri},
+            {"d52_si", serial},
+            {"d52_yo", "청구"},
             {"baldate", issued}};
 }
 
@@ -68,11 +76,13 @@ TEST_P(StatementLines, StoringReplacesTheLinesAndTotalsTheUnmarkedOnesIntoTheHea
     edits.setDeleted(1, true);
     edits.append(edits.rows()[0].record()); // a copy keeps its seri
 
-    const StatementTotals totals =
-        storeLines(ws, {march, 4}, edits, [](const TableRow &) { return Record{{"d11_code", "100002"}, {"d_gubun", "2"}}; });
+    const StatementTotals totals = storeLines(ws, {march, 4}, edits, [](const TableRow &) {
+        return Record{{"d11_code", "100002"}, {"d_gubun", "2"}};
+    });
 
     EXPECT_EQ(totals.amount, 600000);
-    EXPECT_THAT(shownLines(linesOf(ws, {march, 4})), ElementsAre("1|6|55000|300000|30000", "1|6|55000|300000|30000"));
+    EXPECT_THAT(shownLines(linesOf(ws, {march, 4})),
+                ElementsAre("1|6|55000|300000|30000", "1|6|55000|300000|30000"));
     EXPECT_THAT(header(ws, march, 4), ElementsAre("100002|청구|12|600000|60000|2"));
     EXPECT_THAT(shownLines(linesOf(ws, {april, 4})), ElementsAre("1|9|1000|9000|900"));
     EXPECT_THAT(header(ws, april, 4), ElementsAre("100001||0|0|0|"));

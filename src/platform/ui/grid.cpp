@@ -78,7 +78,7 @@ Grid::Grid(const QString &name, std::vector<GridColumn> columns) : m_model(new G
     });
 }
 
-void Grid::edit(EditBuffer &buffer)
+void Grid::editRows(EditBuffer &buffer)
 {
     m_model->edit(buffer, m_model->columns());
     if (verticalHeader()->isHidden()) {
@@ -103,7 +103,8 @@ void Grid::showEditedAgain()
     m_model->edit(*buffer(), m_model->columns());
     measureColumns();
     spreadColumns();
-    setCurrentRow(edited->rowCount() == 0 ? std::nullopt : std::optional(std::min(place, edited->rowCount() - 1)));
+    setCurrentRow(edited->rowCount() == 0 ? std::nullopt
+                                          : std::optional(std::min(place, edited->rowCount() - 1)));
 }
 
 void Grid::commitTyping()
@@ -132,7 +133,8 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
     // A click on a row's mark toggles it, and leaves the current row where it is.
     if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
         if (editTriggers() != NoEditTriggers)
-            m_model->toggleDeleted(verticalHeader()->logicalIndexAt(static_cast<QMouseEvent *>(event)->pos()));
+            m_model->toggleDeleted(
+                verticalHeader()->logicalIndexAt(static_cast<QMouseEvent *>(event)->pos()));
         return true;
     }
     if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonDblClick)

@@ -32,7 +32,7 @@ public:
 
     // Edits the buffer in place: typed cells go into it, and each row shows its deletion mark at its left,
     // which a click there or Ctrl+T toggles without moving the current row. The first row becomes current.
-    void edit(EditBuffer &buffer);
+    void editRows(EditBuffer &buffer);
     // After the buffer was stored or read again: the current row stays at its place among the rows left.
     void showEditedAgain();
     EditBuffer *buffer() const { return m_model->buffer(); }

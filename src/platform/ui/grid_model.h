@@ -59,7 +59,10 @@ public:
 
 private:
     bool isMarked(int row) const;
-    bool isDeleted(int row) const { return m_buffer && row < m_buffer->rowCount() && m_buffer->isDeleted(row); }
+    bool isDeleted(int row) const
+    {
+        return m_buffer && row < m_buffer->rowCount() && m_buffer->isDeleted(row);
+    }
     void bind(const Table &shown, std::vector<GridColumn> columns, const std::function<void()> &show);
 
     Table m_rows;
