@@ -55,13 +55,6 @@ std::optional<int> firstBeginningWith(const Table &rows, const QString &column, 
         holds(column, [&](const Value &code) { return code.text().remove(u' ').startsWith(text); }));
 }
 
-// Whatever the kind's number is, a correction makes it 수정발행; 임의발행 and 선발행 stay what they are.
-QString kindAfterCorrection(const QString &issueKind)
-{
-    const Decimal kind = numericValue(issueKind);
-    return kind == 3 || kind == 5 ? issueKind : "2";
-}
-
 } // namespace
 
 명세서수정::명세서수정(Workstation &workstation, QWidget *parent, const Record &opening)
@@ -212,20 +205,10 @@ void 명세서수정::종료()
 void 명세서수정::cj_prt()
 {
     const std::optional<TableRow> current = m_grid->current();
-    const Table kept = m_lines.kept();
     std::optional<Record> customer;
     if (current && !m_lines.isDeleted(current->index()))
         customer = Record{{"d11_code", (*current)["d11_code"]}, {"d11_cname", (*current)["d11_cname"]}};
-    const std::optional<Value> kind = kept.isEmpty() ? std::nullopt : std::optional(kept[0]["d52_yo"]);
-    m_lines.save([&](const EditBuffer &lines) {
-        storeLines(ws, m_statement, lines, [&](const TableRow &header) {
-            // With every line gone the header keeps its customer and its kind.
-            Record values = customer.value_or(Record{});
-            if (kind)
-                values.set("d52_yo", *kind);
-            return values.set("d_gubun", kindAfterCorrection(header["d_gubun"].text()));
-        });
-    });
+    m_lines.save([&](const EditBuffer &lines) { correctStatement(ws, m_statement, lines, customer); });
 }
 
 } // namespace jaje

@@ -1,6 +1,7 @@
 #include "sales/statement_lines.h"
 
 #include "platform/values/failure.h"
+#include "platform/values/text.h"
 #include "workstation/data_access.h"
 #include "workstation/numbering.h"
 
@@ -21,6 +22,13 @@ QStringList asCompared(const Table &lines, const std::vector<Field> &fields)
     }
     rows.sort();
     return rows;
+}
+
+// Whatever the kind's number is, a correction makes it 수정발행; 임의발행 and 선발행 stay what they are.
+QString kindAfterCorrection(const QString &issueKind)
+{
+    const Decimal kind = numericValue(issueKind);
+    return kind == 3 || kind == 5 ? issueKind : "2";
 }
 
 Refusal changedElsewhere()
@@ -69,6 +77,18 @@ StatementTotals storeLines(Books &books, StatementKey statement, const EditBuffe
         changeStatement(books, statement, alsoSet ? totalled.with(alsoSet(header[0])) : totalled);
     });
     return totals;
+}
+
+StatementTotals correctStatement(Books &books, StatementKey statement, const EditBuffer &lines,
+                                 const std::optional<Record> &customer)
+{
+    const Table kept = lines.kept();
+    return storeLines(books, statement, lines, [&](const TableRow &header) {
+        Record values = customer.value_or(Record{});
+        if (!kept.isEmpty())
+            values.set("d52_yo", kept[0]["d52_yo"]);
+        return values.set("d_gubun", kindAfterCorrection(header["d_gubun"].text()));
+    });
 }
 
 void remarkLines(Books &books, StatementKey statement, QDate day, const QString &remark)

@@ -28,6 +28,12 @@ Record refigured(const TableRow &line);
 StatementTotals storeLines(Books &books, StatementKey statement, const EditBuffer &lines,
                            const std::function<Record(const TableRow &header)> &alsoSet = {});
 
+// The correction's write-back: the lines stored as storeLines() stores them; the header takes the customer
+// (d11_code, d11_cname) given, when one is, the 영수 or 청구 of the first kept line, and the issue kind 2
+// (수정발행) unless it is 3 (임의발행) or 5 (선발행). With every line gone it keeps its customer and kind.
+StatementTotals correctStatement(Books &books, StatementKey statement, const EditBuffer &lines,
+                                 const std::optional<Record> &customer);
+
 // The remark of the statement's lines sold on that day.
 void remarkLines(Books &books, StatementKey statement, QDate day, const QString &remark);
 

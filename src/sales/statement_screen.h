@@ -78,6 +78,9 @@ private:
     bool m_isStoreDue = false;
     bool m_isStoreRefused = false; // their statement changed elsewhere since they were read
     QString S_GONO;                // the delivery number for new statements, once its box has been left
+    // The serial range as its boxes were left, for the statement prints.
+    QString SS_CODE = "1";
+    QString LS_CODE = "1";
     QString m_reportNameBefore;
     Table m_customerSummary;
 
