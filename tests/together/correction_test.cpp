@@ -39,10 +39,11 @@ protected:
                                         {"vat1", 15000},
                                         {"d_gubun", "1"}}});
             const auto line = [&](int seri, int quantity) {
-                return Record{{"d31_date", issued},        {"d11_code", "100001"},  {"d31_mgcode", "1"},
-                              {"d31_qty", quantity},       {"d31_pri", 50000},      {"d31_amt", quantity * 50000},
-                              {"d31_vat", quantity * 5000}, {"seri", seri},          {"d52_si", serial},
-                              {"baldate", issued},         {"d52_yo", "청구"}};
+                return Record{
+                    {"d31_date", issued},         {"d11_code", "100001"}, {"d31_mgcode", "1"},
+                    {"d31_qty", quantity},        {"d31_pri", 50000},     {"d31_amt", quantity * 50000},
+                    {"d31_vat", quantity * 5000}, {"seri", seri},         {"d52_si", serial},
+                    {"baldate", issued},          {"d52_yo", "청구"}};
             };
             office.store(lineTable, {line(1, 1), line(2, 2)});
         }
@@ -93,9 +94,10 @@ TEST_P(TwoCorrectors, OfTwoWriteBacksOverTheSameReadingOneStoresAndTheOtherIsRef
         EXPECT_THAT(refused, ElementsAre("다른 곳에서 이 명세서가 바뀌었습니다. 다시 불러오십시오."));
         // The stored lines are exactly the one's that stored: its quantity at 50,000, and the second line.
         const int quantity = stored[0].toInt();
-        EXPECT_THAT(lines(linesOf(ws, {issued, serial}).select({"seri", "d31_qty", "d31_amt", "d31_vat"})),
-                    ElementsAre(QString("1|%1|%2|%3").arg(quantity).arg(quantity * 50000).arg(quantity * 5000),
-                                "2|2|100000|10000"));
+        EXPECT_THAT(
+            lines(linesOf(ws, {issued, serial}).select({"seri", "d31_qty", "d31_amt", "d31_vat"})),
+            ElementsAre(QString("1|%1|%2|%3").arg(quantity).arg(quantity * 50000).arg(quantity * 5000),
+                        "2|2|100000|10000"));
         EXPECT_THAT(lines(statementsOfMonth(ws, issued)
                               .where(col("d52_si") == serial)
                               .select({"qty1", "amt1", "vat1", "d_gubun"})),

@@ -11,11 +11,11 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 #include "ledgers/item_ledger.h"
-#include "platform/files/files.h"
 #include "ledgers/item_register.h"
 #include "ledgers/item_report.h"
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
+#include "platform/files/files.h"
 #include "sales/statement_lines.h"
 #include "sales/statements.h"
 #include "slips/rebar_slips.h"
