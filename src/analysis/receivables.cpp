@@ -12,12 +12,24 @@ constexpr char carryOverTable[] = "pdrt0000";
 constexpr char customerTable[] = "pdrt110";
 constexpr char siteTable[] = "pdrt165";
 
-const std::vector<Field> workFields{
-    {"D11_CODE"},          {"D11_CNAME"},         {"D16_CODE"},          {"D16_CNAME"},
-    {"D31_DATE", Kind::Date}, {"D32_DATE", Kind::Date}, {"D14_NAME"},     {"D31_QTY", Kind::Number},
-    {"D31_AMT", Kind::Number}, {"D31_VAT", Kind::Number}, {"D32_AMT", Kind::Number}, {"D32_VAT", Kind::Number},
-    {"D32_DC", Kind::Number},  {"D15_CODE"},          {"D15_NAME"},          {"TT_AMT00", Kind::Number},
-    {"입금구분"},          {"D31_PRI", Kind::Number}};
+const std::vector<Field> workFields{{"D11_CODE"},
+                                    {"D11_CNAME"},
+                                    {"D16_CODE"},
+                                    {"D16_CNAME"},
+                                    {"D31_DATE", Kind::Date},
+                                    {"D32_DATE", Kind::Date},
+                                    {"D14_NAME"},
+                                    {"D31_QTY", Kind::Number},
+                                    {"D31_AMT", Kind::Number},
+                                    {"D31_VAT", Kind::Number},
+                                    {"D32_AMT", Kind::Number},
+                                    {"D32_VAT", Kind::Number},
+                                    {"D32_DC", Kind::Number},
+                                    {"D15_CODE"},
+                                    {"D15_NAME"},
+                                    {"TT_AMT00", Kind::Number},
+                                    {"입금구분"},
+                                    {"D31_PRI", Kind::Number}};
 
 // The days of the year up to the period's end, in three spans that the server sums apart.
 struct Span {
@@ -66,7 +78,8 @@ Table salesSums(Books &books, const ReceivablesPeriod &period, const Sql &scope)
         sums.sum(of("qty", span.name), inSpan("d31_date", span, "d31_qty"), 2)
             .sum(of("amt", span.name), inSpan("d31_date", span, "d31_amt"), 0)
             .sum(of("vat", span.name), inSpan("d31_date", span, "d31_vat"), 0)
-            .column({of("day", span.name), Kind::Date}, Sql("MAX(") + inSpan("d31_date", span, "d31_date") + Sql(")"));
+            .column({of("day", span.name), Kind::Date},
+                    Sql("MAX(") + inSpan("d31_date", span, "d31_date") + Sql(")"));
     }
     return books.nhnd1().read(sums.where(scope && during("d31_date", {period.ss_date, period.last_date}))
                                   .groupBy("d11_code, COALESCE(d31_chgb, '')"));
@@ -80,7 +93,8 @@ Table collectionSums(Books &books, const ReceivablesPeriod &period, const Sql &s
         sums.sum(of("amt", span.name), inSpan("d32_date", span, "d32_amt"), 0)
             .sum(of("vat", span.name), inSpan("d32_date", span, "d32_vat"), 0)
             .sum(of("dc", span.name), inSpan("d32_date", span, "d31_dc"), 0)
-            .column({of("day", span.name), Kind::Date}, Sql("MAX(") + inSpan("d32_date", span, "d32_date") + Sql(")"));
+            .column({of("day", span.name), Kind::Date},
+                    Sql("MAX(") + inSpan("d32_date", span, "d32_date") + Sql(")"));
     }
     return books.nhnd1().read(sums.where(scope && during("d32_date", {period.ss_date, period.last_date}))
                                   .groupBy("d11_code, COALESCE(d32_cgubun, '')"));
@@ -88,7 +102,8 @@ Table collectionSums(Books &books, const ReceivablesPeriod &period, const Sql &s
 
 // Of each group's lines in the span, those of its last day, and of them the one with the highest site code,
 // under the key of its customer and kind ("|" between them).
-Table lastLines(Books &books, const QString &table, const QString &date, const QString &kind, const Sql &scope)
+Table lastLines(Books &books, const QString &table, const QString &date, const QString &kind,
+                const Sql &scope)
 {
     const QString kindKey = kind.isEmpty() ? QString("''") : "COALESCE(" + kind + ", '')";
     Select lastDays(table);
@@ -140,11 +155,9 @@ Table readyMixSold(const Table &sales, const std::vector<Span> &spans)
 {
     return sales.where(isReadyMixSale())
         .with({{"day", lastDayOf(spans)}})
-        .groupBy({"D11_CODE"}, {"D11_CODE",
-                                sum("qty", overSpans("qty", spans)),
-                                sum("amt", overSpans("amt", spans)),
-                                sum("vat", overSpans("vat", spans)),
-                                highest("day", "day")})
+        .groupBy({"D11_CODE"},
+                 {"D11_CODE", sum("qty", overSpans("qty", spans)), sum("amt", overSpans("amt", spans)),
+                  sum("vat", overSpans("vat", spans)), highest("day", "day")})
         .where(notBlank("day"));
 }
 
@@ -161,8 +174,8 @@ Table workRows(Books &books, const ReceivablesSums &sums, const std::vector<Span
     const Period days{spans.front().days.first, spans.back().days.last};
     Table work(workFields);
     if (const Table sold = readyMixSold(sums.sales, spans); !sold.isEmpty()) {
-        const Table labels =
-            lastLines(books, salesTable, "d31_date", {}, scope && readyMixSales() && during("d31_date", days));
+        const Table labels = lastLines(books, salesTable, "d31_date", {},
+                                       scope && readyMixSales() && during("d31_date", days));
         work.appendRows(sold.with({{"key", col("D11_CODE") + Expr("|")}})
                             .select({"D11_CODE",
                                      {"D11_CNAME", labelOf(labels, "d11_cname")},
@@ -213,12 +226,13 @@ Table carryIntoYear(Books &books, const ReceivablesPeriod &period, QDate ssday)
                                  {"전월이월", "D_AMT000"}}));
     if (!ssday.isValid() || ssday < period.ss_date) {
         const Period earlier{ssday, period.ss_date.addDays(-1)};
-        const Table sold = books.nhnd1().read(Select(salesTable)
-                                                  .column({"D11_CODE"}, "d11_code")
-                                                  .sum("amt", "d31_amt", 0)
-                                                  .sum("vat", "d31_vat", 0)
-                                                  .where(range && readyMixSales() && during("d31_date", earlier))
-                                                  .groupBy("d11_code"));
+        const Table sold =
+            books.nhnd1().read(Select(salesTable)
+                                   .column({"D11_CODE"}, "d11_code")
+                                   .sum("amt", "d31_amt", 0)
+                                   .sum("vat", "d31_vat", 0)
+                                   .where(range && readyMixSales() && during("d31_date", earlier))
+                                   .groupBy("d11_code"));
         owed.appendRows(sold.select({"D11_CODE", {"전월이월", col("amt") + col("vat")}}));
         const Table collected = books.nhnd1().read(Select(collectionTable)
                                                        .column({"D11_CODE"}, "d11_code")
@@ -229,10 +243,12 @@ Table carryIntoYear(Books &books, const ReceivablesPeriod &period, QDate ssday)
                                                        .where(range && during("d32_date", earlier))
                                                        .groupBy("d11_code, COALESCE(d32_cgubun, '')"));
         owed.appendRows(collected.select(
-            {"D11_CODE", {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
+            {"D11_CODE",
+             {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
     }
-    const Table customers = readRows(books, customerTable, {}, "d11_code, d11_cname")
-                                .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
+    const Table customers =
+        readRows(books, customerTable, {}, "d11_code, d11_cname")
+            .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
     // Sites are numbered within their customer.
     const Table sites = readRows(books, siteTable, {}, "d11_code, d16_code, d16_cname")
                             .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
@@ -244,7 +260,7 @@ Table carryIntoYear(Books &books, const ReceivablesPeriod &period, QDate ssday)
                  {"거래처명", lookedUp("D11_CODE", customers, "d11_code", "d11_cname", Expr(""))},
                  "D16_CODE",
                  {"현장명", lookedUp(col("D11_CODE") + Expr("|") + col("D16_CODE"), sites, "key", "d16_cname",
-                                   Expr(""))},
+                                     Expr(""))},
                  "전월이월"});
 }
 
@@ -269,11 +285,11 @@ Receivables 레미콘미수(Books &books, const ReceivablesPeriod &period, QDate
 
     const Table sold = sums.sales.where(isReadyMixSale());
     const auto salesOf = [&](const std::vector<Span> &of) {
-        return sold.total( overSpans("amt", of) + overSpans("vat", of));
+        return sold.total(overSpans("amt", of) + overSpans("vat", of));
     };
     const auto collectedOf = [&](const std::vector<Span> &of) {
         return sums.collections.total(
-                       signedCollection(overSpans("amt", of) + overSpans("vat", of) + overSpans("dc", of)));
+            signedCollection(overSpans("amt", of) + overSpans("vat", of) + overSpans("dc", of)));
     };
     ReadyMixTotals &totals = receivables.totals;
     totals.r_이월 = work.JIWOL.total("전월이월") + salesOf({earlier}) - collectedOf({earlier});
@@ -307,20 +323,13 @@ ReceivablesByCustomer 미수분석(const ReceivablesWork &work, const CustomerFi
                                                "D14_NAME"})
                        .orderBy({"D11_CODE", "D16_CODE", "D31_DATE"});
     before.appendRows(work.JIWOL.where(customers.over("D11_CODE")));
-    const Table JDBF = before
-                           .groupBy(gGroupCode33, {"D11_CODE",
-                                                   "거래처명",
-                                                   "D16_CODE",
-                                                   "D31_DATE",
-                                                   "D32_DATE",
-                                                   "현장명",
-                                                   sum("전월판매"),
-                                                   sum("전월수금"),
-                                                   sum("전월이월", col("전월이월") + col("전월판매") - col("전월수금")),
-                                                   "D15_CODE",
-                                                   "D15_NAME",
-                                                   "D14_NAME"})
-                           .orderBy({"D11_CODE", "D16_CODE"});
+    const Table JDBF =
+        before
+            .groupBy(gGroupCode33,
+                     {"D11_CODE", "거래처명", "D16_CODE", "D31_DATE", "D32_DATE", "현장명", sum("전월판매"),
+                      sum("전월수금"), sum("전월이월", col("전월이월") + col("전월판매") - col("전월수금")),
+                      "D15_CODE", "D15_NAME", "D14_NAME"})
+            .orderBy({"D11_CODE", "D16_CODE"});
 
     Table MY_DBF33 = work.MISU_NUGE
                          .groupBy(gGroupCode33, {"D11_CODE",
@@ -348,28 +357,27 @@ ReceivablesByCustomer 미수분석(const ReceivablesWork &work, const CustomerFi
     // The discount is in 당월수금액 already, so 당월미수 takes it off once, as 누계미수 does.
     const Table MY_DBF3 =
         MY_DBF33.where(customers.over("D11_CODE"))
-            .groupBy(gGroupCode33,
-                     {"D11_CODE",
-                      {"거래처명", trimmed("거래처명")},
-                      "D16_CODE",
-                      {"현장명", trimmed("현장명")},
-                      sum("전월이월"),
-                      sum("누계미수", col("전월이월") + col("월판매총액") - col("당월수금액")),
-                      sum("월판매총액"),
-                      sum("당월할인액"),
-                      sum("당월미수", col("월판매총액") - col("당월수금액")),
-                      sum("당월판매량"),
-                      sum("당월부가세"),
-                      sum("할인액합계", "당월할인액"),
-                      sum("당월판매액"),
-                      "D31_DATE",
-                      "D32_DATE",
-                      "D15_NAME",
-                      sum("당월수금액"),
-                      sum("어음금액"),
-                      "D15_CODE",
-                      "D14_NAME",
-                      {"날자", Expr(today)}})
+            .groupBy(gGroupCode33, {"D11_CODE",
+                                    {"거래처명", trimmed("거래처명")},
+                                    "D16_CODE",
+                                    {"현장명", trimmed("현장명")},
+                                    sum("전월이월"),
+                                    sum("누계미수", col("전월이월") + col("월판매총액") - col("당월수금액")),
+                                    sum("월판매총액"),
+                                    sum("당월할인액"),
+                                    sum("당월미수", col("월판매총액") - col("당월수금액")),
+                                    sum("당월판매량"),
+                                    sum("당월부가세"),
+                                    sum("할인액합계", "당월할인액"),
+                                    sum("당월판매액"),
+                                    "D31_DATE",
+                                    "D32_DATE",
+                                    "D15_NAME",
+                                    sum("당월수금액"),
+                                    sum("어음금액"),
+                                    "D15_CODE",
+                                    "D14_NAME",
+                                    {"날자", Expr(today)}})
             .orderBy({"D11_CODE", "D16_CODE", "D31_DATE"})
             .where(col("누계미수") != Expr(Decimal(0)) &&
                    !(col("전월이월") == Expr(Decimal(0)) && col("월판매총액") == Expr(Decimal(0)) &&
@@ -388,7 +396,8 @@ Table 월별미수(Books &books, const ReceivablesPeriod &period)
         months.sum("출하량" + QString::number(month),
                    inSpan("d31_date", {{}, {first, first.addMonths(1).addDays(-1)}}, "d31_amt"), 0);
     }
-    const Table sold = books.nhnd1().read(months.where(scope && during("d31_date", year)).groupBy("d11_code"));
+    const Table sold =
+        books.nhnd1().read(months.where(scope && during("d31_date", year)).groupBy("d11_code"));
     // A customer's name is that of its sales, else that of its collections: the group's last row gives it.
     Table rows(sold.fields());
     rows.appendRows(books.nhnd1().read(Select(collectionTable)

@@ -51,9 +51,10 @@ struct Receivables {
 Receivables 레미콘미수(Books &books, const ReceivablesPeriod &period, QDate ssday);
 
 // 미수분석: temp\MY_DBF3, the receivables of the work tables by customer and by sales and collection date,
-// without the rows that owe nothing; and the sum of 누계미수. The columns: D11_CODE, 거래처명, D16_CODE, 현장명,
-// 전월이월, 누계미수, 월판매총액, 당월할인액, 당월미수, 당월판매량, 당월부가세, 할인액합계, 당월판매액, D31_DATE,
-// D32_DATE, D15_NAME, 당월수금액, 어음금액, D15_CODE, D14_NAME and 날자, the day it was made.
+// without the rows that owe nothing; and the sum of 누계미수. The columns: D11_CODE, 거래처명, D16_CODE,
+// 현장명, 전월이월, 누계미수, 월판매총액, 당월할인액, 당월미수, 당월판매량, 당월부가세, 할인액합계,
+// 당월판매액, D31_DATE, D32_DATE, D15_NAME, 당월수금액, 어음금액, D15_CODE, D14_NAME and 날자, the day it was
+// made.
 struct ReceivablesByCustomer {
     Table MY_DBF3;
     Decimal total;

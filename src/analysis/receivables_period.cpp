@@ -13,7 +13,8 @@ Sql CustomerFilter::onServer(const QString &column) const
     std::vector<Value> beginnings;
     for (qsizetype length = 1; length <= s_11code.size(); ++length)
         beginnings.emplace_back(s_11code.left(length));
-    return range && Sql("(") + startingWith(column, s_11code) + Sql(" OR ") + oneOf(column, beginnings) + Sql(")");
+    return range &&
+           Sql("(") + startingWith(column, s_11code) + Sql(" OR ") + oneOf(column, beginnings) + Sql(")");
 }
 
 Sql CustomerFilter::rangeOnServer(const QString &column) const

@@ -3,8 +3,8 @@
 namespace jaje {
 namespace {
 
-const QStringList summaryFigures{"이월금액", "출하량", "판매합계", "공급가액", "세액", "현금",
-                                 "어음",     "입금합계", "차감액", "누계미수액"};
+const QStringList summaryFigures{"이월금액", "출하량", "판매합계", "공급가액", "세액",
+                                 "현금",     "어음",   "입금합계", "차감액",   "누계미수액"};
 
 struct Figures {
     Decimal sold; // with VAT
@@ -25,7 +25,8 @@ Figures figuresOf(const Table &sales, const Table &collections, const QStringLis
         figures.amount += sales.total("amt_" + span);
         figures.vat += sales.total("vat_" + span);
         const auto collected = [&](const char *kind) {
-            return collections.where(col("kind") == Expr(kind)).total(col("amt_" + span) + col("vat_" + span));
+            return collections.where(col("kind") == Expr(kind))
+                .total(col("amt_" + span) + col("vat_" + span));
         };
         figures.cash += collected("1");
         figures.bills += collected("2");
@@ -82,15 +83,16 @@ Table summaryOf(const Receivables &receivables, const CustomerFilter &customers)
     for (const SpanRows &span : spans) {
         const int first = summary.rowCount();
         for (const Class &of : classes) {
-            const Decimal opening = receivables.work.JIWOL
-                                        .where(customers.over("D11_CODE") && beginsWith("D11_CODE", of.codes))
-                                        .total("전월이월");
+            const Decimal opening =
+                receivables.work.JIWOL.where(customers.over("D11_CODE") && beginsWith("D11_CODE", of.codes))
+                    .total("전월이월");
             const Table ofClass = sales.where(beginsWith("D11_CODE", of.codes));
             const Table sold = span.readyMixOnly ? ofClass.where(readyMix) : ofClass;
             const Table collected = collections.where(beginsWith("D11_CODE", of.codes));
             const Figures before = figuresOf(sold, collected, span.carriedIn);
             const Decimal carried = opening + before.sold - before.cash - before.bills - before.discounts;
-            summary.append(summaryRow(of.name + span.caption, carried, figuresOf(sold, collected, span.figures)));
+            summary.append(
+                summaryRow(of.name + span.caption, carried, figuresOf(sold, collected, span.figures)));
         }
         Record total = summaryRow(" 합계 ", {}, {});
         for (const QString &figure : summaryFigures) {
@@ -144,7 +146,7 @@ Table printTable(const Table &MY_DBF3, const Table &summary)
 } // namespace
 
 ReceivablesSummary 미수집계표시1(const Receivables &receivables, const CustomerFilter &customers,
-                                const Table &MY_DBF3)
+                                 const Table &MY_DBF3)
 {
     const Table summary = summaryOf(receivables, customers);
     return {summary, printTable(MY_DBF3, summary)};

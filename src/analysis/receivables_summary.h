@@ -17,7 +17,7 @@ struct ReceivablesSummary {
 };
 
 ReceivablesSummary 미수집계표시1(const Receivables &receivables, const CustomerFilter &customers,
-                                const Table &MY_DBF3);
+                                 const Table &MY_DBF3);
 
 // The rows of MY_PDBF from its row of headings on: those that the sales report prints.
 Table salesReportRows(const Table &MY_PDBF);
