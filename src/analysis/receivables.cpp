@@ -54,11 +54,6 @@ Sql readyMixSales()
     return Sql("COALESCE(d31_chgb, '') NOT IN (?, ?)", {"3", "4"});
 }
 
-Condition isReadyMixSale()
-{
-    return col("kind") != Expr("3") && col("kind") != Expr("4");
-}
-
 // Collections of kind "3" take back what was collected.
 Expr signedCollection(const Source &figure)
 {
@@ -265,6 +260,11 @@ Table carryIntoYear(Books &books, const ReceivablesPeriod &period, QDate ssday)
 }
 
 } // namespace
+
+Condition isReadyMixSale()
+{
+    return col("kind") != Expr("3") && col("kind") != Expr("4");
+}
 
 Receivables 레미콘미수(Books &books, const ReceivablesPeriod &period, QDate ssday)
 {

@@ -40,6 +40,9 @@ struct ReceivablesSums {
     Table collections;
 };
 
+// Of the server's sums of sales: those of the ready-mixed concrete, without kinds "3" and "4".
+Condition isReadyMixSale();
+
 struct Receivables {
     ReceivablesSums sums;
     ReceivablesWork work;

@@ -64,35 +64,30 @@ Table summaryOf(const Receivables &receivables, const CustomerFilter &customers)
 {
     const Table &sales = receivables.sums.sales;
     const Table &collections = receivables.sums.collections;
-    const Condition readyMix = col("kind") != Expr("3") && col("kind") != Expr("4");
-    struct Class {
-        QString name;
-        QString codes;
-    };
-    const std::vector<Class> classes{{"민수", "1"}, {"관수", "2"}};
+    // The private customers' codes begin with "1", the public ones' with "2".
+    const QStringList classes{"1", "2"};
     struct SpanRows {
-        QString caption;
+        QStringList captions; // of each class
         QStringList carriedIn;
         QStringList figures;
         bool readyMixOnly;
     };
-    const std::vector<SpanRows> spans{{"일계", {"earlier", "month"}, {"period"}, true},
-                                      {"월계", {"earlier"}, {"month", "period"}, false},
-                                      {"년계", {}, {"earlier", "month", "period"}, false}};
+    const std::vector<SpanRows> spans{{{"민수일계", "관수일계"}, {"earlier", "month"}, {"period"}, true},
+                                      {{"민수월계", "관수월계"}, {"earlier"}, {"month", "period"}, false},
+                                      {{"민수년계", "관수년계"}, {}, {"earlier", "month", "period"}, false}};
     Table summary = summaryTable();
     for (const SpanRows &span : spans) {
         const int first = summary.rowCount();
-        for (const Class &of : classes) {
+        for (qsizetype of = 0; of < classes.size(); ++of) {
+            const Condition ofClass = beginsWith("D11_CODE", classes[of]);
             const Decimal opening =
-                receivables.work.JIWOL.where(customers.over("D11_CODE") && beginsWith("D11_CODE", of.codes))
-                    .total("전월이월");
-            const Table ofClass = sales.where(beginsWith("D11_CODE", of.codes));
-            const Table sold = span.readyMixOnly ? ofClass.where(readyMix) : ofClass;
-            const Table collected = collections.where(beginsWith("D11_CODE", of.codes));
+                receivables.work.JIWOL.where(customers.over("D11_CODE") && ofClass).total("전월이월");
+            const Table classSales = sales.where(ofClass);
+            const Table sold = span.readyMixOnly ? classSales.where(isReadyMixSale()) : classSales;
+            const Table collected = collections.where(ofClass);
             const Figures before = figuresOf(sold, collected, span.carriedIn);
             const Decimal carried = opening + before.sold - before.cash - before.bills - before.discounts;
-            summary.append(
-                summaryRow(of.name + span.caption, carried, figuresOf(sold, collected, span.figures)));
+            summary.append(summaryRow(span.captions[of], carried, figuresOf(sold, collected, span.figures)));
         }
         Record total = summaryRow(" 합계 ", {}, {});
         for (const QString &figure : summaryFigures) {

@@ -119,6 +119,20 @@ TEST_P(ReceivablesOfBooks, GiveEachCustomersSupplyAmountsMonthByMonth)
                             "200001|상호200001|0|0|240000|0|0", "300001|상호300001|0|0|100000|0|0"));
 }
 
+// The statements and the production reports fill the work tables for periods of their own: whatever day of
+// the year a period starts on, what is owed at its end is the same.
+TEST_P(ReceivablesOfBooks, OweTheSameAtThePeriodsEndWhereverItStarts)
+{
+    for (const QDate start : {QDate(2026, 1, 1), QDate(2026, 2, 1), QDate(2026, 3, 2), QDate(2026, 3, 15)}) {
+        ReceivablesPeriod period = 검색범위확인(start, 2);
+        period.last_date = yesterday;
+        const Receivables receivables = 레미콘미수(ws, period, firstUse);
+        EXPECT_EQ(미수분석(receivables.work, period.customers, yesterday).total, Decimal(2250000))
+            << start.toString().toStdString();
+        EXPECT_EQ(receivables.totals.r_미수, Decimal(2250000)) << start.toString().toStdString();
+    }
+}
+
 // The previous day's figures on 1 January: an empty period and a carry into the new year alone.
 TEST_P(ReceivablesOfBooks, EndTheDayBeforeWithTheCarryIntoTheYearAlone)
 {
