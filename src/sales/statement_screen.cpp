@@ -22,8 +22,12 @@ namespace {
 constexpr QColor chosenRow{153, 255, 255};
 constexpr QSize comfortableSize(1300, 720);
 
+// Esc, not Enter, closes the list by code, as the clerks are used to.
 const PickListDefinition customersByCodeList{
-    "t_거래", ">  거래처 자료  <", {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}}};
+    "t_거래",
+    ">  거래처 자료  <",
+    {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}},
+    false};
 const PickListDefinition customersByNameList{"t_거래",
                                              ">  거래처 자료  <",
                                              {{" 거래처코드 ", "d11_code", 20},
