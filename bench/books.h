@@ -56,8 +56,8 @@ private:
     Workstation &ws;
 };
 
-// A connection of its own to one of the books' databases, for the bare statements that the screens are
-// measured against: the same driver as the program's, none of its code.
+// A connection of its own to a database, the materials one unless told, for the bare statements that the
+// screens are measured against: the same driver as the program's, none of its code.
 class BareConnection
 {
 public:

@@ -62,14 +62,8 @@ int storeStatement(Books &books, const NewStatement &statement, const Table &lin
         throw Refusal("판매내역이 없습니다");
     const int serial = nextSerial(books, statement.issued);
     insertRow(books, headerTable, headerRecord(statement, serial, lines));
-    // Lines left behind by a header that was lost before these books were kept this way.
-    deleteRows(books, lineTable, linesOfStatement({statement.issued, serial}));
-    std::vector<Field> fields = lines.fields();
-    fields.emplace_back("d52_si", Kind::Number);
-    Table numbered(fields);
-    for (const TableRow line : lines)
-        numbered.append(line.record().with({{"d52_si", serial}}));
-    connectionFor(books, lineTable).insertAll(lineTable, numbered);
+    // Lines left behind by a header that was lost before these books were kept this way go.
+    replaceLines(books, {statement.issued, serial}, lines);
     return serial;
 }
 
@@ -100,7 +94,7 @@ Table namedFromCustomers(Books &books, const Table &headers, const Table &custom
 
 Table linesOf(Books &books, StatementKey statement)
 {
-    return readRows(books, lineTable, linesOfStatement(statement)).orderBy({"d31_date"});
+    return readRows(books, lineTable, linesOfStatement(statement)).orderBy({"d31_date", "seri"});
 }
 
 bool hasStatementFor(Books &books, QDate month, const QString &customerCode, const QString &siteCode)
@@ -209,6 +203,18 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
     if (failure)
         std::rethrow_exception(failure);
     return serials;
+}
+
+void replaceLines(Books &books, StatementKey statement, const Table &lines)
+{
+    deleteRows(books, lineTable, linesOfStatement(statement));
+    std::vector<Field> fields = lines.fields();
+    if (!lines.has("d52_si"))
+        fields.emplace_back("d52_si", Kind::Number);
+    Table numbered(fields);
+    for (const TableRow line : lines)
+        numbered.append(line.record().with({{"d52_si", statement.serial}}));
+    connectionFor(books, lineTable).insertAll(lineTable, numbered);
 }
 
 void changeStatement(Books &books, StatementKey statement, const Record &values)
