@@ -209,7 +209,7 @@ void replaceLines(Books &books, StatementKey statement, const Table &lines)
 {
     deleteRows(books, lineTable, linesOfStatement(statement));
     std::vector<Field> fields = lines.fields();
-    if (!lines.has("d52_si"))
+    if (!lines.has(u"d52_si"))
         fields.emplace_back("d52_si", Kind::Number);
     Table numbered(fields);
     for (const TableRow line : lines)
