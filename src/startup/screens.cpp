@@ -13,6 +13,7 @@
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
+#include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
@@ -65,6 +66,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<년마감>("년마감", Modality::Modeless);
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
+    screens.add<청구서>("청구서");
     return screens;
 }
 

@@ -35,8 +35,9 @@ public:
 
     // A click on the caption of one of these columns orders the rows by its key, ascending, ties kept in
     // their order, and marks the column in place of the one marked before. The first row becomes current,
-    // which does not count as choosing. A click on another caption does nothing.
-    void orderOnClicks(std::vector<std::pair<int, Expr>> keys);
+    // or the row of the same key columns where they are given, which does not count as choosing. A click on
+    // another caption does nothing.
+    void orderOnClicks(std::vector<std::pair<int, Expr>> keys, QStringList keepingRowOf = {});
     // The list is in no order of the user's; the marked column returns to plain.
     void unmarkOrder() { m_model->markColumn(-1); }
     // Colours the rows whose key columns hold these values, through any reordering or reading again.
