@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -204,6 +205,119 @@ TEST_P(QuotationScreen, AClerkRegistersElevenRowsByKeyboardThenLoadsChangesPrint
     EXPECT_THAT(office.messages.take(), ElementsAre("현재 자료를 삭제 합니다. 진행할까요 ?"));
     EXPECT_EQ(numbers(), QStringList({"1", "2"}));
     EXPECT_TRUE(quotationLines(clerkWs, QDate(2026, 3, 20), 3).isEmpty());
+}
+
+TEST_P(QuotationScreen, OpensOnTheFirmAndEveryQuotationWhichTheWorkDateOnlyPositions)
+{
+    EXPECT_EQ(screen.windowTitle(), "견적서등록");
+    EXPECT_EQ(find<QLabel>(screen, "SAUPNO").text(), "000-00-00000");
+    EXPECT_EQ(find<QLabel>(screen, "COMPANY").text(), "태송레미콘(주)");
+    EXPECT_EQ(find<QLabel>(screen, "COMPADDR").text(), "경상북도 경산시 진량읍 공단로 100");
+    EXPECT_FALSE(find<QToolButton>(screen, "window-close").isEnabled());
+    EXPECT_EQ(find<QComboBox>(screen, "구분").currentText(), "부가세별도");
+    EXPECT_EQ(box("비고1"), QString(20, u' '));
+    EXPECT_EQ(numbers(), QStringList({"1", "2"}));
+    EXPECT_EQ(clerkWs.c_date, today);
+
+    // The first quotation of the day, or else the last row; the list takes the focus and follows.
+    click(screen, "견적서수정");
+    auto &workDate = find<DateBox>(screen, "text8");
+    for (const auto &[day, number] : std::vector<std::pair<QDate, QString>>{
+             {QDate(2026, 3, 2), "2"}, {today, "1"}, {QDate(2026, 1, 1), "2"}}) {
+        workDate.setValue(day);
+        workDate.setFocus();
+        press(Qt::Key_Return);
+        EXPECT_EQ(box("순번"), number) << day.toString().toStdString();
+        EXPECT_TRUE(list().hasFocus());
+        EXPECT_EQ(clerkWs.c_date, day);
+    }
+    EXPECT_EQ(numbers(), QStringList({"1", "2"})) << "another day lists the same quotations";
+}
+
+TEST_P(QuotationScreen, AHeaderClickOrdersTheListOnTheSameQuotationUntilItIsReadAgain)
+{
+    list().setCurrentRow(0);
+    emit list().horizontalHeader()->sectionClicked(3); // 거래처명
+    EXPECT_EQ(numbers(), QStringList({"2", "1"})) << "나중건설 before 대림산업";
+    EXPECT_EQ(list().current().value()["si"].integer(), 1);
+    EXPECT_EQ(list().model()->headerData(3, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::red));
+
+    click(screen, "등록");
+    EXPECT_EQ(numbers(), QStringList({"1", "2", "3"}));
+    EXPECT_FALSE(list().model()->headerData(3, Qt::Horizontal, Qt::ForegroundRole).isValid());
+}
+
+TEST_P(QuotationScreen, OutsideCorrectionModeMovingClearsTheFormAndUntickingClearsAllButTheVatMode)
+{
+    fill(screen, "거래처명", "새 거래처");
+    fill(screen, "수량3", "2");
+    moveInList(Qt::Key_Down);
+    EXPECT_EQ(QStringList({box("순번"), box("거래처명"), box("수량3"), box("규격코드3")}),
+              QStringList({"0", "    ", "    ", "    "}));
+
+    click(screen, "견적서수정");
+    moveInList(Qt::Key_Up);
+    EXPECT_EQ(box("거래처명"), "대림산업");
+    EXPECT_EQ(find<QComboBox>(screen, "구분").currentText(), "부가세포함");
+    find<QComboBox>(screen, "구분").setCurrentText("부가세별도");
+    click(screen, "견적서수정");
+    EXPECT_EQ(QStringList({box("순번"), box("거래처명"), box("규격1")}), QStringList({"0", "    ", "    "}));
+    EXPECT_EQ(find<QComboBox>(screen, "구분").currentText(), "부가세별도");
+    EXPECT_EQ(find<DateBox>(screen, "견적일").value(), today);
+}
+
+TEST_P(QuotationScreen, AmountsAreQuantityTimesPriceWhenThePriceIsLeftAndWrittenWhole)
+{
+    struct Case {
+        const char *quantity;
+        const char *price;
+        const char *amount;
+    };
+    for (const Case &given : {Case{"2.5", "100", "      250"}, Case{"0.5", "5", "        3"},
+                              Case{"-0.5", "5", "       -3"}, Case{"3", "", "        0"},
+                              Case{"가", "100", "        0"}, Case{"1,000", "1,234,567", "1234567000"}}) {
+        fill(screen, "수량1", given.quantity);
+        fill(screen, "단가1", given.price);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(box("금액1"), given.amount) << given.quantity << " × " << given.price;
+    }
+    fill(screen, "금액1", "777");
+    fill(screen, "수량1", "9");
+    EXPECT_EQ(box("금액1"), "777") << "only leaving the price works the amount out";
+    fill(screen, "단가1", "1");
+    click(screen, "인쇄"); // a button pressed from the price box leaves it first
+    EXPECT_EQ(box("금액1"), "        9");
+}
+
+TEST_P(QuotationScreen, AViewOnlyWorkstationPrintsButRegistersChangesAndDeletesNothing)
+{
+    clerkWs.조회용 = "Y";
+    for (const char *command : {"등록", "수 정", "삭제"})
+        click(screen, command);
+    EXPECT_THAT(office.messages.take(),
+                ElementsAre("여기서는 조회만 할 수 있습니다!!", "여기서는 조회만 할 수 있습니다!!",
+                            "여기서는 조회만 할 수 있습니다!!"));
+    EXPECT_EQ(numbers(), QStringList({"1", "2"}));
+    EXPECT_EQ(quotationLines(clerkWs, today, 1).rowCount(), 1);
+
+    click(screen, "인쇄");
+    EXPECT_EQ(office.printing.previewed.size(), 1U);
+}
+
+TEST_P(QuotationScreen, AChangeOfANumberWithoutAQuotationIsRefusedAndTheFormKeepsItsValues)
+{
+    fill(screen, "규격1", "새 규격");
+    for (const auto &[typed, read] :
+         std::vector<std::pair<QString, QString>>{{"0", "0"}, {"9", "9"}, {"가", "0"}}) {
+        fill(screen, "순번", typed);
+        click(screen, "수 정");
+        EXPECT_THAT(office.messages.take(),
+                    ElementsAre(QString("No. %1 견적서가 없습니다. 목록에서 견적서를 고르세요.").arg(read)));
+    }
+    EXPECT_EQ(box("규격1"), "새 규격");
+    EXPECT_EQ(quotationLines(clerkWs, today, 1).rowCount(), 1);
+    EXPECT_TRUE(quotationLines(clerkWs, today, 9).isEmpty());
 }
 
 } // namespace
