@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -303,6 +304,34 @@ TEST_P(QuotationScreen, AViewOnlyWorkstationPrintsButRegistersChangesAndDeletesN
 
     click(screen, "인쇄");
     EXPECT_EQ(office.printing.previewed.size(), 1U);
+}
+
+TEST_P(QuotationScreen, QuestionsAnsweredNoChangeNothingAndAnUntickedPreviewGoesStraightToThePrinter)
+{
+    for (const char *command : {"삭제", "인쇄"}) {
+        office.messages.answers.push_back(Answer::No);
+        click(screen, command);
+    }
+    EXPECT_EQ(numbers(), QStringList({"1", "2"}));
+    EXPECT_TRUE(office.printing.previewed.empty());
+
+    click(screen, "미리보기");
+    EXPECT_EQ(clerkWs.미리보기, 0);
+    click(screen, "인쇄");
+    ASSERT_EQ(office.printing.printed.size(), 1U);
+    EXPECT_EQ(office.printing.printed[0].rows.rowCount(), 17);
+    EXPECT_TRUE(office.printing.previewed.empty());
+    emit find<QPushButton>(screen, "Command7").customContextMenuRequested({});
+    EXPECT_EQ(office.printing.edited.size(), 1U) << "a right click edits the layout";
+    EXPECT_EQ(office.printing.printed.size(), 1U);
+
+    auto &quit = find<QPushButton>(screen, "Command1");
+    office.messages.answers.push_back(Answer::No);
+    quit.click();
+    EXPECT_TRUE(screen.isVisible());
+    quit.click();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_THAT(office.messages.take(), testing::Contains(" 종료하시겠습니까?"));
 }
 
 TEST_P(QuotationScreen, AChangeOfANumberWithoutAQuotationIsRefusedAndTheFormKeepsItsValues)
