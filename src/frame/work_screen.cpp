@@ -12,8 +12,9 @@
 
 namespace jaje {
 
-WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent)
-    : Screen(workstation, name, title, TitleButtons::All, parent)
+WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent,
+                       TitleButtons buttons)
+    : Screen(workstation, name, title, buttons, parent)
 {
     setModal(true);
     fillFrom({ws.vleft, ws.vtop});
@@ -85,13 +86,13 @@ QCheckBox *WorkScreen::layoutBox(const QString &name)
     });
 }
 
-QPushButton *WorkScreen::approvalButton(const QString &name, int key)
+QPushButton *WorkScreen::approvalButton(const QString &name, int key, const QString &caption)
 {
     const Action editBoxes = [this] {
         ws.finame = reportName();
         결재난대화상자(ws, this, {{"finame", reportName()}}).exec();
     };
-    return button(name, "결재", editBoxes, key);
+    return button(name, caption, editBoxes, key);
 }
 
 QPushButton *WorkScreen::exportButton(const QString &name, int key)

@@ -14,7 +14,8 @@ namespace jaje {
 class WorkScreen : public Screen
 {
 public:
-    WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent);
+    WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent,
+               TitleButtons buttons = TitleButtons::All);
 
     void setVisible(bool visible) override;
 
@@ -36,7 +37,7 @@ protected:
     // A print of this screen's report, previewed as the screen chooses.
     PrintRequest printOf(const QString &reportName, const Table &rows, const Record &variables = {}) const;
     QCheckBox *layoutBox(const QString &name);
-    QPushButton *approvalButton(const QString &name, int key = 0);
+    QPushButton *approvalButton(const QString &name, int key = 0, const QString &caption = "결재");
     QPushButton *exportButton(const QString &name, int key = 0);
 
 private:

@@ -1,5 +1,6 @@
 #include "startup/screens.h"
 
+#include "analysis/receivables_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
@@ -14,6 +15,7 @@
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
+#include "sales/correction_screen.h"
 #include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
@@ -69,6 +71,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
     screens.add<청구서>("청구서");
+    screens.add<명세서수정>("명세서수정", Modality::OneModeless);
+    screens.add<미수조회>("미수조회");
     return screens;
 }
 
