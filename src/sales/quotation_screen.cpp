@@ -64,7 +64,6 @@ QLabel *ruled(const QString &text, const QString &name = {})
     auto *cell = new QLabel(text);
     cell->setObjectName(name);
     cell->setTextFormat(Qt::PlainText);
-    cell->setProperty("role", "ruled");
     cell->setStyleSheet(QString("QLabel { border: 1px solid %1; padding: 1px 4px; background: white; }")
                             .arg(theme::text.name()));
     if (name.isEmpty())
@@ -133,7 +132,6 @@ QLabel *ruled(const QString &text, const QString &name = {})
 QWidget *청구서::paperForm()
 {
     auto *title = new QLabel("견 적 서");
-    title->setObjectName("Label1");
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet("QLabel { font-size: 20pt; font-weight: bold; text-decoration: underline; }");
     const Item addressee = Column{Row{m_customerName, "귀하", m_customerCode, m_siteCode},
@@ -153,28 +151,31 @@ QWidget *청구서::paperForm()
 Item 청구서::firmBlock()
 {
     const Firm &firm = ws.settings.firm;
+    struct Entry {
+        const char *caption;
+        QString value;
+        const char *name;
+    };
+    // A line of one entry takes the whole width.
+    const std::vector<std::vector<Entry>> lines{
+        {{"등록번호", firm.SAUPNO, "SAUPNO"}},
+        {{"상        호", firm.COMPANY, "COMPANY"}, {"성  명", firm.PRESIDENT, "PRESIDENT"}},
+        {{"사    업    장\n소    재    지", firm.COMPADDR, "COMPADDR"}},
+        {{"업        태", firm.UPTAE, "UPTAE"}, {"종        목", firm.JONG, "JONG"}},
+        {{"전화", firm.TELE, "TELE"}, {"FAX", firm.FAX, "FAX"}}};
     auto *block = new QWidget;
     auto *grid = new QGridLayout(block);
     grid->setContentsMargins({});
     grid->setSpacing(0);
-    auto *supplier = ruled("공\n\n급\n\n자");
-    grid->addWidget(supplier, 0, 0, 5, 1);
-    grid->addWidget(ruled("등록번호"), 0, 1);
-    grid->addWidget(ruled(firm.SAUPNO, "SAUPNO"), 0, 2, 1, 3);
-    grid->addWidget(ruled("상        호"), 1, 1);
-    grid->addWidget(ruled(firm.COMPANY, "COMPANY"), 1, 2);
-    grid->addWidget(ruled("성  명"), 1, 3);
-    grid->addWidget(ruled(firm.PRESIDENT, "PRESIDENT"), 1, 4);
-    grid->addWidget(ruled("사    업    장\n소    재    지"), 2, 1);
-    grid->addWidget(ruled(firm.COMPADDR, "COMPADDR"), 2, 2, 1, 3);
-    grid->addWidget(ruled("업        태"), 3, 1);
-    grid->addWidget(ruled(firm.UPTAE, "UPTAE"), 3, 2);
-    grid->addWidget(ruled("종        목"), 3, 3);
-    grid->addWidget(ruled(firm.JONG, "JONG"), 3, 4);
-    grid->addWidget(ruled("전화"), 4, 1);
-    grid->addWidget(ruled(firm.TELE, "TELE"), 4, 2);
-    grid->addWidget(ruled("FAX"), 4, 3);
-    grid->addWidget(ruled(firm.FAX, "FAX"), 4, 4);
+    grid->addWidget(ruled("공\n\n급\n\n자"), 0, 0, int(lines.size()), 1);
+    for (int line = 0; line < int(lines.size()); ++line) {
+        const int span = lines[line].size() == 1 ? 3 : 1;
+        for (int entry = 0; entry < int(lines[line].size()); ++entry) {
+            const Entry &shown = lines[line][entry];
+            grid->addWidget(ruled(shown.caption), line, 1 + 2 * entry);
+            grid->addWidget(ruled(shown.value, shown.name), line, 2 + 2 * entry, 1, span);
+        }
+    }
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(4, 1);
     return block;
@@ -330,30 +331,14 @@ PrintRequest 청구서::printOfCurrent(const Table &lines) const
 {
     const std::optional<TableRow> row = m_list->current();
     const Record quotation = row ? row->record() : m_list->rows().blankRecord();
-    const Firm &firm = ws.settings.firm;
-    const Record variables{{"PRTDATE", quotation["P_DATE"]},
-                           {"PRTDATE1", quotation["S_DATE"]},
-                           {"s_11code", quotation["D11_code"]},
-                           {"s_11name", quotation["D11_cname"]},
-                           {"s_16code", quotation["D16_code"]},
-                           {"s_16name", quotation["D16_cname"]},
-                           {"s_remk", quotation["D5b_remk"]},
-                           {"s_gul", quotation["D5b_gul"]},
-                           {"s_nap", quotation["D5b_nap"]},
-                           {"s_15name", quotation["D5b_15name"]},
-                           {"s_gubun", quotation["gubun"]},
-                           {"v_no", quotation["si"]},
-                           {"t1_amt", lines.total("d31_amt")},
-                           {"t1_vat", lines.total("d31_vat")},
-                           {"SAUPNO", firm.SAUPNO},
-                           {"COMPANY", firm.COMPANY},
-                           {"PRESIDENT", firm.PRESIDENT},
-                           {"COMPADDR", firm.COMPADDR},
-                           {"UPTAE", firm.UPTAE},
-                           {"JONG", firm.JONG},
-                           {"TELE", firm.TELE},
-                           {"FAX", firm.FAX}};
-    PrintRequest print = printOf("청구서", printedLines(lines), variables);
+    const Record variables{{"PRTDATE", quotation["P_DATE"]},    {"PRTDATE1", quotation["S_DATE"]},
+                           {"s_11code", quotation["D11_code"]}, {"s_11name", quotation["D11_cname"]},
+                           {"s_16code", quotation["D16_code"]}, {"s_16name", quotation["D16_cname"]},
+                           {"s_remk", quotation["D5b_remk"]},   {"s_gul", quotation["D5b_gul"]},
+                           {"s_nap", quotation["D5b_nap"]},     {"s_15name", quotation["D5b_15name"]},
+                           {"s_gubun", quotation["gubun"]},     {"v_no", quotation["si"]},
+                           {"t1_amt", lines.total("d31_amt")},  {"t1_vat", lines.total("d31_vat")}};
+    PrintRequest print = printOf("청구서", printedLines(lines), variables.with(ws.settings.firm.variables()));
     print.approval = Approval::None;
     return print;
 }
