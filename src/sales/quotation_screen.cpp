@@ -144,7 +144,8 @@ QWidget *청구서::paperForm()
     auto *paper = new QFrame;
     paper->setObjectName("paper");
     paper->setProperty("role", "group");
-    Column{title, Row{stretched(addressee), firmBlock()}, lineRows(), footer}.attachTo(paper);
+    // On a tall desktop the paper keeps its rows together, with the room left below them.
+    Column{title, Row{stretched(addressee), firmBlock()}, lineRows(), footer, space}.attachTo(paper);
     return paper;
 }
 
