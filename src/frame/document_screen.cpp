@@ -4,7 +4,9 @@
 #include "frame/catalogue.h"
 #include "frame/delete_range_dialog.h"
 #include "frame/document_fields.h"
+#include "frame/document_list.h"
 #include "frame/document_lookups.h"
+#include "frame/document_print_dialog.h"
 #include "platform/ui/boxes.h"
 #include "platform/values/dates.h"
 
@@ -23,7 +25,7 @@ DocumentScreen::DocumentScreen(Workstation &workstation, const QString &reportNa
           [this] { perform([this] { 화면계산표시(); }); })
 {
     setModal(false);
-    placeAt({ws.vleft, ws.vtop}); // beside the side panel, as the work screens
+    centreFrom({ws.vleft, ws.vtop}); // in the room beside the side panel and below the ribbon
     ws.finame = reportName;
     onBooksChanged({table}, [this] { m_document->read(); }); // what other windows write
     // The list follows the table, whichever window moved it or wrote to it.
@@ -98,6 +100,13 @@ QPushButton *DocumentScreen::moveButton(const QString &name, Move to)
                                               {Move::Last, {"->|", "맨 마지막 데이타로 갑니다"}}};
     const Shape &shape = shapes.at(to);
     return withTip(button(name, shape.caption, [this, to] { move(to); }), shape.tip);
+}
+
+Grid *DocumentScreen::data_show()
+{
+    constexpr int characters = 12;
+    return documentList(jaje::data_show(m_document->reportName(), m_document->rows().fields(),
+                                        fontMetrics().horizontalAdvance(u'0') * characters));
 }
 
 QWidget *DocumentScreen::작업버튼()
@@ -235,8 +244,9 @@ void DocumentScreen::openDeleteDialog()
 
 void DocumentScreen::인쇄()
 {
-    openScreen(ws, "인쇄대화상자", this,
-               {{"finame", m_document->reportName()}, {"ddocuno", m_document->currentNumber()}});
+    auto *dialog = new 인쇄대화상자(ws, m_document, printKind(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void DocumentScreen::copyCurrentDocument()

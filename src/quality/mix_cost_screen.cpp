@@ -23,8 +23,6 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
 {
     using namespace form;
     gul(ws, reportName);
-    auto *date = new DateBox("작성일자", [&workstation] { return workstation.clock(); });
-    boxes().bind(date, "JDATE");
     auto *author = new TextBox("작성자", {.columns = 10, .maxLength = 10, .grows = false});
     boxes().bind(author, "JMAN");
     auto *kind = new TextBox("골재종류", {.columns = 6, .maxLength = 5, .grows = false});
@@ -38,7 +36,7 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
             new 배합명(
                 ws, document(), boxes(), [this](const Record &values) { storeLine(values); },
                 [this] { 화면계산표시(); }),
-            field("작성일자", date), field("작성자", author), space},
+            fieldBox("작성일자"), field("작성자", author), space},
         Row{field("시멘트강도(K=㎏/㎠)", boundNumber("kkgd", "9,999")), field("골재종류(쇄석/자연석)", kind),
             space},
         stretched(
