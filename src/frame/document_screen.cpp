@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace jaje {
 
@@ -64,7 +65,14 @@ QWidget *DocumentScreen::서류번호()
 
 Grid *DocumentScreen::documentList(std::vector<GridColumn> columns)
 {
+    // Columns of given widths are kept whole, beside the scroll bar.
+    int width = 0;
+    for (const GridColumn &column : columns)
+        width = column.width > 0 && width >= 0 ? width + column.width : -1;
     m_list = new Grid(m_document->reportName(), std::move(columns));
+    if (width > 0)
+        m_list->setMinimumWidth(width + m_list->verticalScrollBar()->sizeHint().width() +
+                                2 * m_list->frameWidth());
     m_list->setRows(m_document->rows());
     m_list->setCurrentRow(m_document->current());
     on(m_list, &Grid::chosen, [this] {
@@ -281,6 +289,8 @@ void DocumentScreen::storeLine(const Record &values)
 void DocumentScreen::start()
 {
     showCurrent();
+    if (m_list)
+        m_list->setFocus(); // the clerk moves through the documents first
 }
 
 void DocumentScreen::showCurrent()
