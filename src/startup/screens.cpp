@@ -1,5 +1,6 @@
 #include "startup/screens.h"
 
+#include "analysis/shipment_summary_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
@@ -65,6 +66,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<년마감>("년마감", Modality::Modeless);
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
+    screens.add<Form1>("일출하집계");
     return screens;
 }
 
