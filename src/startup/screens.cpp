@@ -1,5 +1,6 @@
 #include "startup/screens.h"
 
+#include "analysis/production_cost_screen.h"
 #include "analysis/shipment_summary_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
@@ -67,6 +68,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
     screens.add<Form1>("일출하집계");
+    screens.add<생산원가분석>("생산원가분석", Modality::Modeless);
     return screens;
 }
 

@@ -35,7 +35,22 @@ void GridModel::show(Table rows, std::vector<GridColumn> columns)
     m_rows = std::move(rows);
     m_readers = readersOf(m_rows);
     m_columns = std::move(columns);
+    bindLettering();
     endResetModel();
+}
+
+void GridModel::letterRows(const std::optional<Condition> &condition, QColor colour)
+{
+    m_lettered = condition;
+    m_letteringColour = colour;
+    bindLettering();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+void GridModel::bindLettering()
+{
+    m_isLettered = m_lettered && !m_rows.fields().empty() ? m_lettered->over(m_rows) : Condition::Test();
 }
 
 bool GridModel::holdsText(int column) const
@@ -69,6 +84,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return isMarked(index.row())              ? QVariant(m_markedRowColour)
                : index.column() == m_markedColumn ? QVariant(QColor(Qt::yellow))
                                                   : QVariant();
+    if (role == Qt::ForegroundRole)
+        return m_isLettered && m_isLettered(index.row()) ? QVariant(m_letteringColour) : QVariant();
     if (role == Qt::FontRole && index.column() == m_markedColumn) {
         QFont bold;
         bold.setBold(true);
