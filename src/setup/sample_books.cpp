@@ -2,6 +2,7 @@
 
 #include "platform/sql/transaction.h"
 #include "setup/sample_production.h"
+#include "setup/sample_analysis.h"
 #include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
 
@@ -41,6 +42,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleCellMap(books.directory, masters);
     storeSampleFirm(books.directory);
     storeSampleQuality(books.directory, books.today, random);
+    storeSampleAnalysis(books.directory, materials, sales, books.today);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

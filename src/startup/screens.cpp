@@ -1,5 +1,6 @@
 #include "startup/screens.h"
 
+#include "analysis/monthly_slips_screen.h"
 #include "analysis/production_cost_screen.h"
 #include "analysis/shipment_summary_screen.h"
 #include "frame/approval_dialog.h"
@@ -69,6 +70,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<명세서등록>("명세서등록");
     screens.add<Form1>("일출하집계");
     screens.add<생산원가분석>("생산원가분석", Modality::Modeless);
+    screens.add<월별전표>("월별전표", Modality::Modeless);
     return screens;
 }
 
