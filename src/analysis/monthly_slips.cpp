@@ -20,15 +20,24 @@ struct KeyPart {
 
 // The parts of the keys of the tags A to K.
 const std::vector<std::vector<KeyPart>> tagKeys{
-    {{"K21_DATE", Part::Date}, {"K21_IO_TAG", Part::Text}, {"K21_12CODE", Part::Text}, {"K21_SLIPNO", Part::Slip},
+    {{"K21_DATE", Part::Date},
+     {"K21_IO_TAG", Part::Text},
+     {"K21_12CODE", Part::Text},
+     {"K21_SLIPNO", Part::Slip},
      {"K21_SERIAL", Part::Line}},
     {{"K21_DATE", Part::Date}, {"K21_IO_TAG", Part::Text}, {"K21_SLIPNO", Part::Slip}},
     {{"K21_DATE", Part::Date}, {"K21_12CODE", Part::Text}, {"K21_11CODE", Part::Text}},
     {{"K21_12CODE", Part::Text}, {"K21_DATE", Part::Date}},
     {{"K21_11CODE", Part::Text}, {"K21_DATE", Part::Date}},
     {{"K21_SLIPNO", Part::Slip}, {"K21_DATE", Part::Date}, {"K21_IO_TAG", Part::Text}},
-    {{"K21_DATE", Part::Date}, {"K21_SLIPNO", Part::Slip}, {"K21_12CODE", Part::Text}, {"K21_11CODE", Part::Text}},
-    {{"K21_12CODE", Part::Text}, {"K21_DATE", Part::Date}, {"K21_SLIPNO", Part::Slip}, {"K21_11CODE", Part::Text}},
+    {{"K21_DATE", Part::Date},
+     {"K21_SLIPNO", Part::Slip},
+     {"K21_12CODE", Part::Text},
+     {"K21_11CODE", Part::Text}},
+    {{"K21_12CODE", Part::Text},
+     {"K21_DATE", Part::Date},
+     {"K21_SLIPNO", Part::Slip},
+     {"K21_11CODE", Part::Text}},
     {{"K21_12CODE", Part::Text}, {"K21_11CODE", Part::Text}, {"K21_DATE", Part::Date}},
     {{"K21_12COMP", Part::Text}, {"K21_DATE", Part::Date}},
     {{"K21_11INVE", Part::Text}, {"K21_DATE", Part::Date}},
@@ -80,7 +89,8 @@ std::vector<int> orderOf(const Table &month, const std::vector<KeyPart> &parts)
 
 QString monthlySlipFile(const QString &sharedDataFolder, int year, int month)
 {
-    return locate(sharedDataFolder, QString("T21_%1%2.dbf").arg(year % 100, 2, 10, QChar('0')).arg(month, 2, 10, QChar('0')));
+    return locate(sharedDataFolder,
+                  QString("T21_%1%2.dbf").arg(year % 100, 2, 10, QChar('0')).arg(month, 2, 10, QChar('0')));
 }
 
 std::vector<SlipTag> f_db210(const Table &month, const QString &yy, const QString &mm)
@@ -95,7 +105,8 @@ std::vector<SlipTag> f_db210(const Table &month, const QString &yy, const QStrin
 int nuge_input(Books &books, const QString &sharedDataFolder, QDate S_DATE, QDate L_DATE)
 {
     std::vector<Table> months;
-    for (QDate month(S_DATE.year(), S_DATE.month(), 1); month.isValid() && month <= L_DATE; month = month.addMonths(1)) {
+    for (QDate month(S_DATE.year(), S_DATE.month(), 1); month.isValid() && month <= L_DATE;
+         month = month.addMonths(1)) {
         const QString file = monthlySlipFile(sharedDataFolder, month.year(), month.month());
         if (QFile::exists(file))
             months.push_back(DbaseFile(file).read());

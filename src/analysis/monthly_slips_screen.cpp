@@ -10,15 +10,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 namespace jaje {
 namespace {
 
 std::vector<GridColumn> slipColumns()
 {
-    return {{"일자", "K21_DATE"},   {"구분", "K21_IO_TAG"},   {"전표번호", "K21_SLIPNO"}, {"순번", "K21_SERIAL"},
-            {"코드", "K21_12CODE"}, {"거래처명", "K21_12COMP"}, {"코드", "K21_11CODE"}, {"품목명", "K21_11INVE"},
-            {"규격", "K21_11SIZE"}, {"단위", "K21_UNIT"},     {"수량", "K21_QTY", "999,999.99"},
+    return {{"일자", "K21_DATE"},
+            {"구분", "K21_IO_TAG"},
+            {"전표번호", "K21_SLIPNO"},
+            {"순번", "K21_SERIAL"},
+            {"코드", "K21_12CODE"},
+            {"거래처명", "K21_12COMP"},
+            {"코드", "K21_11CODE"},
+            {"품목명", "K21_11INVE"},
+            {"규격", "K21_11SIZE"},
+            {"단위", "K21_UNIT"},
+            {"수량", "K21_QTY", "999,999.99"},
             {"단가", "K21_PRI", "999,999,999"}};
 }
 
@@ -41,13 +50,13 @@ std::vector<GridColumn> slipColumns()
     m_from->setValue({today.year(), today.month(), 1});
     m_to->setValue(today);
     setMinimumSize(900, 520);
-    setContent(Column{
-        Row{Group("월별 전표", Row{field("작업월", m_month), field("인덱스", m_tag),
-                                   button("Command1", "인덱스 작성", [this] { showMonth(); })}),
-            Group("누계 파일", Row{field("부 터", m_from), field("까 지", m_to),
-                                   button("Command2", "누계파일 작성", [this] { gather(); })}),
-            space},
-        Row{m_message, space}, stretched(m_slips), Row{space, closeButton("Command3", "종  료")}});
+    setContent(Column{Row{Group("월별 전표", Row{field("작업월", m_month), field("인덱스", m_tag),
+                                                 button("Command1", "인덱스 작성", [this] { showMonth(); })}),
+                          Group("누계 파일", Row{field("부 터", m_from), field("까 지", m_to),
+                                                 button("Command2", "누계파일 작성", [this] { gather(); })}),
+                          space},
+                      Row{m_message, space}, stretched(m_slips),
+                      Row{space, closeButton("Command3", "종  료")}});
 }
 
 QString 월별전표::sharedDataFolder() const

@@ -63,7 +63,8 @@ Table grouped(const Table &lines, const QStringList &keys, CostSetting setting, 
         return groups;
     Outputs amounts;
     for (const CostMaterial &material : costMaterials)
-        amounts.emplace_back(material.column, rounded(col(material.column) * Expr(prices[material.price].number())));
+        amounts.emplace_back(material.column,
+                             rounded(col(material.column) * Expr(prices[material.price].number())));
     return groups.with(amounts);
 }
 
@@ -146,7 +147,8 @@ Table materialUse(const Table &log, Period period, CostView view, CostSetting se
     const Decimal volume = result.total("루베");
     for (int row = 0; row < result.rowCount(); ++row) {
         const TableRow line = result[row];
-        result.set(row, "대비", isAmounts ? shareText(amountOf(line), grand) : shareText(line["루베"].number(), volume));
+        result.set(row, "대비",
+                   isAmounts ? shareText(amountOf(line), grand) : shareText(line["루베"].number(), volume));
     }
     if (isAmounts) {
         totals.set("대비", grand.isZero() ? QString() : Mask("999,999,999,999").format(grand).trimmed());
@@ -176,7 +178,8 @@ Table 기간중월별(const Table &log, Period period, CostView view, CostSettin
                                                      : QStringList{"일자", "규격"};
     Outputs outputs{last("일자1", "일자"), last("규격1", "규격")};
     for (int month = 1; month <= 12; ++month)
-        outputs.push_back(sum("금액" + QString::number(month), when(monthNumber("일자") == Decimal(month), value)));
+        outputs.push_back(
+            sum("금액" + QString::number(month), when(monthNumber("일자") == Decimal(month), value)));
     Table result = firstStep.groupBy(keys, outputs);
     Expr rowTotal = col("금액1");
     for (int month = 2; month <= 12; ++month)

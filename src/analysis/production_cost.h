@@ -30,8 +30,9 @@ Record unitPrices(Books &books);
 // Stores one price into that row, which it makes when there is none.
 void storeUnitPrice(Books &books, const QString &price, Decimal value);
 
-// The first page (매입소모일보, a name that the purchase report has taken): a row for each group of the view, by its date, then 합계 and, for the amounts, 대비%.
-// An amount is rounded to whole won for each group and material. A share of a zero total is left blank.
+// The first page (매입소모일보, a name that the purchase report has taken): a row for each group of the view,
+// by its date, then 합계 and, for the amounts, 대비%. An amount is rounded to whole won for each group and
+// material. A share of a zero total is left blank.
 Table materialUse(const Table &log, Period period, CostView view, CostSetting setting, const Record &prices);
 // The second page: each group's cost, or its volume, in the columns of its calendar months whatever the year,
 // then 합계 and 대비%.

@@ -7,8 +7,8 @@
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace jaje {
 namespace {

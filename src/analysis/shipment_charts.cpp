@@ -31,7 +31,9 @@ QString chartData(const ShipmentChart &chart, const Table &summary)
     data += lineEnd;
     for (const QString &series : chart.series) {
         for (const TableRow &row : summary)
-            data += '\t' + row[series].number().rounded(chart.places).toString(chart.places).rightJustified(chart.width);
+            data +=
+                '\t' +
+                row[series].number().rounded(chart.places).toString(chart.places).rightJustified(chart.width);
         data += lineEnd;
     }
     return data;

@@ -18,7 +18,8 @@ struct ShipmentChart {
 std::optional<ShipmentChart> chartOf(ShipmentView view);
 
 // The data that a chart takes: a line of labels, each after a tab, then a line for each series, each value
-// right-aligned in the chart's width after a tab; every line ends in CR LF. A value too wide keeps its digits.
+// right-aligned in the chart's width after a tab; every line ends in CR LF. A value too wide keeps its
+// digits.
 QString chartData(const ShipmentChart &chart, const Table &summary);
 
 struct ChartValues {

@@ -29,25 +29,79 @@ struct ViewDefinition {
 const std::vector<ViewDefinition> &views()
 {
     static const std::vector<ViewDefinition> all{
-        {ShipmentView::Vehicle, "Command2", "차 량 별", "CAR_SONG", "차 량 별 출하일보",
-         {{"차번호", "CNO"}, {"기사명", "NAME"}, {"출하량", "출하량", volume}, {"회차량", "회차량", volume},
-          {"삭제량", "삭제량", volume}, {"총출하량", "총출하량", volume}, {"회전수", "회전수", "9,999"}}},
-        {ShipmentView::Hour, "Command3", "시간별출하", "TIME_SONG", "시간대 별 출하일보",
+        {ShipmentView::Vehicle,
+         "Command2",
+         "차 량 별",
+         "CAR_SONG",
+         "차 량 별 출하일보",
+         {{"차번호", "CNO"},
+          {"기사명", "NAME"},
+          {"출하량", "출하량", volume},
+          {"회차량", "회차량", volume},
+          {"삭제량", "삭제량", volume},
+          {"총출하량", "총출하량", volume},
+          {"회전수", "회전수", "9,999"}}},
+        {ShipmentView::Hour,
+         "Command3",
+         "시간별출하",
+         "TIME_SONG",
+         "시간대 별 출하일보",
          {{"시간", "TIME1"}, {"출하량", "출하량", volume}}},
-        {ShipmentView::Receipt, "Command4", "인수증별", "INSU_SONG", "인수증 매수별 출하일보",
-         {{"코드", "SCODE"}, {"거 래 처 명", "SAHO"}, {"코드", "HCODE"}, {"현 장 명", "HYUN"}, {"코드", "BCODE"},
-          {"배합명", "BHAP"}, {"출하량", "출하량", volume}, {"매수", "CNT1", "9,999"}}},
-        {ShipmentView::Customer, "Command5", "거래처별", "HYUN_SONG", "거래처별 출하일보",
-         {{"코드", "SCODE"}, {"거 래 처 명", "SAHO"}, {"코드", "HCODE"}, {"현 장 명", "HYUN"}, {"코드", "BCODE"},
-          {"배합명", "BHAP"}, {"출하량", "출하량", volume}}},
-        {ShipmentView::Mix, "Command6", "규 격 별", "TYPE_SONG", "규 격 별 출하일보",
-         {{"코드", "BCODE"}, {"배합명", "BHAP"}, {"출하량", "출하량", volume}}},
-        {ShipmentView::Detail, "Command7", "거래처상세", "SANG_SONG", "거래처 상세별 출하일보",
-         {{"코드", "SCODE"}, {"거 래 처 명", "SAHO"}, {"코드", "HCODE"}, {"현 장 명", "HYUN"}, {"코드", "BCODE"},
-          {"배합명", "BHAP"}, {"송장번호", "CONO"}, {"차번호", "CNO"}, {"기사명", "NAME"}, {"시 간", "TIME"},
+        {ShipmentView::Receipt,
+         "Command4",
+         "인수증별",
+         "INSU_SONG",
+         "인수증 매수별 출하일보",
+         {{"코드", "SCODE"},
+          {"거 래 처 명", "SAHO"},
+          {"코드", "HCODE"},
+          {"현 장 명", "HYUN"},
+          {"코드", "BCODE"},
+          {"배합명", "BHAP"},
+          {"출하량", "출하량", volume},
+          {"매수", "CNT1", "9,999"}}},
+        {ShipmentView::Customer,
+         "Command5",
+         "거래처별",
+         "HYUN_SONG",
+         "거래처별 출하일보",
+         {{"코드", "SCODE"},
+          {"거 래 처 명", "SAHO"},
+          {"코드", "HCODE"},
+          {"현 장 명", "HYUN"},
+          {"코드", "BCODE"},
+          {"배합명", "BHAP"},
           {"출하량", "출하량", volume}}},
-        {ShipmentView::Month, "Command8", "월 별 출하", "MON_SONG", "월 별 출하현황",
-         {{"월별", "월별"}, {"민수출하량", "민수출하량", volume}, {"관수출하량", "관수출하량", volume},
+        {ShipmentView::Mix,
+         "Command6",
+         "규 격 별",
+         "TYPE_SONG",
+         "규 격 별 출하일보",
+         {{"코드", "BCODE"}, {"배합명", "BHAP"}, {"출하량", "출하량", volume}}},
+        {ShipmentView::Detail,
+         "Command7",
+         "거래처상세",
+         "SANG_SONG",
+         "거래처 상세별 출하일보",
+         {{"코드", "SCODE"},
+          {"거 래 처 명", "SAHO"},
+          {"코드", "HCODE"},
+          {"현 장 명", "HYUN"},
+          {"코드", "BCODE"},
+          {"배합명", "BHAP"},
+          {"송장번호", "CONO"},
+          {"차번호", "CNO"},
+          {"기사명", "NAME"},
+          {"시 간", "TIME"},
+          {"출하량", "출하량", volume}}},
+        {ShipmentView::Month,
+         "Command8",
+         "월 별 출하",
+         "MON_SONG",
+         "월 별 출하현황",
+         {{"월별", "월별"},
+          {"민수출하량", "민수출하량", volume},
+          {"관수출하량", "관수출하량", volume},
           {"총출하량", "총출하량", volume}}},
     };
     return all;
@@ -87,7 +141,8 @@ Form1::Form1(Workstation &workstation, QWidget *parent)
     std::vector<Item> viewButtons;
     for (const ViewDefinition &definition : views()) {
         const ShipmentView view = definition.view;
-        viewButtons.emplace_back(button(definition.name, definition.caption, [this, view] { showView(view); }));
+        viewButtons.emplace_back(
+            button(definition.name, definition.caption, [this, view] { showView(view); }));
     }
     QPushButton *run = button("Command1", "일 집계시작", [this] { 일집계(); });
     QPushButton *print = button("Command9", "인쇄", [this] { 인쇄(); });
@@ -119,11 +174,11 @@ Form1::Form1(Workstation &workstation, QWidget *parent)
                    note("집계 범위는 1개월에 한해 일일 또는 수일간의 작업이 가능.")},
             space, field("부 터", m_from), fromCaption, field("까 지", m_to), toCaption},
         Group("작업진행상황 표시판", Row{m_message, space}),
-        stretched(Group("일 출하 집계",
-                        Column{Row(commands),
-                               Row{m_title, space, previewBox("Check1", "미리보기"), layoutBox("Check2"), quit},
-                               stretched(Row{stretched(m_grid, 3), stretched(m_chart, 2)}),
-                               Row{space, field("총합계:", m_total), "m3"}}))});
+        stretched(Group("일 출하 집계", Column{Row(commands),
+                                               Row{m_title, space, previewBox("Check1", "미리보기"),
+                                                   layoutBox("Check2"), quit},
+                                               stretched(Row{stretched(m_grid, 3), stretched(m_chart, 2)}),
+                                               Row{space, field("총합계:", m_total), "m3"}}))});
 
     const QDate yesterday = ws.today().addDays(-1);
     m_from->setValue(yesterday);
@@ -144,9 +199,9 @@ QString Form1::reportName() const
 
 Record Form1::reportVariables() const
 {
-    return {{"S_DATE", start_date}, {"L_DATE", last_date}, {"start_date", start_date},
-            {"last_date", last_date}, {"lcyy", lcyy},     {"tmg1", tmg1},
-            {"tmg2", tmg2},           {"prt_chk", prt_chk}, {"lube_total", lube_total},
+    return {{"S_DATE", start_date},   {"L_DATE", last_date}, {"start_date", start_date},
+            {"last_date", last_date}, {"lcyy", lcyy},        {"tmg1", tmg1},
+            {"tmg2", tmg2},           {"prt_chk", prt_chk},  {"lube_total", lube_total},
             {"ga_total", ga_total}};
 }
 

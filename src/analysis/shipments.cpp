@@ -59,9 +59,8 @@ Table byMix(const Table &song)
 Table bySlip(const Table &song)
 {
     return song
-        .groupBy({"SCODE", "HCODE", "BCODE", "CONO"},
-                 {"SCODE", "SAHO", "HCODE", "HYUN", "BCODE", "BHAP", "CONO", "CNO", "NAME", "TIME",
-                  sum("출하량", "LUBE")})
+        .groupBy({"SCODE", "HCODE", "BCODE", "CONO"}, {"SCODE", "SAHO", "HCODE", "HYUN", "BCODE", "BHAP",
+                                                       "CONO", "CNO", "NAME", "TIME", sum("출하량", "LUBE")})
         .orderBy({"SCODE", "HCODE", "CONO"});
 }
 

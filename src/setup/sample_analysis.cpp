@@ -14,8 +14,9 @@ namespace {
 constexpr std::uint64_t seed = 20;
 const Decimal fullLoad = 6;
 
-const QStringList vehicles{"12가3401", "12가3402", "12가3403", "12가3404", "12가3405", "34나1106", "34나1107", "34나1108",
-                           "34나1109", "56다2210", "56다2211", "56다2212", "56다2213", "78라5514", "78라5515"};
+const QStringList vehicles{"12가3401", "12가3402", "12가3403", "12가3404", "12가3405",
+                           "34나1106", "34나1107", "34나1108", "34나1109", "56다2210",
+                           "56다2211", "56다2212", "56다2213", "78라5514", "78라5515"};
 const QStringList drivers{"김철수", "이영호", "박민수", "최동욱", "정상훈", "강대식", "조현우", "윤성진",
                           "장기철", "임재현", "한승우", "오병철", "서정민", "신동수", "권혁진"};
 
@@ -30,9 +31,11 @@ void appendRows(const QString &path, const std::vector<Record> &rows)
 Table concreteSales(Connection &sales, QDate first, QDate today)
 {
     return sales
-        .read(Select("pdrt310")
-                  .columns("d31_date, d11_code, d11_cname, d16_code, d16_cname, d14_code, d14_name, d31_chgb, d31_qty")
-                  .where(Sql("d31_date >= ? AND d31_date <= ? AND d14_code LIKE '01%'", {first, today})))
+        .read(
+            Select("pdrt310")
+                .columns(
+                    "d31_date, d11_code, d11_cname, d16_code, d16_cname, d14_code, d14_name, d31_chgb, d31_qty")
+                .where(Sql("d31_date >= ? AND d31_date <= ? AND d14_code LIKE '01%'", {first, today})))
         .orderBy({"d31_date"});
 }
 
@@ -57,20 +60,21 @@ std::vector<Record> deliverySlips(const Table &sold, SampleRandom &random)
             const int truck = random.below(int(vehicles.size()));
             const int state = sale["d31_chgb"].text() == "2" ? 5 : random.chance(1) ? 1 : 0;
             const QTime time(random.between(7, 17), random.below(60));
-            slips.push_back({{"DATE", day},
-                             {"SCODE", sale["d11_code"]},
-                             {"SAHO", sale["d11_cname"]},
-                             {"HCODE", sale["d16_code"]},
-                             {"HYUN", sale["d16_cname"]},
-                             {"BCODE", sale["d14_code"]},
-                             {"BHAP", sale["d14_name"]},
-                             {"HONHWA", random.chance(70) ? "AE" : "고성능"},
-                             {"LUBE", load},
-                             {"CNO", vehicles[truck]},
-                             {"NAME", drivers[truck]},
-                             {"CONO", day.toString("MMdd") + QString::number(++number).rightJustified(4, '0')},
-                             {"TIME", time.toString("hh:mm")},
-                             {"CHEK", state}});
+            slips.push_back(
+                {{"DATE", day},
+                 {"SCODE", sale["d11_code"]},
+                 {"SAHO", sale["d11_cname"]},
+                 {"HCODE", sale["d16_code"]},
+                 {"HYUN", sale["d16_cname"]},
+                 {"BCODE", sale["d14_code"]},
+                 {"BHAP", sale["d14_name"]},
+                 {"HONHWA", random.chance(70) ? "AE" : "고성능"},
+                 {"LUBE", load},
+                 {"CNO", vehicles[truck]},
+                 {"NAME", drivers[truck]},
+                 {"CONO", day.toString("MMdd") + QString::number(++number).rightJustified(4, '0')},
+                 {"TIME", time.toString("hh:mm")},
+                 {"CHEK", state}});
         }
     }
     return slips;
@@ -87,7 +91,8 @@ std::vector<Record> productionLog(const Table &sold, QDate first, SampleRandom &
     std::vector<Record> log;
     QDate day;
     int line = 0;
-    for (const auto &[key, volume] : volumes) {
+    for (const auto &[key, produced] : volumes) {
+        const Decimal volume = produced; // a lambda may not take a structured binding
         if (key.first != day) {
             day = key.first;
             line = 0;
@@ -166,10 +171,16 @@ void storeSampleAnalysis(const QString &directory, Connection &materials, Connec
     std::ranges::copy_if(slips, std::back_inserter(lastDay),
                          [&](const Record &slip) { return slip["DATE"].date() == today.addDays(-1); });
     appendRows(locate(directory, local::song), lastDay);
-    appendRows(locate(directory, local::sengsan), productionLog(sold, QDate(today.year(), today.month(), 1).addMonths(-4), random));
-    appendRows(locate(directory, local::원가),
-                {{{"c1g", 92}, {"c2g", 68}, {"s1g", 21000}, {"s2g", 18500}, {"g1g", 19000}, {"g2g", 17500},
-                  {"ag", 1350}, {"ag1", 2100}}});
+    appendRows(locate(directory, local::sengsan),
+               productionLog(sold, QDate(today.year(), today.month(), 1).addMonths(-4), random));
+    appendRows(locate(directory, local::원가), {{{"c1g", 92},
+                                                 {"c2g", 68},
+                                                 {"s1g", 21000},
+                                                 {"s2g", 18500},
+                                                 {"g1g", 19000},
+                                                 {"g2g", 17500},
+                                                 {"ag", 1350},
+                                                 {"ag1", 2100}}});
     storeMonthlySlipTables(directory, materials, today);
 }
 

@@ -1,8 +1,8 @@
 #include "setup/sample_books.h"
 
 #include "platform/sql/transaction.h"
-#include "setup/sample_production.h"
 #include "setup/sample_analysis.h"
+#include "setup/sample_production.h"
 #include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
 

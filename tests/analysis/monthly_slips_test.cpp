@@ -15,9 +15,9 @@ using namespace clerk;
 
 Record slip(QDate day, const char *direction, int number, int line, const QString &supplier = "0001")
 {
-    return {{"K21_DATE", day},       {"K21_IO_TAG", direction}, {"K21_SLIPNO", number},
-            {"K21_SERIAL", line},    {"K21_12CODE", supplier},  {"K21_12COMP", "대성산업"},
-            {"K21_11CODE", "010001"}, {"K21_11INVE", "시멘트"}, {"K21_QTY", number}};
+    return {{"K21_DATE", day},        {"K21_IO_TAG", direction}, {"K21_SLIPNO", number},
+            {"K21_SERIAL", line},     {"K21_12CODE", supplier},  {"K21_12COMP", "대성산업"},
+            {"K21_11CODE", "010001"}, {"K21_11INVE", "시멘트"},  {"K21_QTY", number}};
 }
 
 // Monthly tables of the older system in the start directory's DAT, as drive C: finds them.
@@ -75,9 +75,15 @@ TEST_F(MonthlySlips, GatherWholeMonthsInCalendarOrderPassingByTheMissingOnes)
 
 TEST(SlipTags, OrderTheSlipsByTheirKeysNumbersRightAligned)
 {
-    const Table month = tableOf({{"K21_DATE", Kind::Date}, {"K21_IO_TAG"}, {"K21_SLIPNO", Kind::Number},
-                                 {"K21_SERIAL", Kind::Number}, {"K21_12CODE"}, {"K21_12COMP"}, {"K21_11CODE"},
-                                 {"K21_11INVE"}, {"K21_QTY", Kind::Number}},
+    const Table month = tableOf({{"K21_DATE", Kind::Date},
+                                 {"K21_IO_TAG"},
+                                 {"K21_SLIPNO", Kind::Number},
+                                 {"K21_SERIAL", Kind::Number},
+                                 {"K21_12CODE"},
+                                 {"K21_12COMP"},
+                                 {"K21_11CODE"},
+                                 {"K21_11INVE"},
+                                 {"K21_QTY", Kind::Number}},
                                 {slip({2015, 3, 4}, "2", 12, 1), slip({2015, 3, 3}, "2", 7, 1),
                                  slip({2015, 3, 3}, "1", 12, 2), slip({2015, 3, 3}, "1", 12, 1, "0002")});
     const std::vector<SlipTag> tags = f_db210(month, "15", "03");

@@ -14,12 +14,8 @@ using namespace clerk;
 
 Record line(QDate day, const QString &spec, int volume, const char *cement, int sand, int admixture4)
 {
-    return {{"TDATE", day},
-            {"TYPE", spec},
-            {"m3", volume},
-            {"CJ", *Decimal::parse(QString(cement))},
-            {"MJ", sand},
-            {"CA4", admixture4}};
+    return {{"TDATE", day}, {"TYPE", spec},     {"m3", volume}, {"CJ", *Decimal::parse(QString(cement))},
+            {"MJ", sand},   {"CA4", admixture4}};
 }
 
 // Three lines: one spec on two March days with 0.3 and 0.4 kg of cement, another in May. Cement costs 1 won a
@@ -59,11 +55,10 @@ TEST_F(CostBooks, OpensOnTheSpecsAtTheirAmountsOverTheWholeLog)
     // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; the spec's rows come by their last day.
     // Amounts 1 + 500 + 50 = 551 and 2 + 500 = 502 of 1,053: 52.33 and 47.67 percent. The fourth admixture
     // has no column but counts in the grand total, and the shares are those of 1,053.
-    EXPECT_EQ(rowsOf("Grid1"),
-              QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
-                           "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
-                           "|합계|0|3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
-                           "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}));
+    EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
+                                            "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
+                                            "|합계|0|3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
+                                            "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}));
 }
 
 TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
@@ -78,21 +73,29 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
     };
     const std::vector<Case> cases{
         // On the day view each row is a day: 0.3 and 0.4 kg round to nothing.
-        {"일자별", "금액", 0,
+        {"일자별",
+         "금액",
+         0,
          {"2026.03.02|25-24-150|10|0|0|0|200|0|0|0|0|0|0|0|0| 23.76",
           "2026.03.03|25-24-150|30|0|0|0|300|0|0|0|0|0|0|0|0| 28.52",
-          "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.72", "|합계|0|2|0|0|1,000|0|0|0|0|0|0|0|0|1,052",
-          "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}},
-        {"규격별", "수량", 0,
+          "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.72",
+          "|합계|0|2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}},
+        {"규격별",
+         "수량",
+         0,
          {"2026.03.03|25-24-150|40|0.70|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 40.00",
           "2026.05.04|25-21-120|60|1.50|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 60.00",
           "|합계|100|2.20|0.00|0.00|10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00"}},
         // The month page groups the days first, so its grand total is that of the day view.
-        {"규격별", "금액", 1,
+        {"규격별",
+         "금액",
+         1,
          {"2026.05.04|25-21-120|0|0|0|0|502|0|0|0|0|0|0|0|502",
           "2026.03.03|25-24-150|0|0|550|0|0|0|0|0|0|0|0|0|550", "|합계|0|0|550|0|502|0|0|0|0|0|0|0|1,052",
           "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|0"}},
-        {"일자별/규격별", "수량", 1,
+        {"일자별/규격별",
+         "수량",
+         1,
          {"2026.03.02|25-24-150|0.00|0.00|10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|10.00",
           "2026.03.03|25-24-150|0.00|0.00|30.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|30.00",
           "2026.05.04|25-21-120|0.00|0.00|0.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|60.00",
@@ -156,15 +159,15 @@ TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBla
     Table withMaterials = log;
     for (const CostMaterial &material : costMaterials)
         withMaterials = withMaterials.with({{material.used, Expr(Decimal())}});
-    const Table months =
-        기간중월별(withMaterials, {{2025, 1, 1}, {2026, 12, 31}}, CostView::Spec, CostSetting::Quantities, {});
+    const Table months = 기간중월별(withMaterials, {{2025, 1, 1}, {2026, 12, 31}}, CostView::Spec,
+                                    CostSetting::Quantities, {});
     EXPECT_EQ(months[0]["금액3"].number(), 30);
     EXPECT_EQ(months[0]["금액7"].number(), 5);
     EXPECT_EQ(months[0]["합계"].number(), 35);
 
     // A period that ends before it starts holds the appended rows alone, with no share of a zero total.
-    const Table none =
-        materialUse(withMaterials, {{2026, 12, 31}, {2025, 1, 1}}, CostView::Spec, CostSetting::Quantities, {});
+    const Table none = materialUse(withMaterials, {{2026, 12, 31}, {2025, 1, 1}}, CostView::Spec,
+                                   CostSetting::Quantities, {});
     ASSERT_EQ(none.rowCount(), 1);
     EXPECT_EQ(none[0]["규격"].text(), "합계");
     EXPECT_EQ(none[0]["대비"].text(), "");

@@ -13,8 +13,8 @@ namespace {
 
 using namespace clerk;
 
-Record slip(QDate date, const QString &customer, const QString &mix, const char *volume, const QString &vehicle,
-            const QString &number, const QString &time, int state)
+Record slip(QDate date, const QString &customer, const QString &mix, const char *volume,
+            const QString &vehicle, const QString &number, const QString &time, int state)
 {
     const bool isPublic = customer.trimmed().startsWith('2');
     return {{"DATE", date},
@@ -87,7 +87,8 @@ TEST_F(ShipmentDay, SummarisesTheDayInEachViewWithItsTotal)
         // The rows leave the deleted and returned loads out, the total not.
         {"거래처별",
          "거래처별 출하일보",
-         {"  2001|시청|0001|도로공사|25-21-120|25-21-120|5.50", "100001|한빛건설|0001|한빛아파트|25-24-150|25-24-150|6.00"},
+         {"  2001|시청|0001|도로공사|25-21-120|25-21-120|5.50",
+          "100001|한빛건설|0001|한빛아파트|25-24-150|25-24-150|6.00"},
          "22.00"},
         {"규 격 별", "규 격 별 출하일보", {"25-21-120|25-21-120|5.50", "25-24-150|25-24-150|6.00"}, "22.00"},
         {"거래처상세",
@@ -168,10 +169,21 @@ TEST_F(ShipmentDay, LeavingTheStartDateCopiesItIntoTheEnd)
 
 TEST(ShipmentCharts, WriteTheirDataAsTabbedLinesOfFixedWidths)
 {
-    const Table song = tableOf({{"DATE", Kind::Date}, {"SCODE"}, {"LUBE", Kind::Number}, {"CNO"}, {"NAME"}, {"CHEK", Kind::Number}, {"TIME"}},
-                               {{{"DATE", QDate(2025, 3, 2)}, {"SCODE", "2001"}, {"LUBE", 12000}, {"CNO", "12가 "}, {"TIME", "07:10"}},
-                                {{"DATE", QDate(2026, 3, 9)}, {"SCODE", "1001"}, {"LUBE", 6}, {"CNO", "12가 "}, {"TIME", "07:40"}},
-                                {{"DATE", QDate(2026, 11, 9)}, {"SCODE", "1001"}, {"LUBE", 5}, {"CNO", "34나"}, {"TIME", "13:00"}}});
+    const Table song = tableOf(
+        {{"DATE", Kind::Date},
+         {"SCODE"},
+         {"LUBE", Kind::Number},
+         {"CNO"},
+         {"NAME"},
+         {"CHEK", Kind::Number},
+         {"TIME"}},
+        {{{"DATE", QDate(2025, 3, 2)},
+          {"SCODE", "2001"},
+          {"LUBE", 12000},
+          {"CNO", "12가 "},
+          {"TIME", "07:10"}},
+         {{"DATE", QDate(2026, 3, 9)}, {"SCODE", "1001"}, {"LUBE", 6}, {"CNO", "12가 "}, {"TIME", "07:40"}},
+         {{"DATE", QDate(2026, 11, 9)}, {"SCODE", "1001"}, {"LUBE", 5}, {"CNO", "34나"}, {"TIME", "13:00"}}});
     const auto data = [&](ShipmentView view) {
         return chartData(*chartOf(view), shipmentSummary(song, view));
     };
@@ -179,8 +191,9 @@ TEST(ShipmentCharts, WriteTheirDataAsTabbedLinesOfFixedWidths)
     EXPECT_EQ(data(ShipmentView::Vehicle), "\t12가 \t34나\r\n\t 2\t 1\r\n");
     EXPECT_EQ(data(ShipmentView::Hour), "\t07\t13\r\n\t12006.00\t   5.00\r\n");
     // March of both years in one row.
-    EXPECT_EQ(data(ShipmentView::Month), "\t 3\t11\r\n\t   12006.00\t       5.00\r\n\t       6.00\t       5.00\r\n"
-                                         "\t   12000.00\t       0.00\r\n");
+    EXPECT_EQ(data(ShipmentView::Month),
+              "\t 3\t11\r\n\t   12006.00\t       5.00\r\n\t       6.00\t       5.00\r\n"
+              "\t   12000.00\t       0.00\r\n");
     EXPECT_EQ(chartData(*chartOf(ShipmentView::Month), {}), "\r\n\r\n\r\n\r\n");
     EXPECT_FALSE(chartOf(ShipmentView::Customer));
 

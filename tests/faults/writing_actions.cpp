@@ -276,8 +276,12 @@ void storeAnalysisBooks(Office &office)
 {
     localTable(office.ws, local::송장).change([](DbaseTable &slips) {
         for (const char *number : {"0001", "0002"})
-            slips.append({{"DATE", QDate(2026, 3, 15)}, {"SCODE", "100001"}, {"LUBE", 6}, {"CNO", "1234"},
-                          {"CONO", number}, {"TIME", "08:00"}});
+            slips.append({{"DATE", QDate(2026, 3, 15)},
+                          {"SCODE", "100001"},
+                          {"LUBE", 6},
+                          {"CNO", "1234"},
+                          {"CONO", number},
+                          {"TIME", "08:00"}});
     });
     localTable(office.ws, local::song).change([](DbaseTable &song) { song.append({{"CONO", "9999"}}); });
     localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
@@ -529,7 +533,9 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"SlipsGathered", storeAnalysisBooks,
-         [](Desk &desk) { desk.onScreen<월별전표>([](QWidget &screen) { click(screen, "누계파일 작성"); }); }},
+         [](Desk &desk) {
+             desk.onScreen<월별전표>([](QWidget &screen) { click(screen, "누계파일 작성"); });
+         }},
         {"YearClosed",
          storeLocalMasters,
          [](Desk &desk) { desk.onScreen<년마감>([](QWidget &screen) { click(screen, "년마감"); }); },
