@@ -49,7 +49,9 @@ std::vector<GridColumn> slipColumns()
     m_month->setValue(today);
     m_from->setValue({today.year(), today.month(), 1});
     m_to->setValue(today);
-    setMinimumSize(900, 520);
+    setModal(false);
+    placeAt({ws.vleft, ws.vtop}); // beside the side panel, as the work screens
+    setMinimumSize(820, 480);
     setContent(Column{Row{Group("월별 전표", Row{field("작업월", m_month), field("인덱스", m_tag),
                                                  button("Command1", "인덱스 작성", [this] { showMonth(); })}),
                           Group("누계 파일", Row{field("부 터", m_from), field("까 지", m_to),

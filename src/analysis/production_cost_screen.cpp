@@ -125,8 +125,9 @@ QWidget *생산원가분석::pricePanel()
     std::vector<Item> caption;
     for (const char *letter : {"원", "재", "료", "단", "가"})
         caption.emplace_back(heading(letter));
-    const std::vector<Item> first(boxes.begin(), boxes.begin() + 7);
+    std::vector<Item> first(boxes.begin(), boxes.begin() + 7);
     std::vector<Item> second(boxes.begin() + 7, boxes.end());
+    first.emplace_back(space);
     second.emplace_back(space);
     auto *panel = new QWidget;
     Group("원재료단가 및 단위중량", Row{Column(caption), Column{Row(first), Row(second)}}).attachTo(panel);

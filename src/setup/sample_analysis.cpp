@@ -166,10 +166,15 @@ void storeSampleAnalysis(const QString &directory, Connection &materials, Connec
     const Table sold = concreteSales(sales, today.addYears(-1), today);
     const std::vector<Record> slips = deliverySlips(sold, random);
     appendRows(locate(directory, local::송장), slips);
-    // The period last summarised: the day before today.
+    // The period last summarised: the last day before today that has slips.
+    QDate summarised;
+    for (const Record &slip : slips) {
+        if (slip["DATE"].date() < today)
+            summarised = std::max(summarised, slip["DATE"].date());
+    }
     std::vector<Record> lastDay;
     std::ranges::copy_if(slips, std::back_inserter(lastDay),
-                         [&](const Record &slip) { return slip["DATE"].date() == today.addDays(-1); });
+                         [&](const Record &slip) { return slip["DATE"].date() == summarised; });
     appendRows(locate(directory, local::song), lastDay);
     appendRows(locate(directory, local::sengsan),
                productionLog(sold, QDate(today.year(), today.month(), 1).addMonths(-4), random));

@@ -1,11 +1,15 @@
 #include "analysis/shipment_charts.h"
 #include "analysis/shipment_summary_screen.h"
 #include "platform/print/document.h"
+#include "platform/print/pdf.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "support/outside.h"
 #include "workstation/local_tables.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace jaje {
@@ -134,6 +138,34 @@ TEST_F(ShipmentDay, PrintsTheViewShownWithItsChartUnderItsReportName)
     click(screen, "인쇄");
     EXPECT_TRUE(office.printing.previewed.back().layoutFile.endsWith("PRINT/HYUN_SONG.layout"));
     EXPECT_TRUE(office.printing.previewed.back().pictures.isEmpty()) << "a view without a chart";
+}
+
+TEST_F(ShipmentDay, EachViewPrintsItsRowsAndTotal)
+{
+    open(screen);
+    click(screen, "일 집계시작");
+    const std::vector<std::pair<QString, QStringList>> views{
+        {"차 량 별",
+         {"차량별출하일보", "1234김기사12.006.0012.002", "합계22.006.004.5022.004", "총합계:22.00m3"}},
+        {"시간별출하", {"07", "11.50", "합계22.00", "총합계(삭제·회차제외):11.50m3"}},
+        {"인수증별", {"100001한빛건설0001한빛아파트25-24-15025-24-15012.002", "합계22.004"}},
+        {"거래처별", {"2001시청0001도로공사25-21-12025-21-1205.50", "합계11.50"}},
+        {"규 격 별", {"25-21-12025-21-120AE5.50", "합계11.50"}},
+        {"거래처상세", {"00045678이기사09:054.50", "합계22.00", "총합계(삭제·회차제외):11.50m3"}},
+        {"월 별 출하", {"312.0010.0022.00"}},
+    };
+    for (const auto &[view, texts] : views) {
+        click(screen, view);
+        click(screen, "인쇄");
+        const PrintJob &job = office.printing.previewed.back();
+        const QString pdf =
+            QString::fromStdString(testing::TempDir()) + QFileInfo(job.layoutFile).baseName() + ".pdf";
+        writePdf(job, pdf);
+        const QString printed =
+            outputOf("pdftotext", {"-layout", pdf, "-"}).remove(QRegularExpression("\\s"));
+        for (const QString &text : texts)
+            EXPECT_TRUE(printed.contains(text)) << view.toStdString() << ": " << text.toStdString();
+    }
 }
 
 TEST_F(ShipmentDay, NoStillTakesTheDatesButCopiesNothing)
