@@ -8,7 +8,9 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QVBoxLayout>
+
 #include <QValueAxis>
+#include <cmath>
 
 namespace jaje {
 namespace {
@@ -55,6 +57,17 @@ QChart *chartOfData(const ShipmentChart &chart, const QString &data)
     bars->attachAxis(figures);
     figures->setMin(0);
     figures->applyNiceNumbers();
+    // Counts take whole steps, so that no label repeats.
+    if (chart.places == 0) {
+        const int top = std::max(1, int(std::ceil(figures->max())));
+        figures->setRange(0, top);
+        figures->setTickCount(top <= 10 ? top + 1 : 11);
+        if (top > 10)
+            figures->applyNiceNumbers();
+    }
+    labels->setTruncateLabels(false);
+    if (values.labels.size() > 5)
+        labels->setLabelsAngle(-60);
     drawn->legend()->setVisible(chart.series.size() > 1);
     drawn->legend()->setAlignment(Qt::AlignBottom);
     return drawn;

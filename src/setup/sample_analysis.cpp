@@ -53,9 +53,14 @@ std::vector<Record> deliverySlips(const Table &sold, SampleRandom &random)
             day = sale["d31_date"].date();
             number = 0;
         }
-        Decimal left = sale["d31_qty"].number();
-        while (left > Decimal()) {
-            const Decimal load = left > fullLoad ? fullLoad : left;
+        // Loads of even size, the last taking what the rounding leaves.
+        const Decimal volume = sale["d31_qty"].number();
+        int loads = 1;
+        while (volume > fullLoad * Decimal(loads))
+            ++loads;
+        Decimal left = volume;
+        for (int count = loads; count > 0; --count) {
+            const Decimal load = count == 1 ? left : volume.dividedBy(Decimal(loads), 2);
             left -= load;
             const int truck = random.below(int(vehicles.size()));
             const int state = sale["d31_chgb"].text() == "2" ? 5 : random.chance(1) ? 1 : 0;

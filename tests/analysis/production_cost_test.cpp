@@ -126,6 +126,18 @@ TEST_F(CostBooks, AnEditedPriceIsStoredAndCountsFromTheNextRefresh)
     EXPECT_EQ(textOf(again, "c1g"), "1,000");
 }
 
+TEST_F(CostLog, AClerkWhoMayOnlyLookCannotChangeAPrice)
+{
+    ws.logIn("kim", "김조회", "C");
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    office.messages.take();
+    fill(screen, "c1g", "5");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(office.messages.take().size(), 1);
+    EXPECT_EQ(localTable(ws, local::원가).read()[0]["c1g"].number(), 1);
+}
+
 TEST_F(CostBooks, PrintsEachPageUnderItsOwnReportName)
 {
     open(screen);

@@ -180,6 +180,23 @@ TEST_F(ShipmentDay, NoStillTakesTheDatesButCopiesNothing)
     EXPECT_TRUE(gridRows().isEmpty()) << "the month view shows an empty table";
 }
 
+TEST_F(ShipmentDay, F1ListsTheShipmentDaysOnTheLastOne)
+{
+    open(screen);
+    fill(screen, "Text1", "20260301");
+    QStringList offered;
+    inNextWindow([&](QWidget &list) {
+        offered = shownRows(*list.findChild<QTableView *>());
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_F1);
+    EXPECT_EQ(offered, QStringList({"2026.03.14", "2026.03.15"}));
+    EXPECT_EQ(textOf(screen, "Text1"), "2026.03.15");
+    EXPECT_EQ(textOf(screen, "Text2"), "2026.03.15");
+    ASSERT_TRUE(screen.focusWidget());
+    EXPECT_EQ(screen.focusWidget()->objectName(), "Text2");
+}
+
 TEST_F(ShipmentDay, LeavingTheStartDateCopiesItIntoTheEnd)
 {
     open(screen);
