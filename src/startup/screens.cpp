@@ -2,6 +2,7 @@
 
 #include "analysis/monthly_slips_screen.h"
 #include "analysis/production_cost_screen.h"
+#include "analysis/receivables_screen.h"
 #include "analysis/shipment_summary_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
@@ -70,6 +71,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<drive>("drive");
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
+    screens.add<미수조회>("미수조회");
     screens.add<Form1>("일출하집계");
     screens.add<생산원가분석>("생산원가분석", Modality::Modeless);
     screens.add<월별전표>("월별전표", Modality::Modeless);
