@@ -177,6 +177,14 @@ Table initialStock(Books &books, const CodeRange &codes)
         .orderBy({"코드"});
 }
 
+ReadingBeside<MasterAndLines> masterAndLinesBeside(Books &books, Period span, const CodeRange &codes,
+                                                   const Sql &direction)
+{
+    return {books, [=](Books &own) {
+                return MasterAndLines{initialStock(own, codes), itemLines(own, span, codes, direction)};
+            }};
+}
+
 Table withRunningStock(Table rows, const QString &codeColumn, const Table &initial)
 {
     for (const QString measure : {"량", "액"}) {

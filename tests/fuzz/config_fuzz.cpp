@@ -1,5 +1,6 @@
 #include "input_file.h"
 #include "startup/start_up.h"
+#include "workstation/start_tables.h"
 #include "support/office.h"
 
 // config.jaje as the start reads it.
