@@ -71,10 +71,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            accept();
-        else
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (m_list.closesOnEnter)
+                accept();
+        } else {
             Screen::keyPressEvent(event);
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -113,6 +115,8 @@ private:
 std::optional<Record> pickRow(Workstation &ws, QWidget *parent, const PickListDefinition &list,
                               const Found &found)
 {
+    if (list.takesOnlyMatch && found.rows.rowCount() < 2)
+        return found.rows.isEmpty() ? std::nullopt : std::optional(found.rows[0].record());
     PickList window(ws, parent, list, found);
     window.exec();
     return window.current();

@@ -18,6 +18,10 @@ struct PickListDefinition {
     QString name;
     QString title;
     std::vector<PickColumn> columns;
+    // Else Enter is no key of the list's: Esc, a double click or the close button close it.
+    bool closesOnEnter = true;
+    // Where there is nothing to choose, the one row or none is answered without showing the list.
+    bool takesOnlyMatch = false;
 };
 
 // Shows the rows in a small window until the user closes it, by Enter, Esc, a double click or its close

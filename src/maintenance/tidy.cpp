@@ -1,5 +1,6 @@
 #include "maintenance/tidy.h"
 
+#include "maintenance/journal.h"
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
 
@@ -27,6 +28,8 @@ bool isLocalDatabaseTable(const QString &name)
     const QString upper = name.toUpper();
     return upper == "LOGBOOK.DBF" || upper == "STAFF.DBF";
 }
+
+constexpr char indexJournal[] = "인덱스정리";
 
 } // namespace
 
@@ -64,9 +67,30 @@ void packTables(Books &books, Progress &progress)
 
 void removeIndexFiles(Books &books)
 {
+    recoverIndexRemoval(books);
     const QString folder = books.path("IDX");
+    QStringList paths;
     for (const QString &name : filesEndingIn(folder, ".idx"))
-        removeFile(QDir(folder).filePath(name));
+        paths << QDir(folder).filePath(name);
+    if (paths.isEmpty())
+        return;
+    const QString copies = QDir(books.p_dir).filePath(indexJournal);
+    Journal journal(copies, books.p_dir, paths);
+    try {
+        for (const QString &path : paths)
+            removeFile(path);
+        journal.finish();
+    } catch (...) {
+        journal.rollBack();
+        throw;
+    }
+    QDir(copies).removeRecursively();
+}
+
+void recoverIndexRemoval(Books &books)
+{
+    Journal::rollBackUnfinished(books.p_dir, indexJournal, books.p_dir);
+    QDir(QDir(books.p_dir).filePath(indexJournal)).removeRecursively(); // finished, but not yet cleared away
 }
 
 } // namespace jaje

@@ -12,7 +12,9 @@ QString packingMessage(int position, int count);
 // on; the first such failure is thrown at the end.
 void packTables(Books &books, Progress &progress);
 
-// Deletes the index files of IDX; those beside their tables stay.
+// Deletes the index files of IDX, all or none; those beside their tables stay.
 void removeIndexFiles(Books &books);
+// Puts back the index files of a removal that a crash stopped half way.
+void recoverIndexRemoval(Books &books);
 
 } // namespace jaje

@@ -1,6 +1,8 @@
 #include "setup/sample_books.h"
 
+#include "platform/secrets/key_store.h"
 #include "platform/sql/transaction.h"
+#include "setup/sample_older.h"
 #include "setup/sample_production.h"
 #include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
@@ -11,6 +13,16 @@ namespace {
 bool isEmpty(Connection &server, const QString &table)
 {
     return server.read(Select(table).column({"rows", Kind::Number}, "COUNT(*)"))[0]["rows"].isBlank();
+}
+
+// Where the key store can neither give nor keep one, the sample laboratory has no password.
+std::optional<QByteArray> sampleDriveKey(const Settings &settings)
+{
+    try {
+        return boxKey(KeyStore{}, settings.driveKeyEntry, Settings::driveKeyVariable);
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -41,6 +53,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleCellMap(books.directory, masters);
     storeSampleFirm(books.directory);
     storeSampleQuality(books.directory, books.today, random);
+    storeSampleOlderTables(books.directory, masters, books.today, sampleDriveKey(settings), random);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

@@ -1,7 +1,9 @@
 #include "setup/start_directory.h"
 
 #include "platform/files/files.h"
+#include "platform/secrets/key_store.h"
 #include "platform/secrets/password_hash.h"
+#include "platform/secrets/secret_box.h"
 #include "platform/values/cp949.h"
 #include "setup/schema.h"
 #include "workstation/local_tables.h"
@@ -61,6 +63,22 @@ void hashLocalPasswords(DbaseTable &staff)
     }
 }
 
+// Readable passwords of an older drive table, put into the form in which the program keeps them.
+void protectDrivePasswords(DbaseTable &drives, const QString &directory)
+{
+    constexpr int width = 160;
+    drives.widenField("pw", width);
+    std::optional<QByteArray> key;
+    for (const TableRow row : drives.rows()) {
+        const QString password = row["pw"].text().trimmed();
+        if (password.isEmpty() || isProtected(password))
+            continue;
+        if (!key)
+            key = boxKey(KeyStore{}, Settings::load(directory).driveKeyEntry, Settings::driveKeyVariable);
+        drives.update(row[DbaseTable::recordNumber].integer(), {{"pw", protect(password, *key)}});
+    }
+}
+
 } // namespace
 
 void furnishStartDirectory(const QString &directory)
@@ -85,6 +103,9 @@ void furnishStartDirectory(const QString &directory)
     for (const TableDefinition &table : readSchema("local"))
         provideLocalTable(path(table.name.table), table);
     DbaseFile(path(local::staff)).change(hashLocalPasswords);
+    DbaseFile(path(local::drive)).change([&](DbaseTable &drives) {
+        protectDrivePasswords(drives, directory);
+    });
 }
 
 } // namespace jaje

@@ -38,6 +38,7 @@ const std::vector<MenuPage> &menuPages()
                      {"데이타 백업", "backup"},
                      {"데이타 복구", "bak_dbin"},
                      {"년마감", "년마감"},
+                     {"드라이브 설정", "drive"},
                      {"최초사용일자", "fday"}}},
         {.tab = "&S:계산명세",
          .name = "계산명세",

@@ -5,6 +5,7 @@
 #include "ledgers/item_report_screen.h"
 #include "ledgers/ledger_screens.h"
 #include "maintenance/backup_screen.h"
+#include "maintenance/drive_screen.h"
 #include "maintenance/tidy_screen.h"
 #include "maintenance/year_end_screen.h"
 #include "masters/code_list_dialogs.h"
@@ -63,6 +64,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<backup>("backup", Modality::Modeless);
     screens.add<bak_dbin>("bak_dbin", Modality::Modeless);
     screens.add<년마감>("년마감", Modality::Modeless);
+    screens.add<drive>("drive");
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
     return screens;

@@ -18,6 +18,7 @@ constexpr char MAN[] = "SDBF/MAN.dbf";
 constexpr char SANJI[] = "SDBF/SANJI.dbf";
 constexpr char GORAE[] = "SDBF/GORAE.dbf";
 constexpr char PYO1[] = "KDBF/PYO1.dbf";
+constexpr char drive[] = "TDBF/drive.dbf";
 } // namespace local
 
 // A change saved to the file is announced under the table's name. Print settings stay free for whoever may

@@ -67,6 +67,8 @@ Settings Settings::load(const QString &directory)
     read("support/web", settings.supportWeb);
     read("programs/spreadsheet", settings.spreadsheetProgram);
     read("programs/archiver", settings.archiver);
+    read("programs/mount", settings.mountProgram);
+    read("keys/drive_passwords", settings.driveKeyEntry);
     for (const QString &key : file.allKeys()) {
         if (key.startsWith("drives/", Qt::CaseInsensitive))
             settings.drives[key.mid(7).toUpper()] = file.value(key).toString().trimmed();

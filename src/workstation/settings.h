@@ -26,6 +26,8 @@ struct Firm {
 // jaje.ini in the start directory. The SQL password is never among them.
 struct Settings {
     static constexpr const char *fileName = "jaje.ini";
+    // Holds the key of the shares' passwords in place of the key store, where it is set.
+    static constexpr const char *driveKeyVariable = "JAJE_DRIVE_KEY";
 
     Engine engine = Engine::Sqlite;
     QString driver;
@@ -43,6 +45,8 @@ struct Settings {
     QString archiver = "arj"; // the program that makes and reads the backup archives
     // The folder that stands for the install folder on each drive letter but C:, the start directory.
     std::map<QString, QString> drives;
+    QString mountProgram; // that mounts a share of the drive table; none where the system does
+    QString driveKeyEntry = "drive-passwords"; // the key store's entry for the key of the shares' passwords
     Firm firm;
 
     // The defaults where the file or a key is missing; a Failure where it makes no sense.

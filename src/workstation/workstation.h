@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/secrets/key_store.h"
 #include "platform/ui/messages.h"
 #include "workstation/books.h"
 #include "workstation/globals.h"
+#include "workstation/library_bindings.h"
 #include "workstation/programs.h"
+#include "workstation/shares.h"
 
 class QWidget;
 
@@ -25,6 +28,9 @@ struct Devices {
     RunProgram run = runProgram;
     // The file that the user chose; empty when none was.
     std::function<QString(const FileChoice &)> chooseFile;
+    // Holds the key under which the drive table keeps its passwords.
+    KeyStore keys;
+    MapShare mapShare = mountShare;
 };
 
 // One running copy of the program.
@@ -34,6 +40,8 @@ public:
     Workstation(QString directory, Settings settings, const Devices &devices);
 
     const Settings settings;
+    // The e-tax agent's functions, as the inquiry binds them; the statement screen lets them all go.
+    LibraryBindings etaxAgent;
 
     QDate today() const { return clock().date(); }
     // Whether test.txt lies in the start directory or on the search path.

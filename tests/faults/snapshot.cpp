@@ -73,13 +73,16 @@ QString rowsOf(const Table &table, bool masksHashes)
     return rows.join(u'\n');
 }
 
-// A dBase file holds its hashes in fixed places, so they are blanked where they stand.
-QString bytesOf(QByteArray content)
+// A dBase file holds its hashes and protected passwords in fixed places, so they are blanked where they
+// stand: each is made afresh with a salt or nonce of its own.
+QString bytesOf(QByteArray content, bool isTable)
 {
-    static const QByteArray mark = "$argon2";
-    for (qsizetype at = content.indexOf(mark); at >= 0; at = content.indexOf(mark, at)) {
-        const qsizetype end = std::min(content.indexOf(' ', at), content.size());
-        content.replace(at, end - at, QByteArray(end - at, '#'));
+    for (const QByteArray &mark : {QByteArray("$argon2"), QByteArray(isTable ? "v1:" : "$argon2")}) {
+        for (qsizetype at = content.indexOf(mark); at >= 0; at = content.indexOf(mark, at)) {
+            qsizetype end = content.indexOf(' ', at);
+            end = end < 0 ? content.size() : end;
+            content.replace(at, end - at, QByteArray(end - at, '#'));
+        }
     }
     return QString::fromLatin1(content.toHex());
 }
@@ -128,7 +131,9 @@ std::map<QString, QString> Snapshot::shown() const
     for (const auto &[name, rows] : tables)
         texts[name] = rowsOf(rows, true);
     for (const auto &[name, content] : files)
-        texts[name] = name.endsWith(".arj", Qt::CaseInsensitive) ? archivedFiles(content) : bytesOf(content);
+        texts[name] = name.endsWith(".arj", Qt::CaseInsensitive)
+                          ? archivedFiles(content)
+                          : bytesOf(content, name.endsWith(".dbf", Qt::CaseInsensitive));
     return texts;
 }
 

@@ -6,6 +6,8 @@
 #include "ledgers/item_report_screen.h"
 #include "maintenance/backup.h"
 #include "maintenance/backup_screen.h"
+#include "maintenance/drive_screen.h"
+#include "maintenance/tidy.h"
 #include "maintenance/tidy_screen.h"
 #include "maintenance/year_end_screen.h"
 #include "masters/code_list_dialogs.h"
@@ -13,6 +15,7 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master.h"
 #include "masters/partner_master_screen.h"
+#include "platform/files/files.h"
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
@@ -192,6 +195,22 @@ void storeLocalMasters(Office &office)
     DbaseFile(office.ws.path("DAT/JEGO120.dbf")).change([](DbaseTable &partners) {
         partners.append({{"K2_CODE", "0001"}, {"K2_O_AMT01", 100}, {"K2_I_AMT02", 40}});
     });
+}
+
+// The laboratory's share in the drive table.
+void storeDrive(Office &office)
+{
+    localTable(office.ws, local::drive).change([](DbaseTable &drives) {
+        drives.append(
+            {{"종류", "시험실"}, {"이름", "LAB1"}, {"drive", "J"}, {"drive1", "DATA"}, {"조회", "N"}});
+    });
+}
+
+// Index files of the older program, which their removal takes away.
+void storeIndexFiles(Office &office)
+{
+    for (const char *name : {"IDX/A.IDX", "IDX/b.idx"})
+        saveFile(office.ws.path(name), "index");
 }
 
 // Two customers' sales of February, one of them at two sites, and a statement of March for the list.
@@ -478,6 +497,37 @@ const std::vector<WritingAction> &writingActions()
         {"TablesPacked", storeDeletedCell,
          [](Desk &desk) {
              desk.onScreen<data_clear>([](QWidget &screen) { click(screen, "데이타 정리 시작"); });
+         }},
+        {"IndexesRemoved",
+         storeIndexFiles,
+         [](Desk &desk) {
+             desk.onScreen<index_clear>([](QWidget &screen) { click(screen, "파일 REINDEX  시작"); });
+         },
+         {},
+         recoverIndexRemoval},
+        {"DriveEdited", storeDrive,
+         [](Desk &desk) {
+             desk.onScreen<drive>([](QWidget &editor) {
+                 auto &list = find<QTableView>(editor, "grid1");
+                 list.model()->setData(list.model()->index(0, 1), "LAB2");
+             });
+         }},
+        {"DriveAccountStored", storeDrive,
+         [](Desk &desk) {
+             auto keys = std::make_shared<std::map<QString, QString>>();
+             desk.ws.keys = {[keys](const QString &entry) {
+                                 return keys->contains(entry) ? std::optional((*keys)[entry]) : std::nullopt;
+                             },
+                             [keys](const QString &entry, const QString &key) { (*keys)[entry] = key; }};
+             desk.onScreen<drive>([](QWidget &editor) {
+                 inNextWindow([](QWidget &dialog) {
+                     fill(dialog, "pw", "lab7");
+                     click(dialog, "저  장");
+                     if (dialog.isVisible())
+                         click(dialog, "취  소");
+                 });
+                 click(editor, "계정 입력");
+             });
          }},
         {"BackedUp",
          [](Office &) {},

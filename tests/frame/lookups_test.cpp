@@ -1,8 +1,10 @@
 #include "frame/lookups.h"
 #include "frame/older_lookups.h"
+#include "frame/pick_list.h"
 #include "platform/ui/boxes.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "workstation/data_access.h"
 #include "workstation/today.h"
 
 #include <QApplication>
@@ -142,6 +144,44 @@ TEST_F(SupplierList, ClosingAnEmptyListAnswersBlank)
         });
         EXPECT_EQ(거래처찾기(ws, nullptr, "없는 거래처"), "");
     }
+}
+
+TEST_F(SupplierList, AListThatTakesTheOnlyMatchOpensOnlyForAChoice)
+{
+    const PickListDefinition list{"t_거래", "거래처", {{"코드", "k2_code", 6}}, true, true};
+    const Table suppliers = readRows(ws, "jego120").orderBy({"k2_code"});
+    const auto answer = [&](const Table &rows) {
+        const std::optional<Record> row = pickRow(ws, nullptr, list, Found::onFirst(rows));
+        return row ? (*row)["k2_code"].text() : QString("(none)");
+    };
+    {
+        const WindowCatcher catcher;
+        EXPECT_EQ(answer(suppliers.where(col("k2_code") == "0002")), "0002");
+        EXPECT_EQ(answer(suppliers.where(col("k2_code") == "9999")), "(none)");
+        EXPECT_EQ(catcher.opened, 0);
+    }
+    clerk::inNextWindow([](QWidget &) {
+        clerk::press(Qt::Key_Down);
+        clerk::press(Qt::Key_Return);
+    });
+    EXPECT_EQ(answer(suppliers), "0002") << "two rows are a choice";
+}
+
+TEST_F(SupplierList, AListThatEnterDoesNotCloseClosesByEscAndTakesTheRowUnderTheCursor)
+{
+    const PickListDefinition list{"t_거래", "거래처", {{"코드", "k2_code", 6}}, false};
+    clerk::inNextWindow([](QWidget &window) {
+        clerk::press(Qt::Key_Down);
+        clerk::press(Qt::Key_Return);
+        clerk::press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(window.isVisible());
+        clerk::press(Qt::Key_Down);
+        clerk::press(Qt::Key_Escape);
+    });
+    const std::optional<Record> row =
+        pickRow(ws, nullptr, list, Found::onFirst(readRows(ws, "jego120").orderBy({"k2_code"})));
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["k2_code"].text(), "0003");
 }
 
 class Lookups : public OfficeOnEngine

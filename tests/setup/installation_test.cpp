@@ -1,5 +1,7 @@
+#include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
 #include "platform/secrets/password_hash.h"
+#include "platform/secrets/secret_box.h"
 #include "setup/installation.h"
 #include "setup/schema.h"
 #include "support/office.h"
@@ -86,6 +88,31 @@ TEST_P(Installing, BringsAnOlderInstallationUpWithoutLosingARow)
     EXPECT_THAT(filesHolding(office.directory(), "tiger-77"), ElementsAre());
     EXPECT_EQ(ws->kind1.rowCount(), 3);
     EXPECT_THROW(insertRow(*ws, "staff", {{"사원코드", "LEE"}}), SqlFailure);
+}
+
+TEST(SetupDrives, PutsTheReadablePasswordsOfAnOlderDriveTableIntoProtectedForm)
+{
+    Office office;
+    const QString table = office.ws.path("TDBF/drive.dbf");
+    DbaseTable older(
+        {{"종류", Kind::Text, 20}, {"drive", Kind::Text, 1}, {"id", Kind::Text, 10}, {"pw", Kind::Text, 10}});
+    older.append({{"종류", "시험실"}, {"drive", "J"}, {"id", "lab"}, {"pw", "tiger-77"}});
+    older.append({{"종류", "사무실"}, {"drive", "H"}});
+    saveFile(table, older.content());
+    const QByteArray key = newSecretKey();
+    qputenv(Settings::driveKeyVariable, key.toBase64());
+
+    install(
+        {.directory = office.directory(), .adminId = "admin", .adminPassword = "new", .today = {2030, 1, 1}});
+    qunsetenv(Settings::driveKeyVariable);
+
+    EXPECT_THAT(filesHolding(office.directory(), "tiger-77"), ElementsAre());
+    const Table rows = DbaseFile(table).read();
+    ASSERT_EQ(rows.rowCount(), 2);
+    ASSERT_TRUE(unprotect(rows[0]["pw"].text(), key));
+    EXPECT_EQ(unprotect(rows[0]["pw"].text(), key)->reveal(), "tiger-77");
+    EXPECT_EQ(rows[1]["pw"].text(), "");
+    EXPECT_EQ(rows[0]["id"].text(), "lab");
 }
 
 TEST(SetupProgram, TakesThePasswordFromStandardInputAndRefusesAnUntypableOne)

@@ -1,5 +1,6 @@
 #include "platform/secrets/key_store.h"
 
+#include "platform/secrets/secret_box.h"
 #include "platform/values/failure.h"
 
 #include <QEventLoop>
@@ -41,3 +42,24 @@ void write(const QString &key, const QString &secret)
 }
 
 } // namespace jaje::keystore
+
+namespace jaje {
+
+QByteArray boxKey(const KeyStore &store, const QString &entry, const char *variable)
+{
+    const auto decoded = [&](const QString &text, const QString &where) {
+        const QByteArray key = QByteArray::fromBase64(text.trimmed().toLatin1());
+        if (key.size() != secretKeySize)
+            throw Failure(Fault::DamagedFile, "암호 키가 잘못되었습니다: " + where, "암호 키 " + entry);
+        return key;
+    };
+    if (qEnvironmentVariableIsSet(variable))
+        return decoded(qEnvironmentVariable(variable), variable);
+    if (const std::optional<QString> kept = store.read(entry))
+        return decoded(*kept, entry);
+    const QByteArray key = newSecretKey();
+    store.write(entry, QString::fromLatin1(key.toBase64()));
+    return key;
+}
+
+} // namespace jaje

@@ -1,5 +1,7 @@
 #include "platform/values/text.h"
 
+#include "platform/values/failure.h"
+
 namespace jaje {
 
 QString withoutTrailingBlanks(QString text)
@@ -31,6 +33,36 @@ Decimal numericValue(QStringView text)
         skipDigits();
     }
     return Decimal::parse(text.left(end)).value_or(0);
+}
+
+Decimal typedFigure(QStringView text)
+{
+    const auto isDigit = [&](qsizetype at) {
+        return at >= 0 && at < text.size() && text[at] >= u'0' && text[at] <= u'9';
+    };
+    qsizetype at = 0;
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    QString figure;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        figure += text[at++];
+    bool hasDigits = false;
+    bool hasPoint = false;
+    for (; at < text.size(); ++at) {
+        const bool groups = text[at] == u',' && isDigit(at - 1) && isDigit(at + 1);
+        const bool isPoint = text[at] == u'.' && !hasPoint;
+        if (!isDigit(at) && !groups && !isPoint)
+            break;
+        hasDigits = hasDigits || isDigit(at);
+        hasPoint = hasPoint || isPoint;
+        if (!groups)
+            figure += text[at];
+    }
+    if (!hasDigits)
+        return 0;
+    if (const std::optional<Decimal> read = Decimal::parse(figure))
+        return *read;
+    throw Refusal(QString("숫자가 너무 큽니다: %1").arg(figure));
 }
 
 QString zeroPadded(qint64 number, int digits)

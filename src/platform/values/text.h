@@ -17,6 +17,8 @@ bool agree(QStringView a, QStringView b);
 
 // The figure with which a text begins: 1 for "01" and "1호", 0 for "가".
 Decimal numericValue(QStringView text);
+// The same for a figure typed by hand, whose digits may be grouped: 55000 for " 55,000원".
+Decimal typedFigure(QStringView text);
 
 // The number in exactly so many digits: padded with zeros, or cut from the right.
 QString zeroPadded(qint64 number, int digits);

@@ -1,3 +1,4 @@
+#include "platform/values/failure.h"
 #include "platform/values/text.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,35 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberTextCase{"12345", 4, 1, "****"}, NumberTextCase{"99999", 4, 0, "****"},
                     NumberTextCase{"-0.04", 4, 1, " 0.0"}, NumberTextCase{"-5.25", 4, 1, "-5.3"},
                     NumberTextCase{"-123.4", 4, 1, "-123"}, NumberTextCase{"-1234", 4, 1, "****"}));
+
+struct TypedFigureCase {
+    const char *typed;
+    const char *figure;
+};
+
+class TypedFigures : public testing::TestWithParam<TypedFigureCase>
+{
+};
+
+TEST_P(TypedFigures, AreReadFromTheStartOfTheTextSkippingTheCommasBetweenDigits)
+{
+    EXPECT_EQ(typedFigure(QString(GetParam().typed)).toString(), QString(GetParam().figure));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedFigures,
+    testing::Values(TypedFigureCase{"55,000", "55000"}, TypedFigureCase{"  1,234,567.5원", "1234567.5"},
+                    TypedFigureCase{"2.5", "2.5"}, TypedFigureCase{"-3,000", "-3000"},
+                    TypedFigureCase{"+7", "7"}, TypedFigureCase{"12.5.3", "12.5"},
+                    // a comma that does not stand between two digits ends the figure
+                    TypedFigureCase{"55,", "55"}, TypedFigureCase{"1,,000", "1"}, TypedFigureCase{",5", "0"},
+                    TypedFigureCase{"가100", "0"}, TypedFigureCase{"", "0"}, TypedFigureCase{"    ", "0"},
+                    TypedFigureCase{"- 5", "0"}, TypedFigureCase{".", "0"}, TypedFigureCase{"1e3", "1"}));
+
+TEST(TypedFigure, TooManyDigitsAreRefusedRatherThanReadAsZero)
+{
+    EXPECT_THROW(typedFigure(u"123456789012345678901234567890"), Refusal);
+}
 
 } // namespace
 } // namespace jaje
