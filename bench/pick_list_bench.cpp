@@ -17,8 +17,8 @@ Table manySuppliers(int count)
 {
     Table suppliers({{"K2_CODE"}, {"K2_COMPANY"}});
     for (int row = 0; row < count; ++row)
-        suppliers.appendValues(
-            {QString::number(row, 36).toUpper().rightJustified(4, u'0'), QString("한국골재 %1").arg(row % 977)});
+        suppliers.appendValues({QString::number(row, 36).toUpper().rightJustified(4, u'0'),
+                                QString("한국골재 %1").arg(row % 977)});
     return suppliers;
 }
 

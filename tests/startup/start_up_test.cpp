@@ -2,9 +2,9 @@
 #include "startup/login.h"
 #include "startup/login_screen.h"
 #include "startup/start_up.h"
-#include "workstation/start_tables.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "workstation/start_tables.h"
 
 #include <QApplication>
 #include <QTimer>
