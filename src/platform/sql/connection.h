@@ -49,6 +49,8 @@ public:
 
     // The columns as the server declares them; none for a missing table.
     std::vector<ColumnDefinition> describe(const TableName &table, Place place = Place::here());
+    // Whether the table declares each of the columns as an exact figure, a decimal or an integer.
+    Declared declared(const QString &table, const QStringList &columns, Place place = Place::here());
 
     // From now on every write throws this.
     void refuseWrites(Refusal refusal) { m_refusal = std::move(refusal); }

@@ -10,6 +10,9 @@ namespace jaje {
 
 enum class Engine { Sqlite, PostgreSql, SqlServer };
 
+// What the columns of a sum hold, as their table declares them: decimals and integers are exact.
+enum class Declared { Any, Exact };
+
 // How long a statement waits for another workstation's lock before it fails.
 constexpr int lockTimeoutMs = 30'000;
 
@@ -23,7 +26,7 @@ public:
     virtual QString quoted(const QString &name) const;
     virtual QString tableName(const TableName &name) const;
     virtual QVariant bound(const Value &value) const;
-    virtual QString exactSum(const QString &figure, int places) const;
+    virtual QString exactSum(const QString &figure, int places, Declared declared) const;
     // The test that a column differs from one bound value, where NULL differs from every value.
     virtual QString differsFrom(const QString &column) const;
     // Whether exactSum() yields the sum times ten to the power of its places.
