@@ -77,22 +77,30 @@ TEST_F(Drives, MapsTheLaboratorysRowsInRecordOrderAndTakesTheGlobalsFromTheLastO
         QStringList mapped;
         QString sha_d;
         QString 조회용;
+        QStringList said;
     };
     const std::vector<Case> cases{
-        {"one laboratory", {{"시험실", "LAB1", "J", "DATA", "Y"}}, {"\\\\LAB1\\DATA J  "}, "J:", "Y"},
-        {"an office, whatever it holds", {{"사무실", "LAB1", "J", "DATA", "Y"}}, {}, "C:", "N"},
+        {"one laboratory",
+         {{"시험실", "LAB1", "J", "DATA", "Y"}},
+         {"\\\\LAB1\\DATA J  "},
+         "J:",
+         "Y",
+         {"드라이브를 연결했습니다: \\\\LAB1\\DATA J:"}},
+        {"an office, whatever it holds", {{"사무실", "LAB1", "J", "DATA", "Y"}}, {}, "C:", "N", {}},
         {"blanks before the kind",
          {{"  시험실 ", " LAB1 ", "J", " DATA ", "Y"}},
          {"\\\\LAB1\\DATA J  "},
          "J:",
-         "Y"},
+         "Y",
+         {"드라이브를 연결했습니다: \\\\LAB1\\DATA J:"}},
         {"two laboratories",
          {{"시험실", "LAB1", "J", "DATA", "Y"},
           {"사무실", "OFF", "H", "X", "Y"},
           {"시험2", "LAB2", "K", "D2", "N"}},
          {"\\\\LAB1\\DATA J  ", "\\\\LAB2\\D2 K  "},
          "K:",
-         "N"},
+         "N",
+         {"드라이브를 연결했습니다: \\\\LAB1\\DATA J:, \\\\LAB2\\D2 K:"}},
     };
     const QByteArray empty = readFile(ws.path(local::drive));
     for (const Case &test : cases) {
@@ -107,7 +115,7 @@ TEST_F(Drives, MapsTheLaboratorysRowsInRecordOrderAndTakesTheGlobalsFromTheLastO
         EXPECT_EQ(mapped, test.mapped) << test.name;
         EXPECT_EQ(ws.sha_d, test.sha_d) << test.name;
         EXPECT_EQ(ws.조회용, test.조회용) << test.name;
-        EXPECT_THAT(office.messages.take(), IsEmpty()) << test.name;
+        EXPECT_EQ(office.messages.take(), test.said) << test.name;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
@@ -116,7 +117,7 @@ protected:
     {
         const QString program = QCoreApplication::applicationDirPath() + "/together-worker";
         for (Worker &worker : workers) {
-            const QString role = worker.name.startsWith(u'w') ? "clerk" : worker.name;
+            const QString role = worker.name.startsWith(u'w') ? "clerk" : worker.name.section(u'-', 0, 0);
             worker.process->start(program,
                                   {office.directory(), day.toString(Qt::ISODate), role, worker.name});
         }
@@ -202,6 +203,38 @@ TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeat
     ASSERT_FALSE(ledgers.empty());
     for (size_t run = 1; run < ledgers.size(); ++run)
         EXPECT_GE(ledgers[run][1].toInt(), ledgers[run - 1][1].toInt()) << "run " << run;
+}
+
+TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
+{
+    DbaseFile(ws.path("DAT/JEGO110.dbf")).change([](DbaseTable &items) {
+        items.append({{"K1_CODE", "01010001"}, {"K1_QTY00", 10}, {"K1_I_QTY01", 5}, {"K1_O_QTY02", 2}});
+        items.append({{"K1_CODE", "01010002"}, {"K1_I_QTY03", 1}});
+    });
+    DbaseFile(ws.path("DAT/JEGO120.dbf")).change([](DbaseTable &partners) {
+        partners.append({{"K2_CODE", "0001"}, {"K2_MISU00", 999}, {"K2_O_AMT01", 100}, {"K2_I_AMT02", 40}});
+    });
+    std::vector<Worker> workers;
+    for (int closing = 1; closing <= 4; ++closing)
+        workers.push_back({"closing-" + QString::number(closing)});
+    run(workers);
+
+    int closed = 0;
+    QStringList refusals;
+    for (const Worker &worker : workers) {
+        closed += int(worker.said("closing").size());
+        for (const QStringList &line : worker.said("failed"))
+            refusals << line.mid(1).join(": ");
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(refusals.size(), 3) << refusals.join("\n").toStdString();
+    const Table items = DbaseFile(ws.path("DAT/JEGO110.dbf")).read();
+    EXPECT_EQ(items[0]["K1_QTY00"].number(), 13);
+    EXPECT_EQ(items[1]["K1_QTY00"].number(), 1);
+    const Table partners = DbaseFile(ws.path("DAT/JEGO120.dbf")).read();
+    EXPECT_EQ(partners[0]["K2_MISU00"].number(), 60)
+        << "the year's totals, not zero as a second closing leaves";
+    EXPECT_EQ(partners[0]["K2_O_AMT00"].number(), 100);
 }
 
 } // namespace

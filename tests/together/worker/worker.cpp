@@ -4,9 +4,11 @@
 //   clerk   registers 200 slips on DAY, and an item and a partner after every 40th
 //   rebar   generates the rebar slips of DAY over and over, while DIR/stop is missing
 //   ledgers runs the item ledger, register and report of DAY's month over and over, while DIR/stop is missing
+//   closing closes the year of DAY on the older local tables once: "closing" when it did
 #include "ledgers/item_ledger.h"
 #include "ledgers/item_register.h"
 #include "ledgers/item_report.h"
+#include "maintenance/year_end.h"
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "slips/rebar_slips.h"
@@ -116,6 +118,15 @@ void ledgers(Workstation &ws, QDate day)
     });
 }
 
+void closing(Workstation &ws, QDate day, const QString &name)
+{
+    save("closing", [&] {
+        Progress progress([](int, int, const QString &) {});
+        closeYear(ws, progress, ws.path("DAT"), {closedYear(day), day, ws.cLogUser, name});
+        return QStringList{};
+    });
+}
+
 int work(const QString &directory, QDate day, const QString &role, const QString &name)
 {
     ScriptedMessages messages;
@@ -136,6 +147,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         rebar(ws, day);
     else if (role == "ledgers")
         ledgers(ws, day);
+    else if (role == "closing")
+        closing(ws, day, name);
     else
         return 2;
     return EXIT_SUCCESS;
