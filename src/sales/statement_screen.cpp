@@ -131,6 +131,8 @@ QString threePlaces(int serial)
     on(m_list, &Grid::chosen, [this] { chooseStatement(); });
     onLeave(m_workDate, [this] { grid1_ini(); });
     onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
+    onLeave(m_firstSerial, [this] { SS_CODE = m_firstSerial->text(); });
+    onLeave(m_lastSerial, [this] { LS_CODE = m_lastSerial->text(); });
     for (const auto &[box, lookUp] :
          {std::pair<QWidget *, Action>{m_customerCode, [this] { lookUpByCode(); }},
           {m_customerName, [this] { lookUpByName(); }},
@@ -212,6 +214,7 @@ TextBox *명세서::rangeBox(const QString &name, int length, const QString &tex
 
 void 명세서::start()
 {
+    ws.명세조회 = 0;
     m_reportNameBefore = ws.finame;
     ws.finame = "명_현황";
     ws.미리보기 = 1;
@@ -224,15 +227,23 @@ void 명세서::start()
 
 void 명세서::setVisible(bool visible)
 {
-    if (!visible && isVisible() && !m_reportNameBefore.isEmpty())
-        ws.finame = m_reportNameBefore;
+    if (!visible && isVisible()) {
+        if (!m_reportNameBefore.isEmpty())
+            ws.finame = m_reportNameBefore;
+        // The windows beside it work on its statements and the agent's functions: they go first.
+        for (QWidget *child : findChildren<QWidget *>()) {
+            if (child->isWindow() && child->isVisible())
+                child->close();
+        }
+        ws.etaxAgent.releaseAll();
+    }
     WorkScreen::setVisible(visible);
 }
 
 void 명세서::grid1_ini()
 {
     const QDate day = m_workDate->value();
-    setWorkDate(ws, day);
+    setWorkDateTexts(ws, day);
     m_chosen.reset();
     S_GONO.clear();
     m_list->markRows({{"d52_si", -1}}, chosenRow);

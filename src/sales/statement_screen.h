@@ -57,6 +57,9 @@ private:
     Table m_specifications; // baehap
     std::optional<Chosen> m_chosen;
     QString S_GONO; // the delivery number for new statements, once its box has been left
+    // The serial range as its boxes were left, for the statement prints.
+    QString SS_CODE = "1";
+    QString LS_CODE = "1";
     QString m_reportNameBefore;
 
     QTabWidget *m_pages;

@@ -21,8 +21,9 @@ struct Globals {
     QDate c_date;   // the work date last set; read on opening by the statement correction and e-tax inquiry
     QDate ins_date; // the period of the rebar issue slips, as the slip screen hands it over
     QDate ins_date1;
-    QString c_nyy; // the two-digit year and month of today; read by the statement, quotation and production
-    QString c_nmm; // screens, each of which sets them from its own work date first
+    QString c_nyy; // the two-digit year, month and day of the work date: today's, until the statement,
+    QString c_nmm; // quotation and production screens set them from their own work date
+    QString c_ndd;
     QString nowdate;
 
     // Lists read at start-up; without rows or columns where the read failed.
@@ -43,7 +44,8 @@ struct Globals {
     int vleft = 0;
     int vtop = 0;
     QString form_name;
-    QString f_code; // the item that the item master seeks on opening; the statement screen will set it
+    int 명세조회 = 0; // 1 while the e-tax inquiry is open
+    QString f_code;   // the item that the item master seeks on opening; the statement screen will set it
 
     // Printing.
     QString finame;

@@ -15,12 +15,18 @@ void setWorkDate(Globals &ws, QDate day)
     ws.c_date = day;
 }
 
+void setWorkDateTexts(Globals &ws, QDate day)
+{
+    ws.c_date = day;
+    ws.c_nyy = day.toString("yy");
+    ws.c_nmm = day.toString("MM");
+    ws.c_ndd = day.toString("dd");
+}
+
 void 요일구분(Workstation &ws)
 {
-    ws.c_date = ws.today();
+    setWorkDateTexts(ws, ws.today());
     ws.nowdate = dateBanner(ws.c_date);
-    ws.c_nyy = ws.c_date.toString("yy");
-    ws.c_nmm = ws.c_date.toString("MM");
     ws.t_jego120 = readRows(ws, "jego120", {}, "K2_CODE, K2_COMPANY");
 }
 

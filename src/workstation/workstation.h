@@ -4,6 +4,7 @@
 #include "platform/ui/messages.h"
 #include "workstation/books.h"
 #include "workstation/globals.h"
+#include "workstation/library_bindings.h"
 #include "workstation/programs.h"
 #include "workstation/shares.h"
 
@@ -39,6 +40,8 @@ public:
     Workstation(QString directory, Settings settings, const Devices &devices);
 
     const Settings settings;
+    // The e-tax agent's functions, as the inquiry binds them; the statement screen lets them all go.
+    LibraryBindings etaxAgent;
 
     QDate today() const { return clock().date(); }
     // Whether test.txt lies in the start directory or on the search path.

@@ -7,7 +7,9 @@
 #include "support/office.h"
 #include "workstation/data_access.h"
 
+#include <QDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTabWidget>
 
 #include <gmock/gmock.h>
@@ -18,6 +20,7 @@ namespace {
 using namespace clerk;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const Period february{QDate(2026, 2, 1), QDate(2026, 2, 28)};
 
@@ -223,6 +226,32 @@ TEST_P(StatementScreen, ABulkRunThatFailsKeepsTheStatementsMadeBeforeAndSaysNoSu
     EXPECT_THAT(lines(statementsOfMonth(ws, QDate(2026, 3, 1)).select({"d52_si", "d11_code"})),
                 ElementsAre("1|100009", "2|100002", "3|200001"));
     EXPECT_THAT(lines(readRows(ws, lineTable).select({"d52_si", "d11_code"})), ElementsAre("3|200001"));
+}
+
+TEST_P(StatementScreen, ClosingPutsTheReportNameBackAndLetsTheWindowsBesideItAndTheAgentsFunctionsGo)
+{
+    screen.close();
+    EXPECT_EQ(ws.finame, "명_현황") << "none was set before it opened";
+    ws.finame = "매출집계";
+    ws.명세조회 = 1;
+    ws.etaxAgent.bind(ONE_FUNCTION_LIBRARY, "answer");
+    명세서 again{ws, nullptr};
+    open(again);
+    EXPECT_EQ(ws.명세조회, 0);
+    EXPECT_EQ(ws.finame, "명_현황");
+    fill(again, "text8", "2026.04.09");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ws.c_date, QDate(2026, 4, 9));
+    EXPECT_EQ(QStringList({ws.c_nyy, ws.c_nmm, ws.c_ndd}), QStringList({"26", "04", "09"}));
+    const QPointer<QDialog> beside = new QDialog(&again); // as the e-tax inquiry stands beside it
+    beside->show();
+
+    again.close();
+
+    EXPECT_TRUE(beside.isNull() || !beside->isVisible());
+    EXPECT_THAT(ws.etaxAgent.bound(), IsEmpty());
+    EXPECT_EQ(ws.finame, "매출집계");
+    EXPECT_THAT(office.messages.take(), IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
+#include "sales/statements.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
 
@@ -20,8 +21,8 @@ using testing::IsEmpty;
 constexpr int clerks = 8;
 constexpr int slipsPerClerk = 200;
 constexpr int mastersPerClerk = 5;
-// Far above what a run takes.
-constexpr int patienceMs = 45'000;
+// Far above what a run takes, even beside a whole test suite on a busy machine.
+constexpr int patienceMs = 90'000;
 const QDate day(2026, 3, 16); // no slip yet
 
 // 4 pieces of a product with 2.5 of 10 mm rebar each: one rebar slip for the day.
@@ -37,6 +38,56 @@ void storeProduction(Workstation &ws)
     updateRows(ws, "g1_data", {{"g1_code", "01010001"}, {"g1_name", "10mm"}, {"g1_gunit", 8}}, "1 = 1");
 }
 
+// Statements of February, issued on its last day, by four workstations in bulk and four one at a time: each
+// of them twice.
+const QDate issued(2026, 2, 28);
+constexpr int customers = 30;
+constexpr int customersOnTwoSites = 10;
+constexpr int salesPerCustomer = 3;
+constexpr int statementRuns = 2 * clerks;
+// Each sale of a customer: 2 m³ at 60,000.
+constexpr int soldQuantity = 2;
+constexpr int soldAmount = 120'000;
+constexpr int soldVat = 12'000;
+
+// Three sales for each customer, the second of the first ten on a site of its own; each sale names itself in
+// its remark, which its lines keep. A sale without a customer, or one of March, belongs on no statement.
+QStringList storeSales(Office &office)
+{
+    std::vector<Record> sales;
+    QStringList remarks;
+    for (int customer = 1; customer <= customers; ++customer) {
+        const QString code = QString::number(100'000 + customer);
+        for (int sale = 1; sale <= salesPerCustomer; ++sale) {
+            const QString site = customer <= customersOnTwoSites && sale == 2 ? "0002" : "0001";
+            remarks << QString("판매 %1-%2").arg(code).arg(sale);
+            sales.push_back({{"d31_date", QDate(2026, 2, 7 * sale)},
+                             {"d31_mgcode", "1"},
+                             {"d11_code", code},
+                             {"d11_cname", "거래처 " + code},
+                             {"d16_code", site},
+                             {"d16_cname", "현장 " + site},
+                             {"d14_code", "0101"},
+                             {"d14_name", "25-21-150"},
+                             {"d31_qty", soldQuantity},
+                             {"d31_pri", 60'000},
+                             {"d31_amt", soldAmount},
+                             {"d31_vat", soldVat},
+                             {"d31_remk", remarks.back()}});
+        }
+    }
+    sales.push_back(
+        {{"d31_date", QDate(2026, 2, 10)}, {"d11_code", ""}, {"d31_qty", 1}, {"d31_remk", "판매 무"}});
+    sales.push_back({{"d31_date", QDate(2026, 3, 1)},
+                     {"d11_code", "100001"},
+                     {"d11_cname", "거래처 100001"},
+                     {"d31_qty", 1},
+                     {"d31_remk", "판매 3월"}});
+    office.store(salesTable, sales);
+    remarks.sort();
+    return remarks;
+}
+
 // The run proves the locks, not the disk: in memory, where there is such a folder, a commit waits for no
 // disk, and 1,600 of them one after another fit the run's time.
 QString memoryFolder()
@@ -47,6 +98,7 @@ QString memoryFolder()
 
 // A worker's lines, split at "|".
 struct Worker {
+    QString role;
     QString name;
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::vector<QStringList> lines;
@@ -60,6 +112,8 @@ struct Worker {
         }
         return found;
     }
+    // The rebar run and the ledgers go on until the others are done.
+    bool untilStopped() const { return role == "rebar" || role == "ledgers"; }
 };
 
 // What the books hold more than once, as "VALUE×COUNT".
@@ -110,17 +164,13 @@ std::map<QString, QStringList> marks(const Table &rows, const QString &markColum
 class Workstations : public testing::TestWithParam<Engine>
 {
 protected:
-    Workstations() { storeProduction(ws); }
-
-    // Starts each worker at once and waits for the clerks; then stops the others.
-    void run(std::vector<Worker> &workers)
+    // Starts each worker at once on the day and waits for those that end; then stops the others.
+    void run(std::vector<Worker> &workers, QDate day)
     {
         const QString program = QCoreApplication::applicationDirPath() + "/together-worker";
-        for (Worker &worker : workers) {
-            const QString role = worker.name.startsWith(u'w') ? "clerk" : worker.name.section(u'-', 0, 0);
+        for (Worker &worker : workers)
             worker.process->start(program,
-                                  {office.directory(), day.toString(Qt::ISODate), role, worker.name});
-        }
+                                  {office.directory(), day.toString(Qt::ISODate), worker.role, worker.name});
         QElapsedTimer clock;
         clock.start();
         const auto finish = [&](Worker &worker) {
@@ -140,12 +190,12 @@ protected:
                       << clock.elapsed() << " ms\n";
         };
         for (Worker &worker : workers) {
-            if (worker.name.startsWith(u'w'))
+            if (!worker.untilStopped())
                 finish(worker);
         }
         saveFile(office.directory() + "/stop", {});
         for (Worker &worker : workers) {
-            if (!worker.name.startsWith(u'w'))
+            if (worker.untilStopped())
                 finish(worker);
         }
     }
@@ -159,10 +209,11 @@ TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeat
 {
     std::vector<Worker> workers;
     for (int clerk = 1; clerk <= clerks; ++clerk)
-        workers.push_back({"w" + QString::number(clerk)});
-    workers.push_back({"rebar"});
-    workers.push_back({"ledgers"});
-    run(workers);
+        workers.push_back({"clerk", "w" + QString::number(clerk)});
+    workers.push_back({"rebar", "rebar"});
+    workers.push_back({"ledgers", "ledgers"});
+    storeProduction(ws);
+    run(workers, day);
 
     std::map<QString, QString> slips;
     std::map<QString, QString> items;
@@ -205,6 +256,67 @@ TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeat
         EXPECT_GE(ledgers[run][1].toInt(), ledgers[run - 1][1].toInt()) << "run " << run;
 }
 
+TEST_P(Workstations, EightClerksRegisteringOneMonthsStatementsShareNoSerialAndPutEachSaleOnOneStatementOfARun)
+{
+    const QStringList everySale = storeSales(office);
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({clerk % 2 == 1 ? "bulk" : "single", "w" + QString::number(clerk)});
+    run(workers, issued);
+
+    std::map<QString, QString> runOfSerial;
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        for (const QStringList &line : worker.said("statement")) {
+            EXPECT_FALSE(runOfSerial.contains(line[1]))
+                << "serial " << line[1].toStdString() << " told twice";
+            runOfSerial[line[1]] = line[2];
+        }
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    // A bulk run makes one statement a customer; a single run one more for each customer of two sites.
+    EXPECT_EQ(runOfSerial.size(), size_t(statementRuns / 2 * (customers + customers + customersOnTwoSites)));
+
+    const Table headers = readRows(ws, headerTable, during("d31_wdate", monthOf(issued)));
+    EXPECT_THAT(repeated(headers, "d52_si"), IsEmpty());
+    EXPECT_THAT(compare(runOfSerial, marks(headers, "d52_si", "", "d_gono")), IsEmpty());
+
+    // Every line under a header of its customer (and site), every header over lines that it totals.
+    std::map<int, QStringList> salesOfSerial;
+    QStringList faults;
+    for (const TableRow line : readRows(ws, lineTable, during("baldate", monthOf(issued)))) {
+        const int serial = line["d52_si"].integer();
+        const std::optional<int> header = headers.find(col("d52_si") == serial);
+        const QString sale = line["d31_remk"].text();
+        if (!header)
+            faults << sale + " on statement " + QString::number(serial) + ", which has no header";
+        else if (headers[*header]["d11_code"].text() != line["d11_code"].text() ||
+                 !QStringList{"", line["d16_code"].text()}.contains(headers[*header]["d16_code"].text()))
+            faults << sale + " on statement " + QString::number(serial) + " of another customer or site";
+        salesOfSerial[serial] << sale;
+    }
+    std::map<QString, QStringList> salesOfRun;
+    for (const TableRow header : headers) {
+        const int serial = header["d52_si"].integer();
+        const qsizetype lines = salesOfSerial[serial].size();
+        if (lines == 0)
+            faults << "statement " + QString::number(serial) + " has no lines";
+        if (header["qty1"].number() != Decimal(soldQuantity * lines) ||
+            header["amt1"].number() != Decimal(soldAmount * lines) ||
+            header["vat1"].number() != Decimal(soldVat * lines))
+            faults << "statement " + QString::number(serial) + " does not total its lines";
+        salesOfRun[header["d_gono"].text()] << salesOfSerial[serial];
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_EQ(salesOfRun.size(), size_t(statementRuns));
+    for (auto &[run, sales] : salesOfRun) {
+        sales.sort();
+        EXPECT_EQ(sales, everySale) << run.toStdString();
+    }
+}
+
 TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
 {
     DbaseFile(ws.path("DAT/JEGO110.dbf")).change([](DbaseTable &items) {
@@ -216,8 +328,8 @@ TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
     });
     std::vector<Worker> workers;
     for (int closing = 1; closing <= 4; ++closing)
-        workers.push_back({"closing-" + QString::number(closing)});
-    run(workers);
+        workers.push_back({"closing", "closing" + QString::number(closing)});
+    run(workers, day);
 
     int closed = 0;
     QStringList refusals;

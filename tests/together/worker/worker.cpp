@@ -4,6 +4,9 @@
 //   clerk   registers 200 slips on DAY, and an item and a partner after every 40th
 //   rebar   generates the rebar slips of DAY over and over, while DIR/stop is missing
 //   ledgers runs the item ledger, register and report of DAY's month over and over, while DIR/stop is missing
+//   bulk    registers the statements of DAY's month's sales, one per customer, issued on DAY, twice
+//   single  does the same one statement at a time, one for each site of a customer sold to on two sites
+// A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
 //   closing closes the year of DAY on the older local tables once: "closing" when it did
 #include "ledgers/item_ledger.h"
 #include "ledgers/item_register.h"
@@ -11,6 +14,7 @@
 #include "maintenance/year_end.h"
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
+#include "sales/statements.h"
 #include "slips/rebar_slips.h"
 #include "slips/slip_register.h"
 #include "support/office.h"
@@ -27,6 +31,7 @@ namespace {
 
 constexpr int slipsPerClerk = 200;
 constexpr int slipsPerMaster = 40;
+constexpr int statementRuns = 2;
 
 void say(const QStringList &items)
 {
@@ -118,6 +123,57 @@ void ledgers(Workstation &ws, QDate day)
     });
 }
 
+// The statements of one customer: one for each of its sites when it was sold to on more than one.
+std::vector<NewStatement> statementsOf(const Table &sales, const NewStatement &customer)
+{
+    QStringList sites;
+    for (const TableRow sale : sales.where(col("d11_code") == customer.customerCode)) {
+        if (!sites.contains(sale["d16_code"].text()))
+            sites << sale["d16_code"].text();
+    }
+    if (sites.size() < 2)
+        return {customer};
+    std::vector<NewStatement> each;
+    for (const QString &site : sites) {
+        NewStatement statement = customer;
+        statement.siteCode = site;
+        each.push_back(statement);
+    }
+    return each;
+}
+
+void statements(Workstation &ws, QDate issued, const QString &role, const QString &name)
+{
+    const Period period = monthOf(issued);
+    for (int run = 1; run <= statementRuns; ++run) {
+        const QString mark = name + "-" + QString::number(run);
+        const NewStatement common{.period = period, .issued = issued, .deliveryNumber = mark};
+        const auto report = [&](int serial) { say({"statement", QString::number(serial), mark}); };
+        try {
+            const Table sales = salesOf(ws, period);
+            if (role == "bulk") {
+                for (const int serial : registerAll(ws, common, sales))
+                    report(serial);
+                continue;
+            }
+            QStringList done;
+            for (const TableRow sale : sales) {
+                const QString customer = sale["d11_code"].text();
+                if (customer.trimmed().isEmpty() || done.contains(customer))
+                    continue;
+                done << customer;
+                NewStatement statement = common;
+                statement.customerCode = customer;
+                statement.customerName = sale["d11_cname"].text();
+                for (const NewStatement &one : statementsOf(sales, statement))
+                    report(registerStatement(ws, one, linesFromSales(sales, one)));
+            }
+        } catch (const std::exception &error) {
+            say({"failed", mark, QString::fromUtf8(error.what()).simplified()});
+        }
+    }
+}
+
 void closing(Workstation &ws, QDate day, const QString &name)
 {
     save("closing", [&] {
@@ -147,6 +203,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         rebar(ws, day);
     else if (role == "ledgers")
         ledgers(ws, day);
+    else if (role == "bulk" || role == "single")
+        statements(ws, day, role, name);
     else if (role == "closing")
         closing(ws, day, name);
     else
@@ -162,7 +220,7 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::cerr << "usage: together-worker DIR DAY clerk|rebar|ledgers NAME\n";
+        std::cerr << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
