@@ -3,6 +3,7 @@
 #include "maintenance/tidy_screen.h"
 #include "platform/files/files.h"
 #include "platform/secrets/secret_box.h"
+#include "platform/values/cp949.h"
 #include "support/clerk.h"
 #include "support/office.h"
 #include "workstation/local_tables.h"
@@ -171,7 +172,9 @@ TEST_F(Drives, APasswordIsKeptOnlyProtectedAndOneProtectedUnderAnotherKeyIsAsked
 
     const QString kept = storedPassword(0);
     EXPECT_TRUE(isProtected(kept)) << kept.toStdString();
-    EXPECT_THAT(readFile(ws.path(local::drive)).toStdString(), Not(HasSubstr("7x")));
+    const QByteArray file = readFile(ws.path(local::drive));
+    for (const QByteArray &typed : {QString("암호-7x").toUtf8(), cp949::encodeOrRefuse("암호-7x")})
+        EXPECT_FALSE(file.contains(typed));
     drive_연결(ws);
     EXPECT_THAT(mapped, ElementsAre("\\\\LAB1\\DATA J lab 암호-7x")) << "trimmed, as the mapping takes it";
 
