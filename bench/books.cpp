@@ -110,11 +110,11 @@ LargestMasters::~LargestMasters()
     deleteRows(ws, "jego120", Sql("k2_code >= ?", {"9000"}));
 }
 
-BareConnection::BareConnection(const SampleBooks &books)
+BareConnection::BareConnection(const SampleBooks &books, Database database)
 {
     const Settings settings = Settings::load(books.directory);
     const Address address =
-        settings.addressOf(Database::Materials, books.directory, settings.sqlPassword().value_or(""));
+        settings.addressOf(database, books.directory, settings.sqlPassword().value_or(""));
     const bool embedded = address.engine == Engine::Sqlite;
     m_database = QSqlDatabase::addDatabase(embedded ? "QSQLITE" : "QODBC", "bare");
     m_database.setNumericalPrecisionPolicy(QSql::HighPrecision);

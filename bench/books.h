@@ -56,12 +56,12 @@ private:
     Workstation &ws;
 };
 
-// A connection of its own to the materials database, for the bare statements that the screens are measured
-// against: the same driver as the program's, none of its code.
+// A connection of its own to a database, the materials one unless told, for the bare statements that the
+// screens are measured against: the same driver as the program's, none of its code.
 class BareConnection
 {
 public:
-    explicit BareConnection(const SampleBooks &books);
+    explicit BareConnection(const SampleBooks &books, Database database = Database::Materials);
     ~BareConnection();
     BareConnection(const BareConnection &) = delete;
     BareConnection &operator=(const BareConnection &) = delete;

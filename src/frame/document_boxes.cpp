@@ -1,6 +1,7 @@
 #include "frame/document_boxes.h"
 
 #include "platform/ui/boxes.h"
+#include "platform/ui/choices.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/focus_rules.h"
 
@@ -24,9 +25,14 @@ void DocumentBoxes::bind(NumberBox *box, const QString &column, Storing storing)
     add(box, column, Binding(column, box), storing);
 }
 
-void DocumentBoxes::bind(DateBox *box, const QString &column)
+void DocumentBoxes::bind(DateBox *box, const QString &column, Storing storing)
 {
-    add(box, column, Binding(column, box), Storing::OnLeave);
+    add(box, column, Binding(column, box), storing);
+}
+
+void DocumentBoxes::bind(CodeChoice *box, const QString &column)
+{
+    add(box, column, Binding(column, box), Storing::ByScreen);
 }
 
 void DocumentBoxes::bind(QComboBox *box, const QString &column)
@@ -42,8 +48,8 @@ void DocumentBoxes::add(QWidget *box, const QString &column, const Binding &bind
 {
     const auto one = std::make_shared<Bindings>(std::vector{binding});
     Bound bound{box, column, [one](const Record &row) { one->show(row); },
-                [one, column] { return one->record()[column]; }};
-    if (storing == Storing::OnLeave)
+                [one, column] { return one->record()[column]; }, storing == Storing::OnLeave};
+    if (storing != Storing::ByScreen)
         whenLeft(box, [this, bound] { return store(bound); });
     m_bound.push_back(std::move(bound));
 }
@@ -57,7 +63,7 @@ bool DocumentBoxes::store(const Bound &bound)
     const bool stored = (*row)[bound.column].compare(typed) == 0 || m_attempt([&] {
                             m_store({{bound.column, typed}});
                         });
-    if (stored)
+    if (stored && bound.recomputes)
         m_recompute();
     return stored;
 }

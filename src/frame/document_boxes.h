@@ -7,6 +7,8 @@
 
 namespace jaje {
 
+class CodeChoice;
+
 // Boxes bound to columns of a document table's current row. Each shows its column; what is typed into it is
 // stored when it is left, and then the screen recomputes. Without a current row they are blank and store
 // nothing.
@@ -19,12 +21,14 @@ public:
                   std::function<bool(const std::function<void()> &)> attempt,
                   std::function<void()> recompute);
 
-    // A box that the screen stores itself only shows its column.
-    enum class Storing { OnLeave, ByScreen };
+    // A box that the screen stores itself only shows its column; a quiet one stores without the recompute.
+    enum class Storing { OnLeave, Quietly, ByScreen };
 
     void bind(TextBox *box, const QString &column, Storing storing = Storing::OnLeave);
     void bind(NumberBox *box, const QString &column, Storing storing = Storing::OnLeave);
-    void bind(DateBox *box, const QString &column);
+    void bind(DateBox *box, const QString &column, Storing storing = Storing::OnLeave);
+    // Shows the code; the screen stores the choice with its name.
+    void bind(CodeChoice *box, const QString &column);
     // A choice is stored at once.
     void bind(QComboBox *box, const QString &column);
 
@@ -37,6 +41,7 @@ private:
         QString column;
         std::function<void(const Record &row)> show;
         std::function<Value()> value;
+        bool recomputes = true;
     };
 
     void add(QWidget *box, const QString &column, const Binding &binding, Storing storing);

@@ -3,6 +3,8 @@
 #include "frame/approval.h"
 #include "frame/catalogue.h"
 #include "frame/delete_range_dialog.h"
+#include "frame/document_fields.h"
+#include "frame/document_lookups.h"
 #include "platform/ui/boxes.h"
 #include "platform/values/dates.h"
 
@@ -70,37 +72,99 @@ Grid *DocumentScreen::documentList(std::vector<GridColumn> columns)
     return m_list;
 }
 
+namespace {
+
+constexpr char closeTip[] = "이곳을 클릭 하면 작업을 종료 합니다";
+constexpr char deleteTip[] = "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다";
+constexpr char newTip[] = "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!";
+
+QPushButton *withTip(QPushButton *button, const QString &tip)
+{
+    button->setToolTip(tip);
+    return button;
+}
+
+} // namespace
+
+QPushButton *DocumentScreen::moveButton(const QString &name, Move to)
+{
+    struct Shape {
+        const char *caption;
+        const char *tip;
+    };
+    static const std::map<Move, Shape> shapes{{Move::First, {"|<-", "맨 처음 데이타로 갑니다"}},
+                                              {Move::Previous, {"<-", "지금 바로 전 데이타로 갑니다"}},
+                                              {Move::Next, {"->", "지금 데이타의 다음 으로  갑니다"}},
+                                              {Move::Last, {"->|", "맨 마지막 데이타로 갑니다"}}};
+    const Shape &shape = shapes.at(to);
+    return withTip(button(name, shape.caption, [this, to] { move(to); }), shape.tip);
+}
+
 QWidget *DocumentScreen::작업버튼()
 {
-    const auto withTip = [](QPushButton *button, const QString &tip) {
-        button->setToolTip(tip);
-        return button;
-    };
     auto *bar = new QWidget;
     bar->setObjectName("작업버튼");
     form::Row{
-        withTip(button("작업", "입력", [this] { 데이타입력(); }),
-                "이곳을 클릭 하면 신규 데이타가 입력 됩니다.!!!"),
+        withTip(button("작업", "입력", [this] { 데이타입력(); }), newTip),
         withTip(button("결제", "결제",
                        [this] {
                            openScreen(ws, "결재난대화상자", this, {{"finame", m_document->reportName()}});
                        }),
                 "이곳을 클릭 하면 결제란및 양식번호을 변경 할 수 있습니다"),
-        withTip(button("Command1", "|<-", [this] { move(Move::First); }), "맨 처음 데이타로 갑니다"),
-        withTip(button("Command2", "<-", [this] { move(Move::Previous); }), "지금 바로 전 데이타로 갑니다"),
-        withTip(button("Command3", "->", [this] { move(Move::Next); }), "지금 데이타의 다음 으로  갑니다"),
-        withTip(button("Command4", "->|", [this] { move(Move::Last); }), "맨 마지막 데이타로 갑니다"),
-        withTip(button("인쇄", "인쇄",
-                       [this] {
-                           openScreen(ws, "인쇄대화상자", this,
-                                      {{"finame", m_document->reportName()},
-                                       {"ddocuno", m_document->currentNumber()}});
-                       }),
-                "이곳을 클릭 하면 인쇄를 시작 합니다"),
-        withTip(deleteButton(), "이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다"),
-        withTip(closeButton("종료", "종료"), "이곳을 클릭 하면 작업을 종료 합니다")}
+        moveButton("Command1", Move::First),
+        moveButton("Command2", Move::Previous),
+        moveButton("Command3", Move::Next),
+        moveButton("Command4", Move::Last),
+        withTip(button("인쇄", "인쇄", [this] { 인쇄(); }), "이곳을 클릭 하면 인쇄를 시작 합니다"),
+        withTip(deleteButton(), deleteTip),
+        withTip(closeButton("종료", "종료"), closeTip)}
         .attachTo(bar);
     return bar;
+}
+
+QWidget *DocumentScreen::분석단추()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName("분석단추");
+    form::Row{moveButton("Command1", Move::First),
+              moveButton("Command2", Move::Previous),
+              moveButton("Command3", Move::Next),
+              moveButton("Command5", Move::Last),
+              withTip(closeButton("종료", "종료"), closeTip),
+              withTip(button("정리", "삭제", [this] { openDeleteDialog(); }), deleteTip),
+              withTip(button("작업", "입력", [this] { copyCurrentDocument(); }), newTip)}
+        .attachTo(bar);
+    return bar;
+}
+
+QWidget *DocumentScreen::찾기()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName("찾기");
+    std::vector<form::Item> buttons;
+    const QString consonants = "ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎ";
+    const QString syllables = "가나다라마바사아자차카타파하";
+    for (qsizetype at = 0; at < consonants.size(); ++at) {
+        QPushButton *one = button(QString("찾기") + consonants[at], consonants[at],
+                                  [this, syllable = syllables[at]] { find(syllable); });
+        one->setMaximumWidth(one->fontMetrics().horizontalAdvance(u'가') * 2 + 12);
+        buttons.emplace_back(one);
+    }
+    form::Row(buttons).attachTo(bar);
+    return bar;
+}
+
+QWidget *DocumentScreen::fieldBox(const QString &member)
+{
+    return documentField(member, m_boxes, [this] { return ws.clock(); });
+}
+
+QWidget *DocumentScreen::lookupBox(const QString &member)
+{
+    return new DocumentLookup(
+        member, LookupHost{ws, *m_document, m_boxes, [this](const Record &values) { storeLine(values); },
+                           [this] { perform([this] { 화면계산표시(); }); },
+                           [this](int key, const QString &box) { 자료편집(key, box); }});
 }
 
 QPushButton *DocumentScreen::deleteButton()
@@ -159,9 +223,43 @@ void DocumentScreen::데이타입력()
 void DocumentScreen::삭제()
 {
     ws.requireFullWorkstation();
+    openDeleteDialog();
+}
+
+void DocumentScreen::openDeleteDialog()
+{
     auto *dialog = new 삭제대화상자(ws, m_document, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+void DocumentScreen::인쇄()
+{
+    openScreen(ws, "인쇄대화상자", this,
+               {{"finame", m_document->reportName()}, {"ddocuno", m_document->currentNumber()}});
+}
+
+void DocumentScreen::copyCurrentDocument()
+{
+    copyToNextDocument(*m_document, ws.today());
+    if (m_list)
+        m_list->setFocus();
+}
+
+void DocumentScreen::find(QChar syllable)
+{
+    m_document->orderBy("NAP");
+    const Table &rows = m_document->rows();
+    std::optional<int> found;
+    for (const TableRow row : rows) {
+        if (row["NAP"].text().startsWith(syllable)) {
+            found = row.index();
+            break;
+        }
+    }
+    m_document->setCurrent(found);
+    if (m_list)
+        m_list->setFocus();
 }
 
 void DocumentScreen::storeLine(const Record &values)

@@ -26,6 +26,8 @@ protected:
     virtual void 화면계산표시() {}
     // 골재그래프표시: the grading chart of the screens whose report names begin with GRADE or NEWGR.
     virtual void 골재그래프표시() {}
+    // 자료편집: what a key typed into a place name does; no screen of the firm's does anything with it.
+    virtual void 자료편집(int /*key*/, const QString & /*member*/) {}
     // What 입력 sets in a new document besides its number and line; the rest is a copy of the last row.
     virtual Record newDocumentValues() const { return {}; }
     // The columns that the screen works out from a line, stored with every change of the line.
@@ -46,12 +48,28 @@ protected:
     Grid *documentList(std::vector<GridColumn> columns);
     // 작업버튼: 입력, 결제, the four moves, 종료, 인쇄 and 삭제.
     QWidget *작업버튼();
+    // 분석단추: the four moves, 종료, 삭제 without the view-only check, and 입력 as a copy of the current
+    // document.
+    QWidget *분석단추();
+    // 찾기: a button for each initial consonant, which puts the documents in the order of their
+    // destinations and moves to the first whose name begins with the consonant's syllable with ㅏ.
+    QWidget *찾기();
+    // A field box or a lookup box of the older documents, by the member's name.
+    QWidget *fieldBox(const QString &member);
+    QWidget *lookupBox(const QString &member);
     QPushButton *deleteButton();
+    QPushButton *moveButton(const QString &name, Move to);
 
     void move(Move to);
     void 데이타입력();
     // The view-only check, then the delete-range dialog over this screen's table.
     void 삭제();
+    void openDeleteDialog();
+    // The print dialog on the current document.
+    void 인쇄();
+    // 분석단추's 입력: today's next document as a copy of the current one.
+    void copyCurrentDocument();
+    void find(QChar syllable);
 
 private:
     void showCurrent();

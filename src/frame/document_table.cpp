@@ -57,6 +57,15 @@ void 데이타입력(DocumentTable &document, QDate today, const Record &alsoSet
     });
 }
 
+void copyToNextDocument(DocumentTable &document, QDate today)
+{
+    const std::optional<TableRow> current = document.currentRow();
+    const Record copy = current ? copyOfRow(current->record()) : Record{};
+    document.append([&](const Table &stored) {
+        return copy.with({{"docuno", documents::nextNumber(stored, today)}});
+    });
+}
+
 DocumentTable::DocumentTable(Books &books, const char *table, QString reportName)
     : m_books(books), m_table(table), m_reportName(std::move(reportName))
 {
@@ -92,12 +101,20 @@ void DocumentTable::read()
 {
     const std::optional<int> record = currentRecord();
     m_rows = documents::inHeldOrder(file().read());
+    if (!m_order.isEmpty())
+        m_rows = m_rows.orderBy({m_order, "docuno", DbaseTable::recordNumber});
     const std::optional<int> before = std::exchange(m_current, std::nullopt);
     if (record)
         m_current = m_rows.find(col(DbaseTable::recordNumber) == *record);
     emit rowsRead();
     if (m_current != before)
         emit currentChanged();
+}
+
+void DocumentTable::orderBy(const QString &column)
+{
+    m_order = column;
+    read();
 }
 
 void DocumentTable::moveTo(std::optional<int> record)

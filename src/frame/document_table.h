@@ -32,6 +32,8 @@ public:
     void setCurrent(std::optional<int> row);
     // The file as it now is; the current row stays on its record while that exists.
     void read();
+    // From now on the rows stand in this column's order, by number within it; the current row stays.
+    void orderBy(const QString &column);
     // Into the current row; nothing without one.
     void store(const Record &values);
     // Appends the row that `make` builds from the file's rows under its lock, and makes it current.
@@ -52,11 +54,15 @@ private:
     QString m_reportName;
     Table m_rows;
     std::optional<int> m_current;
+    QString m_order;
 };
 
 // 데이타입력: today's next document, made under the table's lock as a copy of the last row with the next
 // number, the next line number and these values besides. It becomes the current row.
 void 데이타입력(DocumentTable &document, QDate today, const Record &alsoSet = {});
+
+// 분석단추's 입력: today's next document as a copy of the current row, or empty without one.
+void copyToNextDocument(DocumentTable &document, QDate today);
 
 // Document numbers are yyyymmdd and a sequence of the day from 01.
 namespace documents {

@@ -1,7 +1,9 @@
 #include "frame/screen.h"
 
 #include "frame/look.h"
+#include "platform/ui/theme.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 namespace jaje {
@@ -55,6 +57,18 @@ Screen::Action Screen::writing(Action action)
         ws.requireMayWrite();
         action();
     };
+}
+
+QPushButton *Screen::quitPicture(const QString &name, const QString &question)
+{
+    QPushButton *quit = button(name, "", [this, question] {
+        if (confirm(question, "종료 확인"))
+            accept();
+    });
+    quit->setIcon(theme::icon("close"));
+    quit->setToolTip("출하관리 프로그램을 끝냄니다.");
+    quit->setFixedWidth(quit->sizeHint().height() * 2);
+    return quit;
 }
 
 bool Screen::confirm(const QString &question, const QString &title, Answer preselected)

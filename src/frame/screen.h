@@ -20,6 +20,8 @@ protected:
     void perform(const Action &action) override { ws.attempt(action); }
     // A command that writes the books: refused to a user who may only look before it asks anything.
     Action writing(Action action);
+    // The quit picture of the older screens: closes once the question is answered Yes.
+    QPushButton *quitPicture(const QString &name, const QString &question);
     // Yes or No under the question sign.
     bool confirm(const QString &question, const QString &title, Answer preselected = Answer::Yes);
     // Reads again, once the events of the moment are done, when a write to one of the tables has been

@@ -12,8 +12,9 @@
 
 namespace jaje {
 
-WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent)
-    : Screen(workstation, name, title, TitleButtons::All, parent)
+WorkScreen::WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent,
+                       TitleButtons buttons)
+    : Screen(workstation, name, title, buttons, parent)
 {
     setModal(true);
     fillFrom({ws.vleft, ws.vtop});

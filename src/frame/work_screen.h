@@ -14,7 +14,8 @@ namespace jaje {
 class WorkScreen : public Screen
 {
 public:
-    WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent);
+    WorkScreen(Workstation &workstation, const QString &name, const QString &title, QWidget *parent,
+               TitleButtons buttons = TitleButtons::All);
 
     void setVisible(bool visible) override;
 

@@ -2,7 +2,6 @@
 
 #include "frame/job_panel.h"
 #include "maintenance/tidy.h"
-#include "platform/ui/theme.h"
 #include "workstation/start_tables.h"
 
 #include <QApplication>
@@ -26,13 +25,7 @@ QLabel *line(const QString &text)
 {
     using namespace form;
     m_start = button("시작", texts.startCaption, [this] { 시작(); });
-    QPushButton *quit = button("끝냄", "", [this] {
-        if (confirm(" 종료하시겠습니까?", "종료 확인"))
-            accept();
-    });
-    quit->setIcon(theme::icon("close"));
-    quit->setToolTip("출하관리 프로그램을 끝냄니다.");
-    quit->setFixedWidth(quit->sizeHint().height() * 2);
+    QPushButton *quit = quitPicture("끝냄", " 종료하시겠습니까?");
     QLabel *title = heading(texts.title);
     title->setAlignment(Qt::AlignCenter);
     setMinimumWidth(480);

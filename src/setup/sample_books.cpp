@@ -46,9 +46,13 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
         storeSampleProduction(shipping, settings.sisterSalesDatabase, settings.sisterShippingDatabase,
                               books.today, random);
     storeSampleSlips(materials, masters, books.slips, books.today, random, books.progress);
-    // The books were in use from their first slip on, so that the ledgers count every one.
+    // The books were in use from their first slip on, so that the ledgers count every one, and from the
+    // first sale at the latest, so that what the customers owe is carried over a year's end.
     const Table first = materials.read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
-    materials.update("fday", {{"sday", first[0]["first"]}}, "1 = 1");
+    const QDate firstSlip = first[0]["first"].date();
+    const QDate firstSale = firstSampleSale(books.today);
+    materials.update("fday", {{"sday", firstSlip.isValid() ? std::min(firstSlip, firstSale) : firstSale}},
+                     "1 = 1");
     storeSampleSales(sales, books.slips, books.today, random);
     storeSampleCellMap(books.directory, masters);
     storeSampleFirm(books.directory);

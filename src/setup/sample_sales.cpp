@@ -432,12 +432,17 @@ QString serialOf(const SampleMasters &masters, const QString &name)
 
 } // namespace
 
+QDate firstSampleSale(QDate today)
+{
+    return {today.year() - 1, 1, 1};
+}
+
 void storeSampleSales(Connection &sales, int slips, QDate today, SampleRandom &random)
 {
     const std::vector<Customer> customers = makeCustomers(slips, random);
     storeCustomers(sales, customers, random);
     storeSpecifications(sales);
-    const Table sold = salesFrom(QDate(today.year() - 1, 1, 1), today, customers, random);
+    const Table sold = salesFrom(firstSampleSale(today), today, customers, random);
     sales.load({"pdrt310"}, sold);
     storeCollections(sales, sold, today, random);
     storeCarryOver(sales, customers, random);

@@ -1,5 +1,6 @@
 #include "startup/screens.h"
 
+#include "analysis/receivables_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
@@ -67,6 +68,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<drive>("drive");
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
+    screens.add<미수조회>("미수조회");
     return screens;
 }
 

@@ -1,5 +1,6 @@
 #include "writing_actions.h"
 
+#include "analysis/receivables_screen.h"
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
@@ -487,6 +488,12 @@ const std::vector<WritingAction> &writingActions()
                  list.model()->setData(list.model()->index(0, 15), "3월분");
              });
          }},
+        {"ReceivablesExported",
+         storeStatementSales,
+         [](Desk &desk) {
+             desk.onScreen<미수조회>([](QWidget &screen) { click(screen, "Excel파일로 내보내기"); });
+         },
+         {"[ Excel\\미수조회_현장별미수분석.xls ] 파일이 생성 되었습니다."}},
         {"CellMapEdited", storeSale,
          [](Desk &desk) {
              desk.onScreen<mixbrow1>([](QWidget &dialog) {

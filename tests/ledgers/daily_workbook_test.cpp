@@ -141,8 +141,8 @@ TEST(SampleWorkbook, IsFilledFromTheSampleBooks)
     Office office(Engine::Sqlite, 2000);
     const Table first =
         office.ws.nhnd().read(Select("JEGO210").column({"first", Kind::Date}, "MIN(K21_DATE)"));
-    EXPECT_EQ(office.ws.ssday, first[0]["first"].date()) << "in use since the first slip";
-    EXPECT_LT(office.ws.ssday, office.now.date());
+    EXPECT_LE(office.ws.ssday, first[0]["first"].date()) << "in use since the first slip";
+    EXPECT_EQ(office.ws.ssday, QDate(office.now.date().year() - 1, 1, 1)) << "and since the first sale";
     품목별수불 screen(office.ws, nullptr);
     clerk::open(screen);
     office.messages.take();

@@ -73,7 +73,9 @@ Sql oneOf(const QString &column, const std::vector<Value> &values)
     return Sql(column + " IN (" + QStringList(qsizetype(values.size()), "?").join(", ") + ")", values);
 }
 
-Sql containing(const QString &column, const QString &text)
+namespace {
+
+QString likeLiterally(const QString &text)
 {
     QString pattern;
     for (const QChar character : text) {
@@ -82,7 +84,19 @@ Sql containing(const QString &column, const QString &text)
             pattern += u'!';
         pattern += character;
     }
-    return Sql(column + " LIKE ? ESCAPE '!'", {"%" + pattern + "%"});
+    return pattern;
+}
+
+} // namespace
+
+Sql containing(const QString &column, const QString &text)
+{
+    return Sql(column + " LIKE ? ESCAPE '!'", {"%" + likeLiterally(text) + "%"});
+}
+
+Sql startingWith(const QString &column, const QString &text)
+{
+    return Sql(column + " LIKE ? ESCAPE '!'", {likeLiterally(text) + "%"});
 }
 
 Sql during(const QString &column, Period period)

@@ -47,6 +47,8 @@ Sql between(const QString &column, const Value &first, const Value &last);
 Sql oneOf(const QString &column, const std::vector<Value> &values);
 // The column holds the text somewhere, as it stands: "%" and "_" in it are no wildcards.
 Sql containing(const QString &column, const QString &text);
+// The column begins with the text, as it stands.
+Sql startingWith(const QString &column, const QString &text);
 // These three also hold where the column has a time of day. A blank date comes before every other.
 Sql during(const QString &column, Period period);
 Sql onDay(const QString &column, QDate day);
