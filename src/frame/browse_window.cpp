@@ -10,27 +10,34 @@ namespace {
 
 constexpr char widthsFile[] = "DAT/browse.ini";
 
-std::vector<GridColumn> gridColumns(Workstation &ws, const QString &key,
-                                    const std::vector<BrowseColumn> &columns)
+QString widthsKey(const QString &windowName)
 {
-    const QStringList kept = QSettings(ws.path(widthsFile), QSettings::IniFormat).value(key).toStringList();
+    return "browse/" + windowName;
+}
+
+} // namespace
+
+std::vector<GridColumn> browseColumns(Workstation &ws, const QString &windowName,
+                                      const std::vector<BrowseColumn> &columns)
+{
+    const QStringList kept =
+        QSettings(ws.path(widthsFile), QSettings::IniFormat).value(widthsKey(windowName)).toStringList();
     const int digit = QFontMetrics(QGuiApplication::font()).horizontalAdvance(u'0');
     std::vector<GridColumn> shown;
     for (const BrowseColumn &column : columns) {
         const qsizetype at = qsizetype(shown.size());
         const int width =
             at < kept.size() && kept[at].toInt() > 0 ? kept[at].toInt() : column.characters * digit + 12;
-        shown.push_back({.caption = column.heading, .source = column.field, .typed = true, .width = width});
+        shown.push_back(
+            {.caption = column.heading, .source = column.field, .typed = column.isTyped, .width = width});
     }
     return shown;
 }
 
-} // namespace
-
 BrowseWindow::BrowseWindow(Workstation &workstation, const QString &name, const QString &title,
                            const char *table, const std::vector<BrowseColumn> &columns, QWidget *parent)
     : Screen(workstation, name, title, TitleButtons::All, parent),
-      m_list(new LocalGrid(ws, table, gridColumns(workstation, widthsKey(), columns)))
+      m_list(new LocalGrid(ws, table, browseColumns(workstation, name, columns)))
 {
     int width = m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
     for (int column = 0; column < m_list->model()->columnCount(); ++column)
@@ -68,7 +75,7 @@ void BrowseWindow::keepWidths()
     QStringList widths;
     for (int column = 0; column < m_list->model()->columnCount(); ++column)
         widths << QString::number(m_list->columnWidth(column));
-    QSettings(ws.path(widthsFile), QSettings::IniFormat).setValue(widthsKey(), widths);
+    QSettings(ws.path(widthsFile), QSettings::IniFormat).setValue(widthsKey(objectName()), widths);
 }
 
 } // namespace jaje

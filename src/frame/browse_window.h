@@ -9,7 +9,13 @@ struct BrowseColumn {
     QString field;
     QString heading;
     int characters; // the width it opens with, until the user gives it another
+    bool isTyped = true;
 };
+
+// The grid's columns, typed in place, each as wide as the user last dragged it in the window of this name,
+// or else as wide as its characters.
+std::vector<GridColumn> browseColumns(Workstation &ws, const QString &windowName,
+                                      const std::vector<BrowseColumn> &columns);
 
 // A window over a local table whose cells are typed in place, each stored as it is left. Insert adds a copy
 // of the current row and Delete marks the current row as deleted. It opens with the column widths that the
@@ -30,7 +36,6 @@ protected:
     void done(int result) override;
 
 private:
-    QString widthsKey() const { return "browse/" + objectName(); }
     void keepWidths();
 
     LocalGrid *m_list;

@@ -1,5 +1,7 @@
 #include "frame/catalogue.h"
 
+#include <QApplication>
+
 namespace jaje {
 namespace {
 
@@ -16,6 +18,15 @@ bool Catalogue::open(const QString &name, QWidget *parent, const Record &argumen
     const auto found = m_entries.find(name);
     if (found == m_entries.end())
         return notReady(m_ws, name);
+    if (found->second.modality == Modality::OneModeless) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->objectName() == name) {
+                window->raise();
+                window->activateWindow();
+                return true;
+            }
+        }
+    }
     return m_ws.attempt([&] {
         std::unique_ptr<Screen> screen = make(name, parent, arguments);
         if (found->second.modality == Modality::Modal) {

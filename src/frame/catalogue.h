@@ -6,7 +6,8 @@
 
 namespace jaje {
 
-enum class Modality { Modal, Modeless };
+// OneModeless: not modal, and one at a time; opening it again brings the open one to the front.
+enum class Modality { Modal, Modeless, OneModeless };
 
 // The screens by name, so that whoever opens one need not include it.
 class Catalogue

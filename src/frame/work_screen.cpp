@@ -86,13 +86,13 @@ QCheckBox *WorkScreen::layoutBox(const QString &name)
     });
 }
 
-QPushButton *WorkScreen::approvalButton(const QString &name, int key)
+QPushButton *WorkScreen::approvalButton(const QString &name, int key, const QString &caption)
 {
     const Action editBoxes = [this] {
         ws.finame = reportName();
         결재난대화상자(ws, this, {{"finame", reportName()}}).exec();
     };
-    return button(name, "결재", editBoxes, key);
+    return button(name, caption, editBoxes, key);
 }
 
 QPushButton *WorkScreen::exportButton(const QString &name, int key)

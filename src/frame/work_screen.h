@@ -37,7 +37,7 @@ protected:
     // A print of this screen's report, previewed as the screen chooses.
     PrintRequest printOf(const QString &reportName, const Table &rows, const Record &variables = {}) const;
     QCheckBox *layoutBox(const QString &name);
-    QPushButton *approvalButton(const QString &name, int key = 0);
+    QPushButton *approvalButton(const QString &name, int key = 0, const QString &caption = "결재");
     QPushButton *exportButton(const QString &name, int key = 0);
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "platform/values/failure.h"
 #include "sales/customers.h"
 #include "workstation/data_access.h"
 #include "workstation/today.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace jaje {
 
@@ -66,22 +68,34 @@ std::vector<GridColumn> listColumns(bool isEditable)
     return columns;
 }
 
-std::vector<GridColumn> lineColumns()
+std::vector<GridColumn> lineColumns(bool isEditable)
 {
-    return {{"순번", "seri", "9999"},
-            {"거래코드", "d11_code"},
-            {"거래처명", "d11_cname"},
-            {"현장코드", "d16_code"},
-            {"현장명", "d16_cname"},
-            {"규격코드", "d14_code"},
-            {"규격명", "d14_name"},
-            {"단가", "d31_pri", "9,999,999"},
-            {"수량", "d31_qty", "9,999.99"},
-            {"금 액", "d31_amt", "9,999,999,999"},
-            {"부가세", "d31_vat", "999,999,999"},
-            {"판매일", "d31_date"},
-            {"수정", "sujun"},
-            {"구분", "d52_yo"}};
+    std::vector<GridColumn> columns{{"순번", "seri", "9999"},
+                                    {"거래코드", "d11_code"},
+                                    {"거래처명", "d11_cname"},
+                                    {"현장코드", "d16_code"},
+                                    {"현장명", "d16_cname"},
+                                    {"규격코드", "d14_code"},
+                                    {"규격명", "d14_name"},
+                                    {"단가", "d31_pri", "9,999,999"},
+                                    {"수량", "d31_qty", "9,999.99"},
+                                    {"금 액", "d31_amt", "9,999,999,999"},
+                                    {"부가세", "d31_vat", "999,999,999"},
+                                    {"판매일", "d31_date"},
+                                    {"수정", "sujun"},
+                                    {"구분", "d52_yo"}};
+    for (GridColumn &column : columns)
+        column.typed = isEditable;
+    columns[0].tooltip = "추가 =Inser Key, 삭제=Del Key";
+    return columns;
+}
+
+// A figure that its column's mask cannot show is refused as it is typed.
+bool fitsItsMask(const std::vector<GridColumn> &columns, const QString &column, const Value &typed)
+{
+    const auto found =
+        std::ranges::find(columns, column, [](const GridColumn &one) { return one.source.column(); });
+    return found == columns.end() || typed.kind() != Kind::Number || found->mask.holds(typed.number());
 }
 
 QString threePlaces(int serial)
@@ -97,7 +111,8 @@ QString threePlaces(int serial)
       m_periodStart(new DateBox("시작일자", ws.clock, {.allowsBlank = false})),
       m_periodEnd(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
       m_issueDate(new DateBox("발행일자", ws.clock, {.allowsBlank = false})),
-      m_list(new Grid("Grid1", listColumns(ws.조회용 != "Y"))), m_lines(new Grid("Grid2", lineColumns())),
+      m_list(new Grid("Grid1", listColumns(ws.조회용 != "Y"))),
+      m_lines(new Grid("Grid2", lineColumns(ws.조회용 != "Y"))),
       m_customerCode(new TextBox("거래처코드", {.columns = 6, .maxLength = 6, .grows = false})),
       m_customerName(new TextBox("거래처명1", {.columns = 16, .maxLength = 30, .script = Script::Korean})),
       m_siteCode(new TextBox("현장코드", {.columns = 4, .maxLength = 6, .grows = false})),
@@ -110,7 +125,22 @@ QString threePlaces(int serial)
 {
     setWindowTitle("세금 계산서");
     m_issueKind->setText("1");
-    m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (ws.조회용 == "Y")
+        m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lines->checkEditsWith([](int, const QString &column, Value &typed) {
+        return fitsItsMask(lineColumns(true), column, typed);
+    });
+    m_lines->afterEdits([this](int row, const QString &column) {
+        if (sameName(column, u"d31_qty"))
+            refigureLine(row);
+        m_isStoreRefused = false;
+        storeLinesSoon();
+    });
+    m_lines->onCellLeft("d31_qty", [this](int row) { refigureLine(row); });
+    m_lines->markOnClicks({0, 7}, [this](int column) {
+        if (column == 7)
+            m_lines->setCurrentRow(0);
+    });
     m_list->setMinimumHeight(160);
     m_lines->setMinimumHeight(120);
     m_list->orderOnClicks({{3, col("d11_code")}, {4, col("d11_cname")}, {7, col("d52_si")}});
@@ -129,6 +159,7 @@ QString threePlaces(int serial)
     setContent(Column{stretched(m_pages)});
 
     on(m_list, &Grid::chosen, [this] { chooseStatement(); });
+    connect(m_lines, &Grid::chosen, this, [this] { storeLinesSoon(); });
     onLeave(m_workDate, [this] { grid1_ini(); });
     onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
     onLeave(m_firstSerial, [this] { SS_CODE = m_firstSerial->text(); });
@@ -142,7 +173,7 @@ QString threePlaces(int serial)
     }
     onBooksChanged({headerTable, lineTable}, [this] {
         readList();
-        grid2_ini();
+        readLines();
     });
     resize(comfortableSize);
 }
@@ -157,7 +188,7 @@ QWidget *명세서::registrationPage()
            stretched(m_list, 3),
            Group("", Column{headerBoxes(), rangeBoxes()}),
            stretched(m_lines, 2),
-           Row{space, closeButton("Command17", "닫기")}}
+           commandRow()}
         .attachTo(page);
     return page;
 }
@@ -260,7 +291,64 @@ void 명세서::readList()
 
 void 명세서::grid2_ini()
 {
-    m_lines->setRows(m_chosen ? linesOf(ws, m_chosen->key) : Table());
+    const Table lines = m_chosen ? linesOf(ws, m_chosen->key) : Table();
+    if (m_lines->editTriggers() == QAbstractItemView::NoEditTriggers) {
+        m_lines->setRows(lines);
+        return;
+    }
+    m_lineEdits.reread(lines);
+    m_isStoreRefused = false;
+    m_lines->editRows(m_lineEdits);
+}
+
+void 명세서::readLines()
+{
+    // Edits not yet stored stay; their store finds out whether another window changed the lines meanwhile.
+    if (!m_chosen || m_lineEdits.isModified()) {
+        if (!m_chosen)
+            grid2_ini();
+        return;
+    }
+    const Table lines = linesOf(ws, m_chosen->key);
+    if (m_lines->buffer() == nullptr) {
+        m_lines->setRowsKeeping(lines);
+    } else if (!sameLines(lines, m_lineEdits.read())) {
+        m_lineEdits.reread(lines);
+        m_lines->showEditedAgain();
+    }
+}
+
+void 명세서::refigureLine(int row)
+{
+    if (m_lines->buffer() == nullptr || row >= m_lineEdits.rowCount())
+        return;
+    for (const auto &[column, figure] : refigured(m_lineEdits.rows()[row]))
+        m_lineEdits.set(row, column, figure);
+    m_lines->update();
+}
+
+void 명세서::storeLinesSoon()
+{
+    // Not while the grid is still moving its cursor or closing its editor.
+    if (!std::exchange(m_isStoreDue, true))
+        QTimer::singleShot(0, this, [this] {
+            m_isStoreDue = false;
+            perform([this] { storeLineEdits(); });
+        });
+}
+
+void 명세서::storeLineEdits()
+{
+    if (!m_chosen || m_lines->buffer() == nullptr || !m_lineEdits.isModified() || m_isStoreRefused)
+        return;
+    try {
+        m_lineEdits.save(
+            [this](const EditBuffer &lines) { showTotals(storeLines(ws, m_chosen->key, lines)); });
+    } catch (const Refusal &) {
+        m_isStoreRefused = true; // told once; choosing the statement again reads its lines afresh
+        throw;
+    }
+    m_lines->showEditedAgain();
 }
 
 void 명세서::chooseStatement()
@@ -289,6 +377,13 @@ void 명세서::showTotals(const TableRow &header)
     m_quantity->setValue(header["qty1"].number());
     m_amount->setValue(header["amt1"].number());
     m_vat->setValue(header["vat1"].number());
+}
+
+void 명세서::showTotals(const StatementTotals &totals)
+{
+    m_quantity->setValue(totals.quantity);
+    m_amount->setValue(totals.amount);
+    m_vat->setValue(totals.vat);
 }
 
 void 명세서::makeCurrent(int serial)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "frame/work_screen.h"
-#include "sales/statements.h"
+#include "platform/table/edit_buffer.h"
+#include "sales/statement_lines.h"
 
 class QTabWidget;
 
@@ -23,6 +24,8 @@ public:
 
 protected:
     void start() override;
+    // GER_PRT, the per-customer summary of the last per-customer print, is what 엑셀 writes.
+    Table currentRows() const override { return m_customerSummary; }
 
 private:
     // The statement that the user entered last in the list; the commands act on it.
@@ -42,12 +45,27 @@ private:
     void grid1_ini();
     void readList();
     void grid2_ini();
+    void readLines();
+    void refigureLine(int row);
+    void storeLinesSoon();
+    void storeLineEdits();
     void chooseStatement();
     void showTotals(const TableRow &header);
+    void showTotals(const StatementTotals &totals);
     void makeCurrent(int serial);
 
+    form::Item commandRow();
     void 전체등록();
     void 등록();
+    // The commands that act on one statement.
+    void 임의발행();
+    void 명세서수정();
+    void 명세서조회();
+    void 삭제();
+    // What 임의발행 and 삭제 refuse on a workstation that may only look; true when refused.
+    bool refusedHere();
+    NewStatement fromBoxes(bool isReceipt) const;
+    void editLinesOf(StatementKey statement);
     void lookUpByCode();
     void lookUpByName();
     void lookUpSite();
@@ -56,11 +74,15 @@ private:
     Table m_customers;      // ger_dis
     Table m_specifications; // baehap
     std::optional<Chosen> m_chosen;
-    QString S_GONO; // the delivery number for new statements, once its box has been left
+    EditBuffer m_lineEdits; // the chosen statement's lines as the clerk changes them
+    bool m_isStoreDue = false;
+    bool m_isStoreRefused = false; // their statement changed elsewhere since they were read
+    QString S_GONO;                // the delivery number for new statements, once its box has been left
     // The serial range as its boxes were left, for the statement prints.
     QString SS_CODE = "1";
     QString LS_CODE = "1";
     QString m_reportNameBefore;
+    Table m_customerSummary;
 
     QTabWidget *m_pages;
     DateBox *m_workDate;

@@ -81,7 +81,7 @@ Table namedFromCustomers(Books &books, const Table &headers, const Table &custom
 
 Table linesOf(Books &books, StatementKey statement)
 {
-    return readRows(books, lineTable, linesOfStatement(statement)).orderBy({"d31_date"});
+    return readRows(books, lineTable, linesOfStatement(statement)).orderBy({"d31_date", "seri"});
 }
 
 bool hasStatementFor(Books &books, QDate month, const QString &customerCode, const QString &siteCode)
@@ -149,10 +149,8 @@ int registerStatement(Books &books, const NewStatement &statement, const Table &
     writeLocked(books, headerTable, [&] {
         serial = nextSerial(books, statement.issued);
         insertRow(books, headerTable, headerRecord(statement, serial, lines));
-        // Lines left behind by a header that was lost before these books were kept this way.
-        deleteRows(books, lineTable, linesOfStatement({statement.issued, serial}));
-        for (const TableRow line : lines)
-            insertRow(books, lineTable, line.record().with({{"d52_si", serial}}));
+        // Lines left behind by a header that was lost before these books were kept this way go.
+        replaceLines(books, {statement.issued, serial}, lines);
     });
     return serial;
 }
@@ -175,6 +173,13 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
         serials.push_back(registerStatement(books, statement, linesFromSales(sales, statement)));
     }
     return serials;
+}
+
+void replaceLines(Books &books, StatementKey statement, const Table &lines)
+{
+    deleteRows(books, lineTable, linesOfStatement(statement));
+    for (const TableRow line : lines)
+        insertRow(books, lineTable, line.record().with({{"d52_si", statement.serial}}));
 }
 
 void changeStatement(Books &books, StatementKey statement, const Record &values)

@@ -61,6 +61,9 @@ int registerStatement(Books &books, const NewStatement &statement, const Table &
 // serials.
 std::vector<int> registerAll(Books &books, const NewStatement &common, const Table &sales);
 
+// Inside the caller's transaction: the statement's stored lines become these, each given its serial.
+void replaceLines(Books &books, StatementKey statement, const Table &lines);
+
 // Changes columns of the statement's header; refused when it has gone meanwhile.
 void changeStatement(Books &books, StatementKey statement, const Record &values);
 

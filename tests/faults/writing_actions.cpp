@@ -23,6 +23,7 @@
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "quality/mix_designs.h"
+#include "sales/correction_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
@@ -33,6 +34,10 @@
 #include "support/clerk.h"
 #include "workstation/data_access.h"
 #include "workstation/local_tables.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 namespace jaje {
 namespace {
@@ -243,6 +248,38 @@ void storeOneCustomersSales(Office &office)
 {
     storeStatementSales(office);
     deleteRows(office.ws, "pdrt310", "d11_code = '200001'");
+}
+
+// Statement 1 of the work month: two lines of a public customer, whose prices hold their VAT.
+void storeStatementLines(Office &office)
+{
+    const QDate issued(2026, 3, 2);
+    office.store("pdrt560", {{{"d31_wdate", issued},
+                              {"d52_si", 1},
+                              {"d11_code", "200001"},
+                              {"d52_yo", "청구"},
+                              {"qty1", 12},
+                              {"amt1", 600000},
+                              {"vat1", 60000},
+                              {"d_gubun", "1"}}});
+    const auto line = [&](int seri, int quantity) {
+        return Record{{"d31_date", issued},         {"d11_code", "200001"}, {"d31_mgcode", "2"},
+                      {"d31_qty", quantity},        {"d31_pri", 55000},     {"d31_amt", quantity * 50000},
+                      {"d31_vat", quantity * 5000}, {"seri", seri},         {"d52_si", 1},
+                      {"baldate", issued},          {"d52_yo", "청구"}};
+    };
+    office.store("pdrt561", {line(1, 10), line(2, 2)});
+}
+
+// A new quantity typed into a line and entered.
+void typeQuantity(QTableView &lines)
+{
+    lines.setFocus();
+    lines.setCurrentIndex(lines.model()->index(0, 8));
+    type("6");
+    press(Qt::Key_Return);
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
 }
 
 void registerFebruary(QWidget &screen)
@@ -487,6 +524,36 @@ const std::vector<WritingAction> &writingActions()
                  auto &list = find<QTableView>(screen, "Grid1");
                  list.model()->setData(list.model()->index(0, 15), "3월분");
              });
+         }},
+        {"StatementLinesEdited", storeStatementLines,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([](QWidget &screen) { typeQuantity(find<QTableView>(screen, "Grid2")); });
+         }},
+        {"StatementIssuedByHand", storeStatementSales,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([](QWidget &screen) {
+                 fill(screen, "거래처코드", "100001");
+                 // The edit window opens only once the statement is stored, and closes unchanged.
+                 QTimer closer;
+                 QObject::connect(&closer, &QTimer::timeout, [] {
+                     if (QWidget *window = QApplication::activeModalWidget();
+                         window && window->objectName() == "계산서수정")
+                         window->close();
+                 });
+                 closer.start(5);
+                 click(screen, "임 의 발 행");
+             });
+         }},
+        {"StatementDeleted", storeStatementLines,
+         [](Desk &desk) { desk.onScreen<명세서>([](QWidget &screen) { click(screen, "삭      제"); }); }},
+        {"StatementCorrected", storeStatementLines,
+         [](Desk &desk) {
+             desk.onScreen<명세서수정>(
+                 [](QWidget &screen) {
+                     typeQuantity(find<QTableView>(screen, "Grid1"));
+                     find<QPushButton>(screen, "Command1").click();
+                 },
+                 Record{{"serial", 1}, {"v_d31_date", QDate(2026, 3, 2)}});
          }},
         {"ReceivablesExported",
          storeStatementSales,

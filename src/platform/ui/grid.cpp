@@ -3,8 +3,10 @@
 #include "platform/ui/focus_rules.h"
 #include "platform/ui/theme.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -71,9 +73,93 @@ Grid::Grid(const QString &name, std::vector<GridColumn> columns) : m_model(new G
 
     whenEntered(this, [this] {
         // A click chooses the row that it hits, not the one that was current.
-        if (!(underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton))
+        if (!(underMouse() && QApplication::mouseButtons() != Qt::NoButton))
             emit chosen();
     });
+}
+
+void Grid::editRows(EditBuffer &buffer)
+{
+    m_model->edit(buffer, m_model->columns());
+    if (verticalHeader()->isHidden()) {
+        verticalHeader()->show();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setFixedWidth(fontMetrics().horizontalAdvance(u'■') + cellPadding);
+        verticalHeader()->setToolTip("삭제 표시: 누르거나 Ctrl+T");
+        verticalHeader()->viewport()->installEventFilter(this);
+    }
+    measureColumns();
+    spreadColumns();
+    setCurrentRow(0);
+}
+
+void Grid::showEditedAgain()
+{
+    const EditBuffer *edited = buffer();
+    if (edited == nullptr)
+        return;
+    const std::optional<TableRow> before = current();
+    const int place = before ? before->index() : 0;
+    m_model->edit(*buffer(), m_model->columns());
+    measureColumns();
+    spreadColumns();
+    setCurrentRow(edited->rowCount() == 0 ? std::nullopt
+                                          : std::optional(std::min(place, edited->rowCount() - 1)));
+}
+
+void Grid::commitTyping()
+{
+    QWidget *editor = QApplication::focusWidget();
+    if (state() == EditingState && editor && viewport()->isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void Grid::finishCell()
+{
+    commitTyping();
+    if (!currentIndex().isValid())
+        return;
+    const QString left = m_model->columns()[currentIndex().column()].source.column();
+    for (const auto &[column, step] : m_cellLeft) {
+        if (column == left && !left.isEmpty())
+            step(currentIndex().row());
+    }
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on a row's mark toggles it, and leaves the current row where it is.
+    if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        if (editTriggers() != NoEditTriggers)
+            m_model->toggleDeleted(
+                verticalHeader()->logicalIndexAt(static_cast<QMouseEvent *>(event)->pos()));
+        return true;
+    }
+    if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return QTableView::eventFilter(watched, event);
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    if (buffer() && event->key() == Qt::Key_T && event->modifiers() == Qt::ControlModifier) {
+        if (currentIndex().isValid() && editTriggers() != NoEditTriggers)
+            m_model->toggleDeleted(currentIndex().row());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveDown && m_newRow && buffer() && editTriggers() != NoEditTriggers &&
+        currentIndex().row() == rows().rowCount() - 1) {
+        const int added = m_model->appendRow(m_newRow());
+        return m_model->index(added, std::max(currentIndex().column(), 0));
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void Grid::setHighlight(QColor colour)
@@ -158,6 +244,19 @@ void Grid::orderOnClicks(std::vector<std::pair<int, Expr>> keys)
         m_model->markColumn(clicked);
         setRows(rows().orderByValue(key->second));
     });
+}
+
+void Grid::markOnClicks(std::vector<int> columns, std::function<void(int column)> after)
+{
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, columns = std::move(columns), after = std::move(after)](int clicked) {
+                if (std::ranges::find(columns, clicked) == columns.end())
+                    return;
+                m_model->markColumn(clicked);
+                if (after)
+                    after(clicked);
+            });
 }
 
 void Grid::onCellLeft(const QString &column, std::function<void(int row)> step)

@@ -30,13 +30,32 @@ public:
     // Takes the focus and chooses the current row.
     void choose();
 
+    // Edits the buffer in place: typed cells go into it, and each row shows its deletion mark at its left,
+    // which a click there or Ctrl+T toggles without moving the current row. The first row becomes current.
+    void editRows(EditBuffer &buffer);
+    // After the buffer was stored or read again: the current row stays at its place among the rows left.
+    void showEditedAgain();
+    EditBuffer *buffer() const { return m_model->buffer(); }
+    // Of a row of the buffer.
+    void toggleDeleted(int row) { m_model->toggleDeleted(row); }
+    // What is being typed into a cell goes into its row, as when the cell is left by a key.
+    void commitTyping();
+    // The same, and the steps for leaving the current cell run, as when it is left for another.
+    void finishCell();
+    // Moving down from the last row of the buffer adds the row that this makes.
+    void addRowsPastTheEnd(std::function<Record()> newRow) { m_newRow = std::move(newRow); }
+
     void setHighlight(QColor colour);
     void checkEditsWith(GridModel::EditCheck check) { m_model->checkEditsWith(std::move(check)); }
+    void afterEdits(GridModel::Edited step) { m_model->afterEdits(std::move(step)); }
 
     // A click on the caption of one of these columns orders the rows by its key, ascending, ties kept in
     // their order, and marks the column in place of the one marked before. The first row becomes current,
     // which does not count as choosing. A click on another caption does nothing.
     void orderOnClicks(std::vector<std::pair<int, Expr>> keys);
+    // A click on the caption of one of these columns marks it in place of the one marked before, and orders
+    // nothing; then the step runs with the column.
+    void markOnClicks(std::vector<int> columns, std::function<void(int column)> after = {});
     // The list is in no order of the user's; the marked column returns to plain.
     void unmarkOrder() { m_model->markColumn(-1); }
     // Colours the rows whose key columns hold these values, through any reordering or reading again.
@@ -53,6 +72,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void measureColumns();
@@ -62,6 +84,7 @@ private:
     GridModel *m_model;
     std::vector<std::pair<int, Expr>> m_orderKeys;
     std::vector<std::pair<QString, std::function<void(int)>>> m_cellLeft;
+    std::function<Record()> m_newRow;
     std::vector<int> m_neededWidths;
     // A list read again shows mostly the texts it showed before, and shaping a text is what measuring costs.
     QHash<QString, int> m_textWidths;

@@ -21,6 +21,22 @@ std::optional<Value> parsed(const QString &text, Kind kind)
 
 void GridModel::show(Table rows, std::vector<GridColumn> columns)
 {
+    bind(rows, std::move(columns), [&] {
+        m_buffer = nullptr;
+        m_rows = std::move(rows);
+    });
+}
+
+void GridModel::edit(EditBuffer &buffer, std::vector<GridColumn> columns)
+{
+    bind(buffer.rows(), std::move(columns), [&] {
+        m_buffer = &buffer;
+        m_rows = Table();
+    });
+}
+
+void GridModel::bind(const Table &shown, std::vector<GridColumn> columns, const std::function<void()> &show)
+{
     const auto readersOf = [&columns](const Table &table) {
         std::vector<Expr::Reader> readers;
         for (const GridColumn &column : columns) {
@@ -29,11 +45,11 @@ void GridModel::show(Table rows, std::vector<GridColumn> columns)
         }
         return readers;
     };
-    readersOf(rows); // an unknown column throws here, while the model is still whole
+    readersOf(shown); // an unknown column throws here, while the model is still whole
 
     beginResetModel();
-    m_rows = std::move(rows);
-    m_readers = readersOf(m_rows);
+    show();
+    m_readers = readersOf(rows());
     m_columns = std::move(columns);
     endResetModel();
 }
@@ -45,7 +61,7 @@ bool GridModel::holdsText(int column) const
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows.rowCount();
+    return parent.isValid() ? 0 : rows().rowCount();
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const
@@ -69,10 +85,13 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return isMarked(index.row())              ? QVariant(m_markedRowColour)
                : index.column() == m_markedColumn ? QVariant(QColor(Qt::yellow))
                                                   : QVariant();
-    if (role == Qt::FontRole && index.column() == m_markedColumn) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
+    if (role == Qt::ForegroundRole && isDeleted(index.row()))
+        return QColor(Qt::gray);
+    if (role == Qt::FontRole && (index.column() == m_markedColumn || isDeleted(index.row()))) {
+        QFont font;
+        font.setBold(index.column() == m_markedColumn);
+        font.setStrikeOut(isDeleted(index.row()));
+        return font;
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
@@ -85,8 +104,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal)
-        return {};
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole && isDeleted(section) ? QVariant(QString(u'■')) : QVariant();
     if (role == Qt::DisplayRole)
         return m_columns[section].caption;
     if (section != m_markedColumn)
@@ -117,12 +136,29 @@ void GridModel::markColumn(int column)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void GridModel::toggleDeleted(int row)
+{
+    if (!m_buffer || row < 0 || row >= rowCount())
+        return;
+    m_buffer->setDeleted(row, !m_buffer->isDeleted(row));
+    emit headerDataChanged(Qt::Vertical, row, row);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int GridModel::appendRow(const Record &row)
+{
+    beginInsertRows({}, rowCount(), rowCount());
+    const int added = m_buffer->append(row);
+    endInsertRows();
+    return added;
+}
+
 bool GridModel::isMarked(int row) const
 {
     if (m_markedKey.isEmpty())
         return false;
     return std::ranges::all_of(m_markedKey, [&](const Record::Entry &cell) {
-        return m_rows.has(cell.first) && m_rows[row][cell.first] == cell.second;
+        return rows().has(cell.first) && rows()[row][cell.first] == cell.second;
     });
 }
 
@@ -138,10 +174,15 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &typed, int rol
         return false;
     const QString column = m_columns[index.column()].source.column();
     std::optional<Value> value = parsed(typed.toString(), m_readers[index.column()].kind);
-    if (!value || (m_check && !m_check(index.row(), column, *value)) || index.row() >= m_rows.rowCount())
+    if (!value || (m_check && !m_check(index.row(), column, *value)) || index.row() >= rows().rowCount())
         return false;
-    m_rows.set(index.row(), column, *value);
+    if (m_buffer)
+        m_buffer->set(index.row(), column, *value);
+    else
+        m_rows.set(index.row(), column, *value);
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    if (m_edited)
+        m_edited(index.row(), column);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/table/edit_buffer.h"
 #include "platform/table/table.h"
 
 #include <QAbstractTableModel>
@@ -24,20 +25,30 @@ class GridModel : public QAbstractTableModel
 public:
     // Gets what the user typed before the table does; false drops it.
     using EditCheck = std::function<bool(int row, const QString &column, Value &typed)>;
+    // Runs once what the user typed is in the row.
+    using Edited = std::function<void(int row, const QString &column)>;
 
     using QAbstractTableModel::QAbstractTableModel;
 
     void show(Table rows, std::vector<GridColumn> columns);
-    const Table &rows() const { return m_rows; }
+    // The buffer's rows, typed into it; each row shows its deletion mark as its row caption.
+    void edit(EditBuffer &buffer, std::vector<GridColumn> columns);
+    EditBuffer *buffer() const { return m_buffer; }
+    const Table &rows() const { return m_buffer ? m_buffer->rows() : m_rows; }
     const std::vector<GridColumn> &columns() const { return m_columns; }
     bool holdsText(int column) const;
     void checkEditsWith(EditCheck check) { m_check = std::move(check); }
+    void afterEdits(Edited step) { m_edited = std::move(step); }
 
     // Every cell of the rows whose key columns hold these values takes the colour, wherever they stand.
     void markRows(const Record &key, QColor colour);
     // The column's cells yellow and bold, its caption red and bold; -1 marks none.
     void markColumn(int column);
     int markedColumn() const { return m_markedColumn; }
+    // Of a buffer's row: marked deleted, or no longer.
+    void toggleDeleted(int row);
+    // At the end of the buffer.
+    int appendRow(const Record &row);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -48,11 +59,18 @@ public:
 
 private:
     bool isMarked(int row) const;
+    bool isDeleted(int row) const
+    {
+        return m_buffer && row < m_buffer->rowCount() && m_buffer->isDeleted(row);
+    }
+    void bind(const Table &shown, std::vector<GridColumn> columns, const std::function<void()> &show);
 
     Table m_rows;
+    EditBuffer *m_buffer = nullptr;
     std::vector<GridColumn> m_columns;
     std::vector<Expr::Reader> m_readers;
     EditCheck m_check;
+    Edited m_edited;
     Record m_markedKey;
     QColor m_markedRowColour;
     int m_markedColumn = -1;

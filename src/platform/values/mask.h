@@ -17,6 +17,11 @@ public:
     int wholeDigits() const { return m_wholeDigits; }
     int places() const { return m_places; }
 
+    // Whether a figure can be typed into the picture: no more whole digits or places than it has.
+    bool holds(Decimal figure) const
+    {
+        return isEmpty() || (figure.wholeDigits() <= m_wholeDigits && figure.rounded(m_places) == figure);
+    }
     // A figure too large for the mask keeps all its digits.
     QString format(Decimal figure) const;
     // The same, right-aligned in the picture's width.

@@ -8,12 +8,17 @@
 //   single  does the same one statement at a time, one for each site of a customer sold to on two sites
 // A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
 //   closing closes the year of DAY on the older local tables once: "closing" when it did
+//   corrector  corrects statements 1 to 10 of DAY's month in step with one other corrector: both read a
+//              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
+//              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 #include "ledgers/item_ledger.h"
 #include "ledgers/item_register.h"
 #include "ledgers/item_report.h"
 #include "maintenance/year_end.h"
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
+#include "platform/files/files.h"
+#include "sales/statement_lines.h"
 #include "sales/statements.h"
 #include "slips/rebar_slips.h"
 #include "slips/slip_register.h"
@@ -21,8 +26,10 @@
 #include "workstation/data_access.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <iostream>
 
@@ -183,6 +190,37 @@ void closing(Workstation &ws, QDate day, const QString &name)
     });
 }
 
+// Until both correctors have read the statement of the round, for a minute at most.
+void awaitTheOther(const Workstation &ws, int round, const QString &name)
+{
+    const QString prefix = QString("read-%1-").arg(round);
+    saveFile(ws.path(prefix + name), {});
+    QElapsedTimer clock;
+    clock.start();
+    while (QDir(ws.p_dir).entryList({prefix + "*"}).size() < 2 && clock.elapsed() < 60'000)
+        QThread::msleep(5);
+}
+
+void corrector(Workstation &ws, QDate day, const QString &name)
+{
+    constexpr int statements = 10;
+    const Decimal quantity = name == "c1" ? 3 : 7;
+    for (int serial = 1; serial <= statements; ++serial) {
+        const StatementKey statement{day, serial};
+        EditBuffer lines(linesOf(ws, statement));
+        awaitTheOther(ws, serial, name);
+        try {
+            lines.set(0, "d31_qty", quantity);
+            for (const auto &[column, figure] : refigured(lines.rows()[0]))
+                lines.set(0, column, figure);
+            correctStatement(ws, statement, lines, std::nullopt);
+            say({"corrected", QString::number(serial), quantity.toString()});
+        } catch (const std::exception &error) {
+            say({"failed", QString::number(serial), QString::fromUtf8(error.what()).simplified()});
+        }
+    }
+}
+
 int work(const QString &directory, QDate day, const QString &role, const QString &name)
 {
     ScriptedMessages messages;
@@ -207,6 +245,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         statements(ws, day, role, name);
     else if (role == "closing")
         closing(ws, day, name);
+    else if (role == "corrector")
+        corrector(ws, day, name);
     else
         return 2;
     return EXIT_SUCCESS;
@@ -220,7 +260,8 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::cerr << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single NAME\n";
+        std::cerr
+            << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single|corrector|closing NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
