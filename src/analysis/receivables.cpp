@@ -65,34 +65,38 @@ QString of(const QString &figure, const QString &span)
     return figure + u'_' + span;
 }
 
+struct Figure {
+    QString name;
+    QString column;
+    int places = 0;
+};
+
+// The figures of each customer and kind over each span of the year, with the last day of each.
+Table spanSums(Books &books, const ReceivablesPeriod &period, const Sql &scope, const QString &table,
+               const QString &date, const QString &kind, const std::vector<Figure> &figures)
+{
+    const QString kindKey = "COALESCE(" + kind + ", '')";
+    Select sums(table);
+    sums.column({"D11_CODE"}, "d11_code").column({"kind"}, Sql(kindKey));
+    for (const Span &span : spansOf(period)) {
+        for (const Figure &figure : figures)
+            sums.sum(of(figure.name, span.name), inSpan(date, span, figure.column), figure.places);
+        sums.column({of("day", span.name), Kind::Date}, Sql("MAX(") + inSpan(date, span, date) + Sql(")"));
+    }
+    return books.nhnd1().read(sums.where(scope && during(date, {period.ss_date, period.last_date}))
+                                  .groupBy(Sql("d11_code, " + kindKey)));
+}
+
 Table salesSums(Books &books, const ReceivablesPeriod &period, const Sql &scope)
 {
-    Select sums(salesTable);
-    sums.column({"D11_CODE"}, "d11_code").column({"kind"}, "COALESCE(d31_chgb, '')");
-    for (const Span &span : spansOf(period)) {
-        sums.sum(of("qty", span.name), inSpan("d31_date", span, "d31_qty"), 2)
-            .sum(of("amt", span.name), inSpan("d31_date", span, "d31_amt"), 0)
-            .sum(of("vat", span.name), inSpan("d31_date", span, "d31_vat"), 0)
-            .column({of("day", span.name), Kind::Date},
-                    Sql("MAX(") + inSpan("d31_date", span, "d31_date") + Sql(")"));
-    }
-    return books.nhnd1().read(sums.where(scope && during("d31_date", {period.ss_date, period.last_date}))
-                                  .groupBy("d11_code, COALESCE(d31_chgb, '')"));
+    return spanSums(books, period, scope, salesTable, "d31_date", "d31_chgb",
+                    {{"qty", "d31_qty", 2}, {"amt", "d31_amt"}, {"vat", "d31_vat"}});
 }
 
 Table collectionSums(Books &books, const ReceivablesPeriod &period, const Sql &scope)
 {
-    Select sums(collectionTable);
-    sums.column({"D11_CODE"}, "d11_code").column({"kind"}, "COALESCE(d32_cgubun, '')");
-    for (const Span &span : spansOf(period)) {
-        sums.sum(of("amt", span.name), inSpan("d32_date", span, "d32_amt"), 0)
-            .sum(of("vat", span.name), inSpan("d32_date", span, "d32_vat"), 0)
-            .sum(of("dc", span.name), inSpan("d32_date", span, "d31_dc"), 0)
-            .column({of("day", span.name), Kind::Date},
-                    Sql("MAX(") + inSpan("d32_date", span, "d32_date") + Sql(")"));
-    }
-    return books.nhnd1().read(sums.where(scope && during("d32_date", {period.ss_date, period.last_date}))
-                                  .groupBy("d11_code, COALESCE(d32_cgubun, '')"));
+    return spanSums(books, period, scope, collectionTable, "d32_date", "d32_cgubun",
+                    {{"amt", "d32_amt"}, {"vat", "d32_vat"}, {"dc", "d31_dc"}});
 }
 
 // Of each group's lines in the span, those of its last day, and of them the one with the highest site code,

@@ -4,12 +4,14 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/theme.h"
 #include "platform/values/text.h"
+#include "sales/lines_grid_panel.h"
 #include "sales/statement_lines.h"
 #include "workstation/data_access.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 
 namespace jaje {
@@ -25,29 +27,6 @@ const PickListDefinition customerList{
 const PickListDefinition specificationList{
     "baehap", ">  배 합 명 자료  <", {{" 배합코드 ", "d14_code", 10}, {" 규  격 명 ", "d14_name", 15}}};
 
-std::vector<GridColumn> correctedColumns()
-{
-    std::vector<GridColumn> columns{{"순번", "seri", "9999"},
-                                    {"거래코드", "d11_code"},
-                                    {"거래처명", "d11_cname"},
-                                    {"현장코드", "d16_code"},
-                                    {"현장명", "d16_cname"},
-                                    {"규격코드", "d14_code"},
-                                    {"규격명", "d14_name"},
-                                    {"단가", "d31_pri", "9,999,999"},
-                                    {"수량", "d31_qty", "9,999.99"},
-                                    {"금 액", "d31_amt", "9,999,999,999"},
-                                    {"부가세", "d31_vat", "999,999,999"},
-                                    {"합계금액", col("d31_amt") + col("d31_vat"), "9,999,999,999"},
-                                    {"판매일", "d31_date"},
-                                    {"수정", "sujun"},
-                                    {"구분", "d52_yo"}};
-    for (GridColumn &column : columns)
-        column.typed = column.source.column() != "";
-    columns[0].tooltip = "추가 =Inser Key, 삭제=Del Key";
-    return columns;
-}
-
 // The first row whose code, blanks taken out, begins with the text.
 std::optional<int> firstBeginningWith(const Table &rows, const QString &column, const QString &text)
 {
@@ -61,16 +40,11 @@ std::optional<int> firstBeginningWith(const Table &rows, const QString &column, 
     : Screen(workstation, "명세서수정", "명세서수정", TitleButtons::None, parent),
       m_statement{opening.valueOr(u"v_d31_date", QDate()).date(),
                   int(opening.valueOr(u"serial", 0).integer())},
-      s_bigo(opening.valueOr(u"s_bigo", "").text()), m_grid(new Grid("Grid1", correctedColumns()))
+      s_bigo(opening.valueOr(u"s_bigo", "").text()),
+      m_grid(new Grid("Grid1", statementLineColumns(true, true)))
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     m_grid->setMinimumSize(900, 300);
-    m_grid->checkEditsWith([](int, const QString &column, Value &typed) {
-        const std::vector<GridColumn> columns = correctedColumns();
-        const auto found =
-            std::ranges::find(columns, column, [](const GridColumn &one) { return one.source.column(); });
-        return found == columns.end() || typed.kind() != Kind::Number || found->mask.holds(typed.number());
-    });
     m_grid->afterEdits([this](int row, const QString &column) {
         if (sameName(column, u"d31_qty"))
             refigure(row);
@@ -90,6 +64,16 @@ std::optional<int> firstBeginningWith(const Table &rows, const QString &column, 
         if (!m_lines.isModified())
             readLines();
     });
+}
+
+void 명세서수정::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // Centred in the room of the work screens, right of the side panel, so that the calendar stays seen.
+        const QRect room(QPoint(ws.vleft, ws.vtop), screen()->availableGeometry().bottomRight());
+        placeAt(room.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    }
+    Screen::setVisible(visible);
 }
 
 void 명세서수정::start()

@@ -17,6 +17,8 @@ class 명세서수정 : public Screen
 public:
     명세서수정(Workstation &workstation, QWidget *parent, const Record &opening);
 
+    void setVisible(bool visible) override;
+
 protected:
     void start() override;
 

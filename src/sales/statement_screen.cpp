@@ -7,6 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/values/failure.h"
 #include "sales/customers.h"
+#include "sales/lines_grid_panel.h"
 #include "workstation/data_access.h"
 #include "workstation/today.h"
 
@@ -68,36 +69,6 @@ std::vector<GridColumn> listColumns(bool isEditable)
     return columns;
 }
 
-std::vector<GridColumn> lineColumns(bool isEditable)
-{
-    std::vector<GridColumn> columns{{"순번", "seri", "9999"},
-                                    {"거래코드", "d11_code"},
-                                    {"거래처명", "d11_cname"},
-                                    {"현장코드", "d16_code"},
-                                    {"현장명", "d16_cname"},
-                                    {"규격코드", "d14_code"},
-                                    {"규격명", "d14_name"},
-                                    {"단가", "d31_pri", "9,999,999"},
-                                    {"수량", "d31_qty", "9,999.99"},
-                                    {"금 액", "d31_amt", "9,999,999,999"},
-                                    {"부가세", "d31_vat", "999,999,999"},
-                                    {"판매일", "d31_date"},
-                                    {"수정", "sujun"},
-                                    {"구분", "d52_yo"}};
-    for (GridColumn &column : columns)
-        column.typed = isEditable;
-    columns[0].tooltip = "추가 =Inser Key, 삭제=Del Key";
-    return columns;
-}
-
-// A figure that its column's mask cannot show is refused as it is typed.
-bool fitsItsMask(const std::vector<GridColumn> &columns, const QString &column, const Value &typed)
-{
-    const auto found =
-        std::ranges::find(columns, column, [](const GridColumn &one) { return one.source.column(); });
-    return found == columns.end() || typed.kind() != Kind::Number || found->mask.holds(typed.number());
-}
-
 QString threePlaces(int serial)
 {
     return QString::number(serial).rightJustified(3);
@@ -112,7 +83,7 @@ QString threePlaces(int serial)
       m_periodEnd(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
       m_issueDate(new DateBox("발행일자", ws.clock, {.allowsBlank = false})),
       m_list(new Grid("Grid1", listColumns(ws.조회용 != "Y"))),
-      m_lines(new Grid("Grid2", lineColumns(ws.조회용 != "Y"))),
+      m_lines(new Grid("Grid2", statementLineColumns(ws.조회용 != "Y", false))),
       m_customerCode(new TextBox("거래처코드", {.columns = 6, .maxLength = 6, .grows = false})),
       m_customerName(new TextBox("거래처명1", {.columns = 16, .maxLength = 30, .script = Script::Korean})),
       m_siteCode(new TextBox("현장코드", {.columns = 4, .maxLength = 6, .grows = false})),
@@ -125,11 +96,9 @@ QString threePlaces(int serial)
 {
     setWindowTitle("세금 계산서");
     m_issueKind->setText("1");
+    m_lines->setHighlight(chosenRow);
     if (ws.조회용 == "Y")
         m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lines->checkEditsWith([](int, const QString &column, Value &typed) {
-        return fitsItsMask(lineColumns(true), column, typed);
-    });
     m_lines->afterEdits([this](int row, const QString &column) {
         if (sameName(column, u"d31_qty"))
             refigureLine(row);

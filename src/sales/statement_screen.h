@@ -62,6 +62,8 @@ private:
     void 명세서수정();
     void 명세서조회();
     void 삭제();
+    // Opens a screen beside this one for the chosen statement, with its serial and issue date.
+    void openBeside(const QString &name, const Record &also);
     // What 임의발행 and 삭제 refuse on a workstation that may only look; true when refused.
     bool refusedHere();
     NewStatement fromBoxes(bool isReceipt) const;

@@ -100,17 +100,15 @@ void 명세서::editLinesOf(StatementKey statement)
 
 void 명세서::명세서수정()
 {
-    if (ws.조회용 == "Y") {
-        ws.messages.show({"여기서는 조회만 됩니다!"});
-        return;
-    }
-    if (!m_chosen)
-        return;
-    openScreen(ws, "명세서수정", this,
-               {{"serial", m_chosen->key.serial}, {"v_d31_date", m_chosen->key.month}});
+    openBeside("명세서수정", {});
 }
 
 void 명세서::명세서조회()
+{
+    openBeside("명세서조회", {{"c_date", m_workDate->value()}});
+}
+
+void 명세서::openBeside(const QString &name, const Record &also)
 {
     if (ws.조회용 == "Y") {
         ws.messages.show({"여기서는 조회만 됩니다!"});
@@ -118,10 +116,8 @@ void 명세서::명세서조회()
     }
     if (!m_chosen)
         return;
-    openScreen(ws, "명세서조회", this,
-               {{"serial", m_chosen->key.serial},
-                {"v_d31_date", m_chosen->key.month},
-                {"c_date", m_workDate->value()}});
+    openScreen(ws, name, this,
+               Record{{"serial", m_chosen->key.serial}, {"v_d31_date", m_chosen->key.month}}.with(also));
 }
 
 void 명세서::삭제()

@@ -16,6 +16,7 @@
 #include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
 #include "sales/correction_screen.h"
+#include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
@@ -69,6 +70,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<drive>("drive");
     screens.add<명세서>("명세서");
     screens.add<명세서등록>("명세서등록");
+    screens.add<청구서>("청구서");
     screens.add<명세서수정>("명세서수정", Modality::OneModeless);
     screens.add<미수조회>("미수조회");
     return screens;

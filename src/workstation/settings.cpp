@@ -24,6 +24,12 @@ std::array<std::pair<const char *, QString *>, 8> firmKeys(Firm &firm)
 
 } // namespace
 
+Record Firm::variables() const
+{
+    return {{"SAUPNO", SAUPNO}, {"COMPANY", COMPANY}, {"PRESIDENT", PRESIDENT}, {"COMPADDR", COMPADDR},
+            {"UPTAE", UPTAE},   {"JONG", JONG},       {"TELE", TELE},           {"FAX", FAX}};
+}
+
 Settings Settings::load(const QString &directory)
 {
     const QString path = locate(directory, fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sql/address.h"
+#include "platform/values/record.h"
 
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ struct Firm {
     QString JONG;
     QString TELE;
     QString FAX;
+
+    // Under these names, for a layout to print.
+    Record variables() const;
 };
 
 // jaje.ini in the start directory. The SQL password is never among them.

@@ -24,6 +24,7 @@
 #include "quality/mix_design_screens.h"
 #include "quality/mix_designs.h"
 #include "sales/correction_screen.h"
+#include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
 #include "slips/rebar_screen.h"
@@ -288,6 +289,38 @@ void registerFebruary(QWidget &screen)
     find<DateBox>(screen, "끝일자").setValue(QDate(2026, 2, 28));
 }
 
+// Two quotations of two lines each, and the specifications that their rows look up.
+void storeQuotations(Office &office)
+{
+    office.store("pdrt140", {{{"d14_code", "0101"}, {"d14_name", "25-21-150"}},
+                             {{"d14_code", "0102"}, {"d14_name", "25-24-150"}}});
+    for (const int number : {1, 2}) {
+        const QDate quoted(2026, 3, 10 + number);
+        office.store("pdrt5b0", {{{"si", number}, {"P_DATE", quoted}, {"D11_cname", "한빛건설(주)"}}});
+        for (const int row : {1, 2})
+            office.store("pdrt5b1", {{{"si", number},
+                                      {"si1", row},
+                                      {"BAL_DATE", quoted},
+                                      {"D14_NAME", "25-21-150"},
+                                      {"d31_qty", row},
+                                      {"d31_pri", 55000},
+                                      {"d31_amt", row * 55000}}});
+    }
+}
+
+// Two rows of a quotation, the second looked up.
+void typeQuotationRows(QWidget &screen)
+{
+    fill(screen, "규격1", "25-21-150");
+    fill(screen, "수량1", "2");
+    fill(screen, "단가1", "55,000");
+    fill(screen, "규격2", "24");
+    press(Qt::Key_Return);
+    fill(screen, "수량2", "1.5");
+    fill(screen, "단가2", "60000");
+    press(Qt::Key_Tab);
+}
+
 // On the account screen, from the list: types over the four boxes and presses the button so many places on.
 void enterAccount(const QStringList &boxes, int button)
 {
@@ -525,6 +558,28 @@ const std::vector<WritingAction> &writingActions()
                  list.model()->setData(list.model()->index(0, 15), "3월분");
              });
          }},
+        {"QuotationRegistered", storeQuotations,
+         [](Desk &desk) {
+             desk.onScreen<청구서>([&desk](QWidget &screen) {
+                 typeQuotationRows(screen);
+                 desk.begin();
+                 click(screen, "등록");
+             });
+         }},
+        {"QuotationChanged", storeQuotations,
+         [](Desk &desk) {
+             desk.onScreen<청구서>([&desk](QWidget &screen) {
+                 click(screen, "견적서수정");
+                 find<QTableView>(screen, "Grid1").setFocus();
+                 press(Qt::Key_Down);
+                 find<DateBox>(screen, "견적일").setValue(QDate(2026, 3, 20));
+                 typeQuotationRows(screen);
+                 desk.begin();
+                 click(screen, "수 정");
+             });
+         }},
+        {"QuotationDeleted", storeQuotations,
+         [](Desk &desk) { desk.onScreen<청구서>([](QWidget &screen) { click(screen, "삭제"); }); }},
         {"StatementLinesEdited", storeStatementLines,
          [](Desk &desk) {
              desk.onScreen<명세서>([](QWidget &screen) { typeQuantity(find<QTableView>(screen, "Grid2")); });

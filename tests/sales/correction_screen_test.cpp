@@ -28,24 +28,6 @@ constexpr int priceColumn = 7;
 constexpr int quantityColumn = 8;
 constexpr int kindColumn = 14;
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QApplication::processEvents();
-}
-
-void typeIn(Grid &grid, int row, int column, const QString &text)
-{
-    grid.setFocus();
-    grid.setCurrentIndex(grid.model()->index(row, column));
-    if (!text.isEmpty())
-        type(text);
-    else
-        press(Qt::Key_Delete);
-    press(Qt::Key_Return);
-    settle();
-}
-
 void moveTo(Grid &grid, int row, int column)
 {
     grid.setCurrentIndex(grid.model()->index(row, column));

@@ -22,22 +22,6 @@ const QDate march(2026, 3, 1);
 constexpr int priceColumn = 7;
 constexpr int quantityColumn = 8;
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QApplication::processEvents();
-}
-
-// Types into a cell of the grid and ends the entry with Enter, as a clerk does.
-void typeIn(Grid &grid, int row, int column, const QString &text)
-{
-    grid.setFocus();
-    grid.setCurrentIndex(grid.model()->index(row, column));
-    type(text);
-    press(Qt::Key_Return);
-    settle();
-}
-
 void leaveCell(Grid &grid, int row, int column)
 {
     grid.setFocus();

@@ -1,7 +1,11 @@
 #include "statement_books.h"
 
+#include "platform/ui/grid.h"
 #include "sales/statements.h"
+#include "support/clerk.h"
 #include "support/printers.h"
+
+#include <QApplication>
 
 namespace jaje {
 namespace {
@@ -74,6 +78,24 @@ QStringList linesOfStatement(Books &books, QDate month, int serial)
 {
     return lines(linesOf(books, {month, serial})
                      .select({"seri", "d11_code", "d31_qty", "d31_pri", "d31_amt", "d31_vat"}));
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
+void typeIn(Grid &grid, int row, int column, const QString &text)
+{
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(row, column));
+    if (text.isEmpty())
+        clerk::press(Qt::Key_Delete);
+    else
+        clerk::type(text);
+    clerk::press(Qt::Key_Return);
+    settle();
 }
 
 } // namespace jaje

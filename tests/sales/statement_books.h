@@ -4,6 +4,8 @@
 
 namespace jaje {
 
+class Grid;
+
 // Statements 1 and 2 of March 2026, the work month, and statement 1 of February:
 //   March 1  200001 경산교육지원청, all sites, 청구, kind 1: 10 and 2 at 55,000 of class 2 (VAT inside):
 //            500,000 + 50,000 and 100,000 + 10,000; totals 12, 600,000, 60,000
@@ -16,5 +18,10 @@ void furnishStatements(Office &office);
 QStringList statementsOf(Books &books, QDate month);
 // Line number, customer, quantity, price, amount and VAT of a statement's lines.
 QStringList linesOfStatement(Books &books, QDate month, int serial);
+
+// Lets the steps that the screens leave for after the event of the moment run: stores, notices, rereads.
+void settle();
+// Types into a cell of the grid, or empties it, and ends the entry with Enter, as a clerk does.
+void typeIn(Grid &grid, int row, int column, const QString &text);
 
 } // namespace jaje

@@ -1,5 +1,6 @@
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
+#include "sales/quotations.h"
 #include "sales/statements.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
@@ -347,6 +348,38 @@ TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
     EXPECT_EQ(partners[0]["K2_MISU00"].number(), 60)
         << "the year's totals, not zero as a second closing leaves";
     EXPECT_EQ(partners[0]["K2_O_AMT00"].number(), 100);
+}
+
+TEST_P(Workstations, EightClerksRegisteringQuotationsAtOnceShareNoNumberAndKeepEachOnesLines)
+{
+    constexpr int quotationsPerClerk = 25;
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({"quote", "q" + QString::number(clerk)});
+    run(workers, day);
+
+    std::map<QString, QString> numbers;
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        for (const QStringList &line : worker.said("quotation"))
+            numbers[line[2]] = line[1];
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(numbers.size(), size_t(clerks * quotationsPerClerk));
+    const Table headers = readRows(ws, quotationTable);
+    EXPECT_THAT(repeated(headers, "si"), IsEmpty());
+    EXPECT_THAT(compare(numbers, marks(headers, "D5b_remk", "", "si")), IsEmpty());
+    // Each quotation's two lines under its own number, none under another's.
+    std::map<QString, QStringList> linesOfMark =
+        marks(readRows(ws, quotationLineTable), "d31_remk", "", "si");
+    QStringList faults;
+    for (const auto &[mark, number] : numbers) {
+        if (linesOfMark[mark] != QStringList{number, number})
+            faults << mark + " numbered " + number + " has lines under " + linesOfMark[mark].join(", ");
+    }
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 } // namespace

@@ -233,16 +233,19 @@ void Grid::choose()
     emit chosen();
 }
 
-void Grid::orderOnClicks(std::vector<std::pair<int, Expr>> keys)
+void Grid::orderOnClicks(std::vector<std::pair<int, Expr>> keys, QStringList keepingRowOf)
 {
     m_orderKeys = std::move(keys);
     horizontalHeader()->setSectionsClickable(true);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int clicked) {
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this, keepingRowOf](int clicked) {
         const auto key = std::ranges::find(m_orderKeys, clicked, &std::pair<int, Expr>::first);
         if (key == m_orderKeys.end())
             return;
         m_model->markColumn(clicked);
-        setRows(rows().orderByValue(key->second));
+        if (keepingRowOf.isEmpty())
+            setRows(rows().orderByValue(key->second));
+        else
+            setRowsKeeping(rows().orderByValue(key->second), keepingRowOf);
     });
 }
 

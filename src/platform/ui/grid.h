@@ -51,8 +51,9 @@ public:
 
     // A click on the caption of one of these columns orders the rows by its key, ascending, ties kept in
     // their order, and marks the column in place of the one marked before. The first row becomes current,
-    // which does not count as choosing. A click on another caption does nothing.
-    void orderOnClicks(std::vector<std::pair<int, Expr>> keys);
+    // or the row of the same key columns where they are given, which does not count as choosing. A click on
+    // another caption does nothing.
+    void orderOnClicks(std::vector<std::pair<int, Expr>> keys, QStringList keepingRowOf = {});
     // A click on the caption of one of these columns marks it in place of the one marked before, and orders
     // nothing; then the step runs with the column.
     void markOnClicks(std::vector<int> columns, std::function<void(int column)> after = {});

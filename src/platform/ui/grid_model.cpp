@@ -174,6 +174,9 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &typed, int rol
         return false;
     const QString column = m_columns[index.column()].source.column();
     std::optional<Value> value = parsed(typed.toString(), m_readers[index.column()].kind);
+    const GridColumn &shown = m_columns[index.column()];
+    if (value && shown.typedWithinMask && value->kind() == Kind::Number && !shown.mask.holds(value->number()))
+        return false;
     if (!value || (m_check && !m_check(index.row(), column, *value)) || index.row() >= rows().rowCount())
         return false;
     if (m_buffer)

@@ -12,11 +12,12 @@ struct GridColumn {
     QString caption;
     Source source; // a column's name, or an expression
     Mask mask;
-    bool typed = false;      // the user may type in it; the source must then be a plain column
-    Qt::Alignment alignment; // by default figures stand right and the rest left
-    int width = 0;           // pixels, before the grid shares out its spare room; 0 fits the content
-    QString tooltip;         // on each of its cells
-    bool hidden = false;     // kept in the row, given no room
+    bool typed = false;           // the user may type in it; the source must then be a plain column
+    Qt::Alignment alignment;      // by default figures stand right and the rest left
+    int width = 0;                // pixels, before the grid shares out its spare room; 0 fits the content
+    QString tooltip;              // on each of its cells
+    bool hidden = false;          // kept in the row, given no room
+    bool typedWithinMask = false; // a figure with more digits or places than the mask is refused as typed
 };
 
 // Shows a Table. Cells are worked out only when they are asked for, so size does not matter.

@@ -11,6 +11,8 @@
 //   corrector  corrects statements 1 to 10 of DAY's month in step with one other corrector: both read a
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
+//   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
+//           remarks and in the remark of each line
 #include "ledgers/item_ledger.h"
 #include "ledgers/item_register.h"
 #include "ledgers/item_report.h"
@@ -18,6 +20,7 @@
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
+#include "sales/quotations.h"
 #include "sales/statement_lines.h"
 #include "sales/statements.h"
 #include "slips/rebar_slips.h"
@@ -39,6 +42,7 @@ namespace {
 constexpr int slipsPerClerk = 200;
 constexpr int slipsPerMaster = 40;
 constexpr int statementRuns = 2;
+constexpr int quotationsPerClerk = 25;
 
 void say(const QStringList &items)
 {
@@ -190,6 +194,25 @@ void closing(Workstation &ws, QDate day, const QString &name)
     });
 }
 
+void quotations(Workstation &ws, QDate day, const QString &name)
+{
+    for (int count = 1; count <= quotationsPerClerk; ++count) {
+        const QString mark = name + "-" + QString::number(count);
+        std::vector<TypedLine> rows(quotationRows);
+        rows[0] = {"0101", "25-21-150", "1", "55,000", "55000", "5500", mark};
+        rows[3] = {"0102", "25-24-150", "2.5", "60,000", "150000", "15000", mark};
+        save("quotation", [&] {
+            const Record header{{"P_DATE", day},        {"S_DATE", day},
+                                {"D11_code", "100001"}, {"D11_cname", "한빛건설(주)"},
+                                {"D16_code", "0001"},   {"D16_cname", "하양 창고"},
+                                {"D5b_remk", mark},     {"D5b_gul", "현금"},
+                                {"D5b_nap", "현장"},    {"D5b_15name", name},
+                                {"gubun", "부가세별도"}};
+            return QStringList{QString::number(registerQuotation(ws, header, rows)), mark};
+        });
+    }
+}
+
 // Until both correctors have read the statement of the round, for a minute at most.
 void awaitTheOther(const Workstation &ws, int round, const QString &name)
 {
@@ -247,6 +270,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         closing(ws, day, name);
     else if (role == "corrector")
         corrector(ws, day, name);
+    else if (role == "quote")
+        quotations(ws, day, name);
     else
         return 2;
     return EXIT_SUCCESS;
@@ -260,8 +285,8 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::cerr
-            << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single|corrector|closing NAME\n";
+        std::cerr << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single|corrector|quote|closing "
+                     "NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
