@@ -1,9 +1,7 @@
 #pragma once
 
-#include "frame/document_table.h"
+#include "frame/document_range.h"
 #include "frame/screen.h"
-
-class QComboBox;
 
 namespace jaje {
 
@@ -16,13 +14,10 @@ public:
     삭제대화상자(Workstation &workstation, std::shared_ptr<DocumentTable> document, QWidget *parent);
 
 private:
-    // The document numbers of the table, each once, with these chosen where they are still there.
-    void offerNumbers(const QString &from, const QString &to);
     void 삭제();
 
     std::shared_ptr<DocumentTable> m_document;
-    QComboBox *m_from;
-    QComboBox *m_to;
+    DocumentRange *m_range;
 };
 
 } // namespace jaje

@@ -82,7 +82,8 @@ DocumentLookup::DocumentLookup(const QString &member, const LookupHost &host)
     : m_kind(kindOf(member)), m_host(host), m_list(new CodeChoice(m_kind.list, 4)),
       m_name(new TextBox(m_kind.nameBox, {.columns = 14,
                                           .maxLength = isDestination(m_kind) ? 40 : 20,
-                                          .script = member == "현장명" ? Script::Korean : Script::Any}))
+                                          .script = member == "현장명" ? Script::Korean : Script::Any,
+                                          .grows = false}))
 {
     setObjectName(member);
     m_list->setToolTip(m_kind.tip);
@@ -96,7 +97,8 @@ DocumentLookup::DocumentLookup(const QString &member, const LookupHost &host)
         connect(&m_host.document, &DocumentTable::currentChanged, this, [this] { showName(); });
         showName();
     } else {
-        m_host.boxes.bind(m_name, m_kind.nameField, DocumentBoxes::Storing::Quietly);
+        m_host.boxes.bind(m_name, m_kind.nameField, DocumentBoxes::Storing::ByScreen);
+        whenLeft(m_name, [this] { return m_host.ws.attempt([this] { storeTyped(); }); });
         if (m_kind.keys) {
             connect(m_name, &QLineEdit::returnPressed, this,
                     [this] { m_host.ws.attempt([this] { renameEntry(); }); });
@@ -110,7 +112,11 @@ DocumentLookup::DocumentLookup(const QString &member, const LookupHost &host)
             m_host.ws.attempt([this] { choose(); });
         });
     }
-    whenLeft(m_list, [this] { return m_list->code().isEmpty() || m_host.ws.attempt([this] { choose(); }); });
+    // A new entry is the document's once it has its name.
+    whenLeft(m_list, [this] {
+        return m_list->code().isEmpty() || std::exchange(m_added, false) ||
+               m_host.ws.attempt([this] { choose(); });
+    });
     connect(&m_host.ws, &Books::booksChanged, this, [this](const QString &table) {
         if (table == m_kind.codes.table)
             offer(m_order);
@@ -160,7 +166,8 @@ void DocumentLookup::addEntry()
     const QString code = addCodeEntry(m_host.ws, m_kind.codes);
     offer(CodeOrder::Code);
     m_list->setCode(code);
-    choose();
+    m_name->clear();
+    m_added = m_list->hasFocus();
     m_name->setFocus();
 }
 
@@ -181,9 +188,20 @@ void DocumentLookup::renameEntry()
         return;
     renameCodeEntry(m_host.ws, m_kind.codes, code, name);
     offer(m_order);
-    // A renamed destination is the document's under its new name.
-    if (isDestination(m_kind) && documentCode().trimmed() == code.trimmed())
-        m_host.store({{m_kind.nameField, name}});
+}
+
+void DocumentLookup::storeTyped()
+{
+    const std::optional<TableRow> line = m_host.document.currentRow();
+    if (!line)
+        return;
+    // The people's boxes name the entry that they show; a code that no entry has stays as it is stored.
+    Record stored{{m_kind.nameField, m_name->text()}};
+    if (m_kind.keys && !m_list->code().isEmpty())
+        stored.set(m_kind.codeField, m_list->code());
+    if (std::ranges::any_of(
+            stored, [&](const auto &field) { return (*line)[field.first].compare(field.second) != 0; }))
+        m_host.store(stored);
 }
 
 void DocumentLookup::toggleOrder()

@@ -44,6 +44,8 @@ private:
     void addEntry();
     void removeEntry();
     void renameEntry();
+    // What the name box holds, with the code shown, into the document.
+    void storeTyped();
     void toggleOrder();
     QString documentCode() const;
 
@@ -53,6 +55,7 @@ private:
     Table m_entries;
     CodeChoice *m_list;
     TextBox *m_name;
+    bool m_added = false; // the list is left for the name of a new entry
 };
 
 } // namespace jaje

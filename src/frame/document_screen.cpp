@@ -4,12 +4,15 @@
 #include "frame/catalogue.h"
 #include "frame/delete_range_dialog.h"
 #include "frame/document_fields.h"
+#include "frame/document_list.h"
 #include "frame/document_lookups.h"
+#include "frame/document_print_dialog.h"
 #include "platform/ui/boxes.h"
 #include "platform/values/dates.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace jaje {
 
@@ -23,7 +26,7 @@ DocumentScreen::DocumentScreen(Workstation &workstation, const QString &reportNa
           [this] { perform([this] { 화면계산표시(); }); })
 {
     setModal(false);
-    placeAt({ws.vleft, ws.vtop}); // beside the side panel, as the work screens
+    centreFrom({ws.vleft, ws.vtop}); // in the room beside the side panel and below the ribbon
     ws.finame = reportName;
     onBooksChanged({table}, [this] { m_document->read(); }); // what other windows write
     // The list follows the table, whichever window moved it or wrote to it.
@@ -62,7 +65,14 @@ QWidget *DocumentScreen::서류번호()
 
 Grid *DocumentScreen::documentList(std::vector<GridColumn> columns)
 {
+    // Columns of given widths are kept whole, beside the scroll bar.
+    int width = 0;
+    for (const GridColumn &column : columns)
+        width = column.width > 0 && width >= 0 ? width + column.width : -1;
     m_list = new Grid(m_document->reportName(), std::move(columns));
+    if (width > 0)
+        m_list->setMinimumWidth(width + m_list->verticalScrollBar()->sizeHint().width() +
+                                2 * m_list->frameWidth());
     m_list->setRows(m_document->rows());
     m_list->setCurrentRow(m_document->current());
     on(m_list, &Grid::chosen, [this] {
@@ -98,6 +108,13 @@ QPushButton *DocumentScreen::moveButton(const QString &name, Move to)
                                               {Move::Last, {"->|", "맨 마지막 데이타로 갑니다"}}};
     const Shape &shape = shapes.at(to);
     return withTip(button(name, shape.caption, [this, to] { move(to); }), shape.tip);
+}
+
+Grid *DocumentScreen::data_show()
+{
+    constexpr int characters = 12;
+    return documentList(jaje::data_show(m_document->reportName(), m_document->rows().fields(),
+                                        fontMetrics().horizontalAdvance(u'0') * characters));
 }
 
 QWidget *DocumentScreen::작업버튼()
@@ -235,8 +252,9 @@ void DocumentScreen::openDeleteDialog()
 
 void DocumentScreen::인쇄()
 {
-    openScreen(ws, "인쇄대화상자", this,
-               {{"finame", m_document->reportName()}, {"ddocuno", m_document->currentNumber()}});
+    auto *dialog = new 인쇄대화상자(ws, m_document, printKind(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void DocumentScreen::copyCurrentDocument()
@@ -271,6 +289,8 @@ void DocumentScreen::storeLine(const Record &values)
 void DocumentScreen::start()
 {
     showCurrent();
+    if (m_list)
+        m_list->setFocus(); // the clerk moves through the documents first
 }
 
 void DocumentScreen::showCurrent()

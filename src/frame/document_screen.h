@@ -30,6 +30,8 @@ protected:
     virtual void 자료편집(int /*key*/, const QString & /*member*/) {}
     // What 입력 sets in a new document besides its number and line; the rest is a copy of the last row.
     virtual Record newDocumentValues() const { return {}; }
+    // prt_jong: 2 prints the current document on one form, 1 each document of a range on its own.
+    virtual int printKind() const { return 2; }
     // The columns that the screen works out from a line, stored with every change of the line.
     virtual Record derivedFrom(const Record & /*line*/) { return {}; }
     // Writes into the current line, with what follows from it, in one step.
@@ -46,6 +48,8 @@ protected:
     QWidget *서류번호();
     // The list of the documents, named after the report.
     Grid *documentList(std::vector<GridColumn> columns);
+    // data_show: the list in five equal columns, laid out by the report name.
+    Grid *data_show();
     // 작업버튼: 입력, 결제, the four moves, 종료, 인쇄 and 삭제.
     QWidget *작업버튼();
     // 분석단추: the four moves, 종료, 삭제 without the view-only check, and 입력 as a copy of the current

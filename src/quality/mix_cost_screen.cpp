@@ -23,8 +23,6 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
 {
     using namespace form;
     gul(ws, reportName);
-    auto *date = new DateBox("작성일자", [&workstation] { return workstation.clock(); });
-    boxes().bind(date, "JDATE");
     auto *author = new TextBox("작성자", {.columns = 10, .maxLength = 10, .grows = false});
     boxes().bind(author, "JMAN");
     auto *kind = new TextBox("골재종류", {.columns = 6, .maxLength = 5, .grows = false});
@@ -32,19 +30,25 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
     QPushButton *continued = button("연속입력", "연속입력", [this] { 연속입력(); });
     continued->setToolTip("여기를 누르면 계속 입력 됩니다.!!");
 
-    setContent(Column{
-        서류상단제목(), heading("배 합 원 가 계 산"),
-        Row{서류번호(),
-            new 배합명(
-                ws, document(), boxes(), [this](const Record &values) { storeLine(values); },
-                [this] { 화면계산표시(); }),
-            field("작성일자", date), field("작성자", author), space},
-        Row{field("시멘트강도(K=㎏/㎠)", boundNumber("kkgd", "9,999")), field("골재종류(쇄석/자연석)", kind),
-            space},
-        stretched(
-            Row{Column{unitMasses(), space}, prices(), materialTable(),
-                stretched(documentList({{"서류번호", "docuno"}, {"작성일자", "JDATE"}, {"규 격", "type"}}))}),
-        Row{continued, 작업버튼(), space}});
+    setContent(Column{서류상단제목(), heading("배 합 원 가 계 산"),
+                      Row{서류번호(),
+                          new 배합명(
+                              ws, document(), boxes(), [this](const Record &values) { storeLine(values); },
+                              [this] { 화면계산표시(); }),
+                          fieldBox("작성일자"), field("작성자", author), space},
+                      Row{field("시멘트강도(K=㎏/㎠)", boundNumber("kkgd", "9,999")),
+                          field("골재종류(쇄석/자연석)", kind), space},
+                      stretched(Row{Column{unitMasses(), space}, prices(), materialTable(),
+                                    stretched(documentList(listColumns()))}),
+                      Row{continued, 작업버튼(), space}});
+}
+
+std::vector<GridColumn> MWONGA::listColumns() const
+{
+    const auto characters = [this](int count) { return fontMetrics().horizontalAdvance(u'0') * count + 12; };
+    return {{.caption = "서류번호", .source = "docuno", .width = characters(10)},
+            {.caption = "작성일자", .source = "JDATE", .width = characters(10)},
+            {.caption = "규 격", .source = "type", .width = characters(11)}};
 }
 
 NumberBox *MWONGA::boundNumber(const QString &column, const Mask &mask)

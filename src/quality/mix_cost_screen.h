@@ -19,6 +19,7 @@ protected:
     Record derivedFrom(const Record &line) override;
 
 private:
+    std::vector<GridColumn> listColumns() const;
     QWidget *unitMasses();
     QWidget *prices();
     QWidget *materialTable();

@@ -33,10 +33,13 @@
 #include "startup/first_use_date_screen.h"
 #include "startup/staff_screens.h"
 #include "support/clerk.h"
+#include "support/test_document.h"
 #include "workstation/data_access.h"
 #include "workstation/local_tables.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -171,6 +174,28 @@ void storeMixBooks(Office &office)
             // as the screen shows them, so that opening it writes nothing
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }
+    });
+}
+
+// Test documents whose last names tester 0003 of two people and destination 0001, and the day's
+// surface-water report of that document.
+void storeQualityBooks(Office &office)
+{
+    storeTestDocuments(office.ws);
+    localTable(office.ws, local::MAN).change([](DbaseTable &man) {
+        for (const auto &[code, name] : {std::pair{"0001", "김시험"}, {"0003", "박채취"}})
+            man.append({{"CODE", code}, {"NAME", name}});
+    });
+    localTable(office.ws, testDocuments).change([](DbaseTable &documents) {
+        documents.update(
+            documents.recordCount() - 1,
+            {{"M_CODE", "0003"}, {"MAN", "박채취"}, {"NAP_CODE", "0001"}, {"NAP", "대한건설(주)"}});
+    });
+    localTable(office.ws, local::GORAE).change([](DbaseTable &gorae) {
+        gorae.append({{"CODE", "0001"}, {"GONAME", "대한건설(주)"}});
+    });
+    localTable(office.ws, local::PYO1).change([](DbaseTable &reports) {
+        reports.append({{"DOCUNO", "2026031602"}, {"HY1", 4.5_d}, {"JP11", 3}});
     });
 }
 
@@ -521,6 +546,48 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "삭제");
                  click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
              });
+         }},
+        {"BlankPeoplePacked",
+         [](Office &office) {
+             storeQualityBooks(office);
+             localTable(office.ws, local::MAN).change([](DbaseTable &man) {
+                 man.append({{"CODE", "0002"}, {"NAME", ""}});
+             });
+         },
+         [](Desk &desk) {
+             desk.begin();
+             desk.ws.attempt([&desk] { const TestDocumentScreen screen(desk.ws); });
+         }},
+        {"PersonAdded", storeQualityBooks,
+         [](Desk &desk) {
+             desk.onScreen<TestDocumentScreen>([](QWidget &screen) {
+                 auto &list = find<QComboBox>(screen, "확인자번호");
+                 QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                         list.mapToGlobal(QPoint(4, 4)));
+                 QApplication::sendEvent(&list, &click);
+             });
+         }},
+        {"DestinationRenamed", storeQualityBooks,
+         [](Desk &desk) {
+             desk.onScreen<TestDocumentScreen>([](QWidget &screen) {
+                 fill(screen, "납품처", "대한건설산업");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"PersonRemoved", storeQualityBooks,
+         [](Desk &desk) {
+             desk.onScreen<TestDocumentScreen>([](QWidget &screen) {
+                 find<QComboBox>(screen, "시험자번호").setFocus();
+                 press(Qt::Key_Delete);
+             });
+         }},
+        {"DocumentCopied", storeQualityBooks,
+         [](Desk &desk) {
+             desk.onScreen<TestDocumentScreen>([](QWidget &screen) { click(screen, "입력"); });
+         }},
+        {"SurfaceWaterLoaded", storeQualityBooks,
+         [](Desk &desk) {
+             desk.onScreen<TestDocumentScreen>([](QWidget &screen) { click(screen, "표면수불러오기"); });
          }},
         {"MixDesignEdited", storeMixBooks,
          [](Desk &desk) {

@@ -1,11 +1,18 @@
+#include "platform/print/pdf.h"
 #include "quality/mix_cost_screen.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "support/outside.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
 
 namespace jaje {
 namespace {
@@ -163,6 +170,53 @@ TEST_F(MixCostScreen, AViewOnlyWorkstationNeitherAddsLinesNorDeletes)
               QStringList({"여기서는 조회만 할 수 있습니다!!", "여기서는 조회만 할 수 있습니다!!"}));
     EXPECT_EQ(screen.findChild<QDialog *>("삭제대화상자"), nullptr);
     EXPECT_EQ(stored().rowCount(), 4);
+}
+
+TEST_F(MixCostScreen, PrintsTheCurrentDocumentOnOneFormOfSixLines)
+{
+    open(screen);
+    click(screen, "<-");
+    click(screen, "인쇄");
+    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(find<QComboBox>(*dialog, "몇번부터").currentText(), "2026031601");
+    // The dialog stays while the clerk moves about in the host.
+    click(screen, "<-");
+    click(screen, "->");
+    click(*dialog, "미리보기");
+    ASSERT_EQ(office.printing.previewed.size(), 1);
+    const PrintJob &form = office.printing.previewed.front();
+    EXPECT_TRUE(form.layoutFile.endsWith("PRINT/MWONGA.layout"));
+    ASSERT_EQ(form.rows.rowCount(), 6);
+    EXPECT_EQ(form.rows[0]["no"].integer(), 2);
+    EXPECT_EQ(form.rows[1]["no"].integer(), 3);
+    EXPECT_EQ(form.rows[2]["docuno"].text(), "") << "blank lines fill the form";
+    EXPECT_EQ(form.variables["결재33"].text(), "담  당");
+    find<QComboBox>(*dialog, "인쇄매수").setCurrentIndex(2);
+    click(*dialog, "인 쇄");
+    EXPECT_EQ(office.printing.printed.size(), 3) << "몇장씩 3";
+    // What the form prints, read back from the paper.
+    const QString pdf = office.directory() + "/mwonga.pdf";
+    writePdf(form, pdf);
+    const QString text = outputOf("pdftotext", {"-layout", pdf, "-"}).simplified();
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("서류번호 : 2026031601"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("1000.0"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("54,200")) << "a line's cost per m³";
+}
+
+TEST_F(MixCostScreen, OpensCentredBelowTheRibbonAndScrollsWhatDoesNotFit)
+{
+    ws.vleft = 120;
+    ws.vtop = 155;
+    MWONGA placed(ws, nullptr);
+    open(placed);
+    const QRect room(QPoint(120, 155), placed.screen()->availableGeometry().bottomRight());
+    EXPECT_TRUE(room.contains(placed.frameGeometry())) << "never over the ribbon or the side panel";
+    EXPECT_LE(std::abs(placed.frameGeometry().center().x() - room.center().x()), 1);
+    const auto *scroll = placed.findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible())
+        << "the screen is larger than the room left of 800 × 800";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sales/statements.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
+#include "workstation/local_tables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -348,6 +349,35 @@ TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
     EXPECT_EQ(partners[0]["K2_MISU00"].number(), 60)
         << "the year's totals, not zero as a second closing leaves";
     EXPECT_EQ(partners[0]["K2_O_AMT00"].number(), 100);
+}
+
+TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)
+{
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({"documents", "w" + QString::number(clerk)});
+    run(workers, day);
+
+    std::map<QString, QString> documents;
+    std::map<QString, QString> people;
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        for (const QStringList &line : worker.said("document"))
+            documents[line[2]] = line[1];
+        for (const QStringList &line : worker.said("person"))
+            people[line[2]] = line[1];
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(documents.size(), size_t(clerks * 10));
+    EXPECT_EQ(people.size(), size_t(clerks * 10));
+    const Table lines = localTable(ws, local::mwonga_RV).read();
+    EXPECT_THAT(compare(documents, marks(lines, "JMAN", "", "docuno")), IsEmpty());
+    EXPECT_THAT(repeated(lines, "docuno"), IsEmpty());
+    const Table man = localTable(ws, local::MAN).read();
+    EXPECT_THAT(compare(people, marks(man, "NAME", "", "CODE")), IsEmpty());
+    EXPECT_THAT(repeated(man, "CODE"), IsEmpty());
 }
 
 TEST_P(Workstations, EightClerksRegisteringQuotationsAtOnceShareNoNumberAndKeepEachOnesLines)

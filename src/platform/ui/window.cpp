@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -44,6 +45,19 @@ private:
     std::function<void()> m_action;
 };
 
+// Asks for the room of all its content, so that a window opens as large as it needs up to its limit.
+class ScrollingBody : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 } // namespace
 
 Window::Window(const QString &name, const QString &title, TitleButtons buttons, QWidget *parent)
@@ -62,7 +76,19 @@ Window::Window(const QString &name, const QString &title, TitleButtons buttons, 
 
 void Window::setContent(const form::Item &content)
 {
-    content.attachTo(m_body);
+    if (!m_centredFrom) {
+        content.attachTo(m_body);
+        return;
+    }
+    auto *inner = new QWidget;
+    content.attachTo(inner);
+    auto *scroll = new ScrollingBody;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inner);
+    auto *body = new QVBoxLayout(m_body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(scroll);
 }
 
 void Window::setVisible(bool visible)
@@ -70,7 +96,13 @@ void Window::setVisible(bool visible)
     if (visible && !isVisible()) {
         ensurePolished();
         layout()->activate();
-        if (m_fills) {
+        if (m_centredFrom) {
+            const QScreen *desktop = QGuiApplication::screenAt(*m_centredFrom);
+            const QRect room(*m_centredFrom,
+                             (desktop ? desktop : screen())->availableGeometry().bottomRight());
+            resize(sizeHint().boundedTo(room.size()));
+            m_place = room.center() - rect().center();
+        } else if (m_fills) {
             const QScreen *desktop = QGuiApplication::screenAt(*m_place);
             const QRect area = (desktop ? desktop : screen())->availableGeometry();
             resize(QRect(*m_place, area.bottomRight()).size());

@@ -34,6 +34,9 @@ protected:
         m_place = topLeft;
         m_fills = true;
     }
+    // It opens centred in the room from there to the bottom right of the work area, no larger than that
+    // room; its content scrolls where it does not fit. Call it before setContent().
+    void centreFrom(QPoint topLeft) { m_centredFrom = topLeft; }
 
     // The box that has the focus is finished first; if it refuses, the action does not run.
     QPushButton *button(const QString &name, const QString &caption, const Action &action, int key = 0);
@@ -62,6 +65,7 @@ private:
 
     QWidget *m_body;
     std::optional<QPoint> m_place;
+    std::optional<QPoint> m_centredFrom;
     bool m_fills = false;
 };
 

@@ -6,13 +6,17 @@
 //   ledgers runs the item ledger, register and report of DAY's month over and over, while DIR/stop is missing
 //   bulk    registers the statements of DAY's month's sales, one per customer, issued on DAY, twice
 //   single  does the same one statement at a time, one for each site of a customer sold to on two sites
-// A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
 //   closing closes the year of DAY on the older local tables once: "closing" when it did
 //   corrector  corrects statements 1 to 10 of DAY's month in step with one other corrector: both read a
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
+//   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
 //           remarks and in the remark of each line
+// A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
+// A document's line is "document|NUMBER|MARK", a person's "person|CODE|MARK"; the mark is its author or name.
+#include "frame/code_tables.h"
+#include "frame/document_table.h"
 #include "ledgers/item_ledger.h"
 #include "ledgers/item_register.h"
 #include "ledgers/item_report.h"
@@ -194,6 +198,25 @@ void closing(Workstation &ws, QDate day, const QString &name)
     });
 }
 
+constexpr int documentsPerClerk = 10;
+
+void documents(Workstation &ws, QDate day, const QString &name)
+{
+    DocumentTable lines(ws, local::mwonga_RV, "MWONGA");
+    for (int document = 1; document <= documentsPerClerk; ++document) {
+        const QString mark = name + "-" + QString::number(document);
+        save("document", [&] {
+            데이타입력(lines, day, {{"JMAN", mark}});
+            return QStringList{lines.currentNumber(), mark};
+        });
+        save("person", [&] {
+            const QString code = addCodeEntry(ws, codeTables::MAN);
+            renameCodeEntry(ws, codeTables::MAN, code, mark);
+            return QStringList{code, mark};
+        });
+    }
+}
+
 void quotations(Workstation &ws, QDate day, const QString &name)
 {
     for (int count = 1; count <= quotationsPerClerk; ++count) {
@@ -264,6 +287,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         rebar(ws, day);
     else if (role == "ledgers")
         ledgers(ws, day);
+    else if (role == "documents")
+        documents(ws, day, name);
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
     else if (role == "closing")
@@ -285,8 +310,8 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::cerr << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single|corrector|quote|closing "
-                     "NAME\n";
+        std::cerr << "usage: together-worker DIR DAY "
+                     "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
