@@ -31,7 +31,7 @@ PrintJob jobOf(Workstation &ws, const PrintRequest &print)
         variables = variables.with(boxes);
     }
     return {ws.path("PRINT/" + print.reportName + ".layout"), print.rows, variables.with(print.variables),
-            firmStyle};
+            firmStyle, print.pictures};
 }
 
 } // namespace

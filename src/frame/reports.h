@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/printing.h"
 #include "workstation/workstation.h"
 
 class QWidget;
@@ -16,6 +17,7 @@ struct PrintRequest {
     Record variables = {};
     bool preview = true; // else straight to the default printer
     Approval approval = Approval::Boxes;
+    QHash<QString, Picture> pictures = {}; // painted where the layout names them
 };
 
 // Previews or prints. The screen sets finame itself, where the firm's screens do.

@@ -2,6 +2,7 @@
 
 #include "platform/secrets/key_store.h"
 #include "platform/sql/transaction.h"
+#include "setup/sample_analysis.h"
 #include "setup/sample_older.h"
 #include "setup/sample_production.h"
 #include "setup/sample_quality.h"
@@ -58,6 +59,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleFirm(books.directory);
     storeSampleQuality(books.directory, books.today, random);
     storeSampleOlderTables(books.directory, masters, books.today, sampleDriveKey(settings), random);
+    storeSampleAnalysis(books.directory, materials, sales, books.today);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

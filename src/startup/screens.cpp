@@ -1,6 +1,9 @@
 #include "startup/screens.h"
 
+#include "analysis/monthly_slips_screen.h"
+#include "analysis/production_cost_screen.h"
 #include "analysis/receivables_screen.h"
+#include "analysis/shipment_summary_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
@@ -73,6 +76,9 @@ Catalogue allScreens(Workstation &ws)
     screens.add<청구서>("청구서");
     screens.add<명세서수정>("명세서수정", Modality::OneModeless);
     screens.add<미수조회>("미수조회");
+    screens.add<Form1>("일출하집계");
+    screens.add<생산원가분석>("생산원가분석", Modality::Modeless);
+    screens.add<월별전표>("월별전표", Modality::Modeless);
     return screens;
 }
 

@@ -18,6 +18,11 @@ constexpr char MAN[] = "SDBF/MAN.dbf";
 constexpr char SANJI[] = "SDBF/SANJI.dbf";
 constexpr char GORAE[] = "SDBF/GORAE.dbf";
 constexpr char PYO1[] = "KDBF/PYO1.dbf";
+constexpr char 송장[] = "DAT/송장.dbf";
+constexpr char song[] = "DAT/song.dbf";
+constexpr char sengsan[] = "DAT/SENGSAN.dbf";
+constexpr char 원가[] = "DAT/원가.dbf";
+constexpr char JEGO21_NUGE[] = "DAT/JEGO21_NUGE.dbf";
 constexpr char drive[] = "TDBF/drive.dbf";
 } // namespace local
 

@@ -1,6 +1,9 @@
 #include "writing_actions.h"
 
+#include "analysis/monthly_slips_screen.h"
+#include "analysis/production_cost_screen.h"
 #include "analysis/receivables_screen.h"
+#include "analysis/shipment_summary_screen.h"
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
@@ -381,6 +384,33 @@ void editLayout(Desk &desk)
 
 } // namespace
 
+// Two loads of the day before the office's today, a production line and its unit prices, and a month of the
+// older slip tables.
+void storeAnalysisBooks(Office &office)
+{
+    localTable(office.ws, local::송장).change([](DbaseTable &slips) {
+        for (const char *number : {"0001", "0002"})
+            slips.append({{"DATE", QDate(2026, 3, 15)},
+                          {"SCODE", "100001"},
+                          {"LUBE", 6},
+                          {"CNO", "1234"},
+                          {"CONO", number},
+                          {"TIME", "08:00"}});
+    });
+    localTable(office.ws, local::song).change([](DbaseTable &song) { song.append({{"CONO", "9999"}}); });
+    localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"tdate", QDate(2026, 3, 2)}, {"type", "25-24-150"}, {"m3", 10}, {"CJ", 3000}});
+    });
+    localTable(office.ws, local::원가).change([](DbaseTable &prices) { prices.append({{"c1g", 92}}); });
+    const QString nuge = office.ws.path(local::JEGO21_NUGE);
+    DbaseTable month(DbaseTable(readFile(nuge), nuge).fields());
+    month.append({{"K21_DATE", QDate(2026, 3, 3)}, {"K21_IO_TAG", "1"}, {"K21_SLIPNO", 7}, {"K21_QTY", 5}});
+    saveFile(office.ws.path("DAT") + "/T21_2603.dbf", month.content());
+    localTable(office.ws, local::JEGO21_NUGE).change([](DbaseTable &gathered) {
+        gathered.append({{"K21_SLIPNO", 99}});
+    });
+}
+
 const std::vector<WritingAction> &writingActions()
 {
     static const std::vector<WritingAction> actions{
@@ -738,6 +768,19 @@ const std::vector<WritingAction> &writingActions()
          },
          {" 백업된 파일이 복구되었습니다"},
          [](Workstation &ws) { open(*std::make_unique<bak_dbin>(ws, nullptr)); }},
+        {"ShipmentsSummarised", storeAnalysisBooks,
+         [](Desk &desk) { desk.onScreen<Form1>([](QWidget &screen) { click(screen, "일 집계시작"); }); }},
+        {"UnitPriceStored", storeAnalysisBooks,
+         [](Desk &desk) {
+             desk.onScreen<생산원가분석>([](QWidget &screen) {
+                 fill(screen, "c1g", "95");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"SlipsGathered", storeAnalysisBooks,
+         [](Desk &desk) {
+             desk.onScreen<월별전표>([](QWidget &screen) { click(screen, "누계파일 작성"); });
+         }},
         {"YearClosed",
          storeLocalMasters,
          [](Desk &desk) { desk.onScreen<년마감>([](QWidget &screen) { click(screen, "년마감"); }); },

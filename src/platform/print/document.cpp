@@ -42,7 +42,7 @@ Document::Document(const PrintJob &job) : Document(readLayout(job.layoutFile, jo
 
 Document::Document(Layout layout, const PrintJob &job, Purpose purpose)
     : m_layout(std::move(layout)), m_name(QFileInfo(job.layoutFile).completeBaseName()), m_rows(job.rows),
-      m_variables(job.variables), m_family(job.house.family), m_purpose(purpose)
+      m_variables(job.variables), m_family(job.house.family), m_pictures(job.pictures), m_purpose(purpose)
 {
     for (const Setting &setting : m_layout.settings) {
         requireNames(setting.text, setting.origin);
@@ -67,6 +67,8 @@ Page Document::page(int number) const
         for (const Item &item : band.items) {
             if (item.condition.holdsIn(scope)) {
                 page.push_back(markOf(item, scope, followsRow));
+                if (item.shape == Shape::Picture)
+                    placePicture(page.back());
                 if (page.back().style.family.isEmpty())
                     page.back().style.family = m_family;
                 page.back().frame.translate(area.left() + item.anchor * area.width(), area.top() + placed.y);
@@ -75,6 +77,16 @@ Page Document::page(int number) const
         followsRow = band.kind == BandKind::Detail;
     }
     return page;
+}
+
+// A draft shows where a picture that it cannot paint goes, by its name in a box.
+void Document::placePicture(Mark &mark) const
+{
+    mark.picture = m_pictures.value(mark.text);
+    if (mark.picture)
+        mark.text.clear();
+    else
+        mark.style.pen = std::max(mark.style.pen, thinPen);
 }
 
 std::optional<Value> Document::find(const QString &name, int row, int page) const
@@ -146,6 +158,9 @@ void Document::checkNames() const
         for (const Item &item : band.items) {
             requireNames(item.condition, item.origin);
             requireNames(item.content, item.origin);
+            if (item.shape == Shape::Picture && m_purpose == Purpose::Print &&
+                !m_pictures.contains(item.content.valueIn(scopeOf(1)).text()))
+                throw item.origin.damaged("알 수 없는 그림입니다: " + item.content.source());
         }
     }
 }

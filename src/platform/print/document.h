@@ -12,6 +12,7 @@ struct Mark {
     QRectF frame;
     QString text;
     Style style;
+    Picture picture = {};
 };
 
 using Page = std::vector<Mark>;
@@ -36,6 +37,7 @@ private:
     Scope scopeOf(int page) const;
     void requireNames(const Formula &formula, const Origin &origin) const;
     void expandList();
+    void placePicture(Mark &mark) const;
     void checkNames() const;
 
     Layout m_layout;
@@ -44,6 +46,7 @@ private:
     Record m_variables;
     QString m_family; // of the texts whose layout names none
     Record m_settings;
+    QHash<QString, Picture> m_pictures;
     Purpose m_purpose;
     std::vector<PagePlan> m_plans;
 };

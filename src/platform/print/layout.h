@@ -11,7 +11,7 @@
 // A printed form as docs/layouts.md describes it. Lengths are millimetres, type sizes points.
 namespace jaje::printout {
 
-enum class Shape { Text, Line, Box };
+enum class Shape { Text, Line, Box, Picture };    // a picture is painted by whoever prints, under its name
 enum class Align { ByKind, Left, Center, Right }; // by kind: figures right, dates centred, texts left
 
 struct Style {

@@ -66,7 +66,7 @@ public:
             {"set", &Reader::set},     {"include", &Reader::include}, {"group", &Reader::group},
             {"list", &Reader::list},   {"column", &Reader::column},   {"band", &Reader::band},
             {"text", &Reader::text},   {"field", &Reader::field},     {"line", &Reader::line},
-            {"box", &Reader::box}};
+            {"box", &Reader::box},     {"picture", &Reader::picture}};
         for (int index = 0; index < lines.size(); ++index) {
             m_origin = {path, index + 1};
             try {
@@ -190,6 +190,13 @@ private:
     void line(Words &words) { readLook(newItem(Shape::Line, words), words); }
     void box(Words &words) { readLook(newItem(Shape::Box, words), words); }
 
+    void picture(Words &words)
+    {
+        Item &item = newItem(Shape::Picture, words);
+        item.content = textOf(words.next());
+        readLook(item, words);
+    }
+
     Item &newItem(Shape shape, Words &words)
     {
         if (layout.bands.empty())
@@ -222,7 +229,8 @@ private:
         style.isBold = words.flag("bold");
         style.isUnderlined = words.flag("underline");
         style.isShaded = words.flag("shaded");
-        style.pen = words.length("pen", words.flag("border") || item.shape != Shape::Text ? thinPen : 0);
+        const bool isDrawn = item.shape == Shape::Line || item.shape == Shape::Box;
+        style.pen = words.length("pen", words.flag("border") || isDrawn ? thinPen : 0);
         for (const auto &[word, align] : alignments) {
             if (words.flag(word))
                 style.align = align;

@@ -78,6 +78,14 @@ void paintPage(QPainter &painter, const Page &page, double dotsPerMillimetre)
             painter.fillRect(mark.frame, shade);
     }
     for (const Mark &mark : page) {
+        if (mark.picture) {
+            painter.save();
+            painter.setClipRect(mark.frame);
+            mark.picture(painter, mark.frame);
+            painter.restore();
+        }
+    }
+    for (const Mark &mark : page) {
         if (mark.style.pen > 0)
             paintOutline(painter, mark);
     }

@@ -3,15 +3,24 @@
 #include "platform/print/layout.h"
 #include "platform/table/table.h"
 
+#include <QHash>
+
+#include <functional>
+
+class QPainter;
 class QWidget;
 
 namespace jaje {
+
+// Paints into its frame, in millimetres from the corner of the paper.
+using Picture = std::function<void(QPainter &painter, const QRectF &frame)>;
 
 struct PrintJob {
     QString layoutFile;
     Table rows;
     Record variables;
     printout::HouseStyle house = {};
+    QHash<QString, Picture> pictures = {}; // what the layout's pictures name
 };
 
 // Where printed pages go. A missing or damaged layout is a Failure; having no printer is a Refusal.

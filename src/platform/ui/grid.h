@@ -61,6 +61,8 @@ public:
     void unmarkOrder() { m_model->markColumn(-1); }
     // Colours the rows whose key columns hold these values, through any reordering or reading again.
     void markRows(const Record &key, QColor colour) { m_model->markRows(key, colour); }
+    // Writes the rows for which the condition holds in the colour, through any reading again.
+    void letterRows(const Condition &condition, QColor colour) { m_model->letterRows(condition, colour); }
     // Runs when the current cell moves out of the column, to another row or another column.
     void onCellLeft(const QString &column, std::function<void(int row)> step);
 

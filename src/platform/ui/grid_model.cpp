@@ -51,7 +51,22 @@ void GridModel::bind(const Table &shown, std::vector<GridColumn> columns, const 
     show();
     m_readers = readersOf(rows());
     m_columns = std::move(columns);
+    bindLettering();
     endResetModel();
+}
+
+void GridModel::letterRows(const std::optional<Condition> &condition, QColor colour)
+{
+    m_lettered = condition;
+    m_letteringColour = colour;
+    bindLettering();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+void GridModel::bindLettering()
+{
+    m_isLettered = m_lettered && !rows().fields().empty() ? m_lettered->over(rows()) : Condition::Test();
 }
 
 bool GridModel::holdsText(int column) const
@@ -87,6 +102,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
                                                   : QVariant();
     if (role == Qt::ForegroundRole && isDeleted(index.row()))
         return QColor(Qt::gray);
+    if (role == Qt::ForegroundRole)
+        return m_isLettered && m_isLettered(index.row()) ? QVariant(m_letteringColour) : QVariant();
     if (role == Qt::FontRole && (index.column() == m_markedColumn || isDeleted(index.row()))) {
         QFont font;
         font.setBold(index.column() == m_markedColumn);

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <optional>
+
 namespace jaje {
 
 struct GridColumn {
@@ -43,6 +45,8 @@ public:
 
     // Every cell of the rows whose key columns hold these values takes the colour, wherever they stand.
     void markRows(const Record &key, QColor colour);
+    // The texts of the rows for which it holds in the colour, through any reading again; none for none.
+    void letterRows(const std::optional<Condition> &condition, QColor colour);
     // The column's cells yellow and bold, its caption red and bold; -1 marks none.
     void markColumn(int column);
     int markedColumn() const { return m_markedColumn; }
@@ -60,6 +64,7 @@ public:
 
 private:
     bool isMarked(int row) const;
+    void bindLettering();
     bool isDeleted(int row) const
     {
         return m_buffer && row < m_buffer->rowCount() && m_buffer->isDeleted(row);
@@ -75,6 +80,9 @@ private:
     Record m_markedKey;
     QColor m_markedRowColour;
     int m_markedColumn = -1;
+    std::optional<Condition> m_lettered;
+    Condition::Test m_isLettered;
+    QColor m_letteringColour;
 };
 
 } // namespace jaje

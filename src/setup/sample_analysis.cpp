@@ -1,0 +1,197 @@
+#include "setup/sample_analysis.h"
+
+#include "platform/files/files.h"
+#include "setup/sample_random.h"
+#include "workstation/local_tables.h"
+
+#include <QDir>
+
+#include <map>
+
+namespace jaje {
+namespace {
+
+constexpr std::uint64_t seed = 20;
+const Decimal fullLoad = 6;
+
+const QStringList vehicles{"12가3401", "12가3402", "12가3403", "12가3404", "12가3405",
+                           "34나1106", "34나1107", "34나1108", "34나1109", "56다2210",
+                           "56다2211", "56다2212", "56다2213", "78라5514", "78라5515"};
+const QStringList drivers{"김철수", "이영호", "박민수", "최동욱", "정상훈", "강대식", "조현우", "윤성진",
+                          "장기철", "임재현", "한승우", "오병철", "서정민", "신동수", "권혁진"};
+
+void appendRows(const QString &path, const std::vector<Record> &rows)
+{
+    DbaseFile(path).change([&](DbaseTable &table) {
+        for (const Record &row : rows)
+            table.append(row);
+    });
+}
+
+Table concreteSales(Connection &sales, QDate first, QDate today)
+{
+    return sales
+        .read(
+            Select("pdrt310")
+                .columns(
+                    "d31_date, d11_code, d11_cname, d16_code, d16_cname, d14_code, d14_name, d31_chgb, d31_qty")
+                .where(Sql("d31_date >= ? AND d31_date <= ? AND d14_code LIKE '01%'", {first, today})))
+        .orderBy({"d31_date"});
+}
+
+// Each sale is as many loads as its volume takes, dispatched through the working day; a load that went back
+// is the return of a sale of kind 2, and now and then a slip was typed and deleted.
+std::vector<Record> deliverySlips(const Table &sold, SampleRandom &random)
+{
+    std::vector<Record> slips;
+    QDate day;
+    int number = 0;
+    for (const TableRow &sale : sold) {
+        if (sale["d11_code"].isBlank())
+            continue;
+        if (sale["d31_date"].date() != day) {
+            day = sale["d31_date"].date();
+            number = 0;
+        }
+        // Loads of even size, the last taking what the rounding leaves.
+        const Decimal volume = sale["d31_qty"].number();
+        int loads = 1;
+        while (volume > fullLoad * Decimal(loads))
+            ++loads;
+        Decimal left = volume;
+        for (int count = loads; count > 0; --count) {
+            const Decimal load = count == 1 ? left : volume.dividedBy(Decimal(loads), 2);
+            left -= load;
+            const int truck = random.below(int(vehicles.size()));
+            const int state = sale["d31_chgb"].text() == "2" ? 5 : random.chance(1) ? 1 : 0;
+            const QTime time(random.between(7, 17), random.below(60));
+            slips.push_back(
+                {{"DATE", day},
+                 {"SCODE", sale["d11_code"]},
+                 {"SAHO", sale["d11_cname"]},
+                 {"HCODE", sale["d16_code"]},
+                 {"HYUN", sale["d16_cname"]},
+                 {"BCODE", sale["d14_code"]},
+                 {"BHAP", sale["d14_name"]},
+                 {"HONHWA", random.chance(70) ? "AE" : "고성능"},
+                 {"LUBE", load},
+                 {"CNO", vehicles[truck]},
+                 {"NAME", drivers[truck]},
+                 {"CONO", day.toString("MMdd") + QString::number(++number).rightJustified(4, '0')},
+                 {"TIME", time.toString("hh:mm")},
+                 {"CHEK", state}});
+        }
+    }
+    return slips;
+}
+
+// A document a production day, a line for each spec sold that day, with what a m³ of it takes.
+std::vector<Record> productionLog(const Table &sold, QDate first, SampleRandom &random)
+{
+    std::map<std::pair<QDate, QString>, Decimal> volumes;
+    for (const TableRow &sale : sold) {
+        if (sale["d31_date"].date() >= first)
+            volumes[{sale["d31_date"].date(), sale["d14_name"].text()}] += sale["d31_qty"].number();
+    }
+    std::vector<Record> log;
+    QDate day;
+    int line = 0;
+    for (const auto &[key, produced] : volumes) {
+        const Decimal volume = produced; // a lambda may not take a structured binding
+        if (key.first != day) {
+            day = key.first;
+            line = 0;
+        }
+        // Per m³: cements and admixtures in kg, sands and gravels in m³ as hundredths.
+        const auto used = [&](qint64 lowest, qint64 highest, int places, Decimal scale = 1) {
+            return (volume * random.figure(lowest, highest, places) * scale).rounded(2);
+        };
+        const Decimal hundredth = Decimal::scaled(1, 2);
+        const Decimal tenth = Decimal::scaled(1, 1);
+        log.push_back({{"DOCUNO", day.toString("yyyyMMdd") + "01"},
+                       {"tdate", day},
+                       {"no", ++line},
+                       {"msx", "1"},
+                       {"sno", 21 + line},
+                       {"type", key.second},
+                       {"m3", volume},
+                       {"HON", 1},
+                       {"CJ", used(280, 360, 0)},
+                       {"CS", random.chance(50) ? used(0, 60, 0) : Decimal()},
+                       {"MJ", used(40, 50, 0, hundredth)},
+                       {"MS", used(0, 10, 0, hundredth)},
+                       {"OJ", used(50, 60, 0, hundredth)},
+                       {"SJ", used(0, 10, 0, hundredth)},
+                       {"AJ", used(15, 30, 0, tenth)},
+                       {"BJ", used(0, 10, 0, tenth)}});
+    }
+    return log;
+}
+
+// The older system kept its slips a month a table, with the direction in one digit.
+void storeMonthlySlipTables(const QString &directory, Connection &materials, QDate today)
+{
+    const Table slips = materials.read(Select("JEGO210").columns(
+        "K21_DATE, K21_IO_TAG, K21_SLIPNO, K21_SERIAL, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, "
+        "K21_11SIZE, K21_UNIT, K21_QTY, K21_PRI"));
+    if (slips.isEmpty())
+        return;
+    const QString nuge = locate(directory, local::JEGO21_NUGE);
+    const std::vector<DbaseField> fields = DbaseTable(readFile(nuge), nuge).fields();
+    std::map<QDate, std::vector<Record>> months;
+    for (const TableRow &slip : slips.orderBy({"K21_DATE", "K21_SLIPNO", "K21_SERIAL"})) {
+        const QDate day = slip["K21_DATE"].date();
+        Record row = slip.record();
+        row.set("K21_IO_TAG", slip["K21_IO_TAG"].text().right(1));
+        row.set("K21_SLIPNO", Decimal(slip["K21_SLIPNO"].number().toInteger() % 100000));
+        row.set("K21_SERIAL", Decimal(slip["K21_SERIAL"].number().toInteger() % 100));
+        row.set("K21_QTY", slip["K21_QTY"].number().rounded(2));
+        months[{day.year(), day.month(), 1}].push_back(row);
+    }
+    const QDate missing = QDate(today.year(), today.month(), 1).addMonths(-1);
+    for (const auto &[month, rows] : months) {
+        if (month == missing)
+            continue;
+        DbaseTable table(fields);
+        for (const Record &row : rows)
+            table.append(row);
+        // A few lines deleted in the older program, which no gathering takes.
+        for (int record = 7; record < table.recordCount(); record += 97)
+            table.markDeleted(record);
+        const QString name = QString("DAT/T21_%1.dbf").arg(month.toString("yyMM"));
+        saveFile(QDir(directory).filePath(name), table.content());
+    }
+}
+
+} // namespace
+
+void storeSampleAnalysis(const QString &directory, Connection &materials, Connection &sales, QDate today)
+{
+    SampleRandom random(seed);
+    const Table sold = concreteSales(sales, today.addYears(-1), today);
+    const std::vector<Record> slips = deliverySlips(sold, random);
+    appendRows(locate(directory, local::송장), slips);
+    // The period last summarised: the last day before today that has slips.
+    QDate summarised;
+    for (const Record &slip : slips) {
+        if (slip["DATE"].date() < today)
+            summarised = std::max(summarised, slip["DATE"].date());
+    }
+    std::vector<Record> lastDay;
+    std::ranges::copy_if(slips, std::back_inserter(lastDay),
+                         [&](const Record &slip) { return slip["DATE"].date() == summarised; });
+    appendRows(locate(directory, local::song), lastDay);
+    appendRows(locate(directory, local::sengsan),
+               productionLog(sold, QDate(today.year(), today.month(), 1).addMonths(-4), random));
+    appendRows(locate(directory, local::원가), {{{"c1g", 92},
+                                                 {"c2g", 68},
+                                                 {"s1g", 21000},
+                                                 {"s2g", 18500},
+                                                 {"g1g", 19000},
+                                                 {"g2g", 17500},
+                                                 {"ag", 1350},
+                                                 {"ag1", 2100}}});
+    storeMonthlySlipTables(directory, materials, today);
+}
+
+} // namespace jaje

@@ -1,0 +1,189 @@
+#include "analysis/production_cost.h"
+#include "analysis/production_cost_screen.h"
+#include "support/clerk.h"
+#include "support/office.h"
+#include "workstation/local_tables.h"
+
+#include <QTabWidget>
+#include <QTableView>
+
+namespace jaje {
+namespace {
+
+using namespace clerk;
+
+Record line(QDate day, const QString &spec, int volume, const char *cement, int sand, int admixture4)
+{
+    return {{"TDATE", day}, {"TYPE", spec},     {"m3", volume}, {"CJ", *Decimal::parse(QString(cement))},
+            {"MJ", sand},   {"CA4", admixture4}};
+}
+
+// Three lines: one spec on two March days with 0.3 and 0.4 kg of cement, another in May. Cement costs 1 won a
+// kg, sand 100 won a m³, the fourth admixture 50 won a kg.
+class CostLog : public testing::Test
+{
+protected:
+    CostLog()
+    {
+        localTable(ws, local::sengsan).change([](DbaseTable &log) {
+            log.append(line({2026, 3, 2}, "25-24-150", 10, "0.3", 2, 1));
+            log.append(line({2026, 3, 3}, "25-24-150", 30, "0.4", 3, 0));
+            log.append(line({2026, 5, 4}, "25-21-120", 60, "1.5", 5, 0));
+        });
+        localTable(ws, local::원가).change([](DbaseTable &prices) {
+            prices.append({{"c1g", 1}, {"s1g", 100}, {"ag3", 50}});
+        });
+    }
+
+    Office office;
+    Workstation &ws = office.ws;
+};
+
+class CostBooks : public CostLog
+{
+protected:
+    QStringList rowsOf(const QString &grid) { return shownRows(find<QTableView>(screen, grid)); }
+
+    생산원가분석 screen{ws, nullptr};
+};
+
+TEST_F(CostBooks, OpensOnTheSpecsAtTheirAmountsOverTheWholeLog)
+{
+    open(screen);
+    EXPECT_EQ(textOf(screen, "Text1"), "2026.03.02");
+    EXPECT_EQ(textOf(screen, "Text2"), "2026.05.04");
+    // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; the spec's rows come by their last day.
+    // Amounts 1 + 500 + 50 = 551 and 2 + 500 = 502 of 1,053: 52.33 and 47.67 percent. The fourth admixture
+    // has no column but counts in the grand total, and the shares are those of 1,053.
+    EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
+                                            "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
+                                            "|합계|0|3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
+                                            "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}));
+}
+
+TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
+{
+    open(screen);
+    auto &pages = find<QTabWidget>(screen, "Pageframe1");
+    struct Case {
+        QString view;
+        QString setting;
+        int page;
+        QStringList rows;
+    };
+    const std::vector<Case> cases{
+        // On the day view each row is a day: 0.3 and 0.4 kg round to nothing.
+        {"일자별",
+         "금액",
+         0,
+         {"2026.03.02|25-24-150|10|0|0|0|200|0|0|0|0|0|0|0|0| 23.76",
+          "2026.03.03|25-24-150|30|0|0|0|300|0|0|0|0|0|0|0|0| 28.52",
+          "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.72",
+          "|합계|0|2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}},
+        {"규격별",
+         "수량",
+         0,
+         {"2026.03.03|25-24-150|40|0.70|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 40.00",
+          "2026.05.04|25-21-120|60|1.50|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 60.00",
+          "|합계|100|2.20|0.00|0.00|10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00"}},
+        // The month page groups the days first, so its grand total is that of the day view.
+        {"규격별",
+         "금액",
+         1,
+         {"2026.05.04|25-21-120|0|0|0|0|502|0|0|0|0|0|0|0|502",
+          "2026.03.03|25-24-150|0|0|550|0|0|0|0|0|0|0|0|0|550", "|합계|0|0|550|0|502|0|0|0|0|0|0|0|1,052",
+          "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|0"}},
+        {"일자별/규격별",
+         "수량",
+         1,
+         {"2026.03.02|25-24-150|0.00|0.00|10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|10.00",
+          "2026.03.03|25-24-150|0.00|0.00|30.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|30.00",
+          "2026.05.04|25-21-120|0.00|0.00|0.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|60.00",
+          "|합계|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
+          "|대비%|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
+    };
+    for (const Case &shown : cases) {
+        pages.setCurrentIndex(shown.page);
+        click(screen, shown.view);
+        click(screen, shown.setting);
+        EXPECT_EQ(rowsOf(shown.page == 0 ? "Grid1" : "Grid2"), shown.rows)
+            << shown.view.toStdString() << " " << shown.setting.toStdString() << " " << shown.page;
+    }
+}
+
+TEST_F(CostBooks, AnEditedPriceIsStoredAndCountsFromTheNextRefresh)
+{
+    open(screen);
+    fill(screen, "c1g", "1000");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(localTable(ws, local::원가).read()[0]["c1g"].number(), 1000);
+    EXPECT_TRUE(rowsOf("Grid1")[0].startsWith("2026.03.03|25-24-150|40|1|")) << "not before the refresh";
+    click(screen, "규격별");
+    EXPECT_TRUE(rowsOf("Grid1")[0].startsWith("2026.03.03|25-24-150|40|700|"));
+
+    // A screen opened afterwards takes the stored price.
+    생산원가분석 again(ws, nullptr);
+    EXPECT_EQ(textOf(again, "c1g"), "1,000");
+}
+
+TEST_F(CostLog, AClerkWhoMayOnlyLookCannotChangeAPrice)
+{
+    ws.logIn("kim", "김조회", "C");
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    office.messages.take();
+    fill(screen, "c1g", "5");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(office.messages.take().size(), 1);
+    EXPECT_EQ(localTable(ws, local::원가).read()[0]["c1g"].number(), 1);
+}
+
+TEST_F(CostBooks, PrintsEachPageUnderItsOwnReportName)
+{
+    open(screen);
+    click(screen, "일자별");
+    click(screen, "월보인쇄");
+    ASSERT_EQ(office.printing.previewed.size(), 1U);
+    const PrintJob &daily = office.printing.previewed.back();
+    EXPECT_TRUE(daily.layoutFile.endsWith("PRINT/생산원가분석.layout"));
+    EXPECT_EQ(daily.variables["chek"].integer(), 2);
+    EXPECT_EQ(daily.variables["opt3chk"].integer(), 1);
+    EXPECT_EQ(daily.rows.rowCount(), 5);
+
+    find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(1);
+    click(screen, "수량");
+    office.messages.answers = {Answer::No};
+    click(screen, "월보인쇄");
+    EXPECT_EQ(office.printing.previewed.size(), 1U) << "No prints nothing";
+    click(screen, "월보인쇄");
+    const PrintJob &monthly = office.printing.previewed.back();
+    EXPECT_TRUE(monthly.layoutFile.endsWith("PRINT/생산원가분석1.layout"));
+    EXPECT_EQ(monthly.variables["opt3chk"].integer(), 2);
+    EXPECT_EQ(ws.finame, "생산원가분석1");
+}
+
+TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBlank)
+{
+    const Table log = tableOf({{"TDATE", Kind::Date}, {"TYPE"}, {"M3", Kind::Number}},
+                              {{{"TDATE", QDate(2025, 3, 5)}, {"TYPE", "A"}, {"M3", 10}},
+                               {{"TDATE", QDate(2025, 7, 1)}, {"TYPE", "A"}, {"M3", 5}},
+                               {{"TDATE", QDate(2026, 3, 5)}, {"TYPE", "A"}, {"M3", 20}}});
+    Table withMaterials = log;
+    for (const CostMaterial &material : costMaterials)
+        withMaterials = withMaterials.with({{material.used, Expr(Decimal())}});
+    const Table months = 기간중월별(withMaterials, {{2025, 1, 1}, {2026, 12, 31}}, CostView::Spec,
+                                    CostSetting::Quantities, {});
+    EXPECT_EQ(months[0]["금액3"].number(), 30);
+    EXPECT_EQ(months[0]["금액7"].number(), 5);
+    EXPECT_EQ(months[0]["합계"].number(), 35);
+
+    // A period that ends before it starts holds the appended rows alone, with no share of a zero total.
+    const Table none = materialUse(withMaterials, {{2026, 12, 31}, {2025, 1, 1}}, CostView::Spec,
+                                   CostSetting::Quantities, {});
+    ASSERT_EQ(none.rowCount(), 1);
+    EXPECT_EQ(none[0]["규격"].text(), "합계");
+    EXPECT_EQ(none[0]["대비"].text(), "");
+}
+
+} // namespace
+} // namespace jaje
