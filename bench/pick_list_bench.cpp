@@ -1,6 +1,7 @@
 #include "frame/lookups.h"
 #include "frame/searches.h"
 #include "support/office.h"
+#include "workstation/today.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -16,8 +17,8 @@ Table manySuppliers(int count)
 {
     Table suppliers({{"K2_CODE"}, {"K2_COMPANY"}});
     for (int row = 0; row < count; ++row)
-        suppliers.appendValues(
-            {QString::number(row).rightJustified(6, u'0'), QString("한국골재 %1").arg(row % 977)});
+        suppliers.appendValues({QString::number(row, 36).toUpper().rightJustified(4, u'0'),
+                                QString("한국골재 %1").arg(row % 977)});
     return suppliers;
 }
 
@@ -34,7 +35,8 @@ BENCHMARK(supplierSearch)->Arg(100'000)->Unit(benchmark::kMillisecond);
 void supplierPickList(benchmark::State &state)
 {
     Office office;
-    office.ws.t_jego120 = manySuppliers(int(state.range(0)));
+    office.ws.nhnd().load({"jego120"}, manySuppliers(int(state.range(0))));
+    요일구분(office.ws); // the list that the pick list chooses from, as a report screen reads it on loading
     for ([[maybe_unused]] auto _ : state) {
         QTimer::singleShot(0, [] {
             QWidget *window = QApplication::activeModalWidget();

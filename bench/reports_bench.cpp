@@ -94,6 +94,17 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
     const QString range = "K21_DATE BETWEEN '" + office.ws.ssday.toString(Qt::ISODate) + "' AND '" +
                           books->month.last.toString(Qt::ISODate) + "'";
     for ([[maybe_unused]] auto _ : state) {
+        const double before = peakMegabytes();
+        const Selection tenYears{.period = books->month, .codes = {"0000", "9999"}};
+        const double ruleTime = fastest([&] {
+            benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears, office.ws.ssday, office.ws.today()));
+        });
+        거래처수불상세 screen(office.ws, nullptr);
+        openOnTheMonth(screen, books->month);
+        const double screenTime = fastest([&] { clerk::click(screen, "검색"); });
+        // The screen's peak before the bare fetches, whose driver holds each whole result in memory.
+        state.counters["peak_MB"] = peakMegabytes();
+        state.counters["peak_MB_before"] = before;
         double bareTime = 1e9;
         const QStringList floors = unpaidFloorStatements(books->engine, range);
         for (int form = 0; form < floors.size(); ++form) {
@@ -105,19 +116,9 @@ void tenYearsOfUnpaidAmounts(benchmark::State &state)
             state.counters["bare_" + std::to_string(form + 1) + "_s"] = time;
             bareTime = std::min(bareTime, time);
         }
-        const double before = peakMegabytes();
-        const Selection tenYears{.period = books->month, .codes = {"0000", "9999"}};
-        const double ruleTime = fastest([&] {
-            benchmark::DoNotOptimize(unpaidAmounts(office.ws, tenYears, office.ws.ssday, office.ws.today()));
-        });
-        거래처수불상세 screen(office.ws, nullptr);
-        openOnTheMonth(screen, books->month);
-        const double screenTime = fastest([&] { clerk::click(screen, "검색"); });
         state.counters["bare_s"] = bareTime;
         state.counters["screen_per_bare"] = screenTime / bareTime;
         state.counters["rule_per_bare"] = ruleTime / bareTime;
-        state.counters["peak_MB"] = peakMegabytes();
-        state.counters["peak_MB_before"] = before;
     }
 }
 BENCHMARK(tenYearsOfUnpaidAmounts)->Iterations(1)->Unit(benchmark::kSecond);

@@ -45,13 +45,13 @@ Period openingSpan(QDate firstUse, Period period)
 
 // Each item's exact sums by direction over the lines that meet the condition: the quantity, and the value
 // with VAT, which is all that the ledgers show of it.
-Select sumsByItem(const Sql &lines, const Sql &condition)
+Select sumsByItem(const Sql &lines, const Sql &condition, Declared declared)
 {
     return Select::from(lines)
         .column({"item"}, "K21_11CODE")
         .column({"direction"}, "K21_IO_TAG")
-        .sum("quantity", "K21_QTY", 3)
-        .sum("value", "K21_AMT + K21_VAT", 6)
+        .sum("quantity", "K21_QTY", 3, declared)
+        .sum("value", "K21_AMT + K21_VAT", 6, declared)
         .where(condition)
         .groupBy("K21_11CODE, K21_IO_TAG");
 }
@@ -77,9 +77,9 @@ struct SpanSums {
 };
 
 // One scan that tests each line's date.
-SpanSums testingEachDate(const Sql &counts, const Sql &codes, Period span)
+SpanSums testingEachDate(const Sql &counts, const Sql &codes, Period span, Declared declared)
 {
-    return {sumsByItem("JEGO210", counts && codes && during("K21_DATE", span))
+    return {sumsByItem("JEGO210", counts && codes && during("K21_DATE", span), declared)
                 .column({"latest", Kind::Date}, "MAX(K21_DATE)"),
             "K21_DATE = latest"};
 }
@@ -101,10 +101,10 @@ Sql linesOutside(const Sql &counts, Period span)
 }
 
 // The sums of all time less those outside the span; each item's latest day is looked up in the index.
-SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span)
+SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span, Declared declared)
 {
-    const Select everything = sumsByItem("JEGO210", counts && codes);
-    const Select outside = sumsByItem("(" + linesOutside(counts, span) + ") outside_lines", {});
+    const Select everything = sumsByItem("JEGO210", counts && codes, declared);
+    const Select outside = sumsByItem("(" + linesOutside(counts, span) + ") outside_lines", {}, declared);
     const auto less = [](const QString &figure) {
         return Sql("everything." + figure + " - COALESCE(outside." + figure + ", 0)");
     };
@@ -138,12 +138,14 @@ Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
                           ? between("K21_11CODE", selection.codes.first, selection.codes.last)
                           : Sql();
     const Period span = openingSpan(firstUse, selection.period);
+    // The firm's older books may hold the figures as floating point, whose sums need a conversion of each.
+    const Declared declared = books.nhnd().declared("JEGO210", {"K21_QTY", "K21_AMT", "K21_VAT"});
     // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
     // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
     // the few lines outside the span.
     const SpanSums opening = books.nhnd().dialect().scansInParallel()
-                                 ? testingEachDate(counts, codes, span)
-                                 : allTimeLessOutside(counts, codes, span);
+                                 ? testingEachDate(counts, codes, span, declared)
+                                 : allTimeLessOutside(counts, codes, span, declared);
 
     // Each sum comes back beside the lines of its latest day in the span, which name and price the item; an
     // item without a line in the span has no such day and no row.
@@ -175,6 +177,14 @@ Table initialStock(Books &books, const CodeRange &codes)
                  {"초기수량", "k1_qty00"},
                  {"초기금액", rounded(col("k1_qty00") * col("k1_pri"))}})
         .orderBy({"코드"});
+}
+
+ReadingBeside<MasterAndLines> masterAndLinesBeside(Books &books, Period span, const CodeRange &codes,
+                                                   const Sql &direction)
+{
+    return {books, [=](Books &own) {
+                return MasterAndLines{initialStock(own, codes), itemLines(own, span, codes, direction)};
+            }};
 }
 
 Table withRunningStock(Table rows, const QString &codeColumn, const Table &initial)

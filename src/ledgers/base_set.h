@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/selection.h"
-#include "workstation/books.h"
+#include "workstation/reading_beside.h"
 
 // What the three item screens start from. Lines of "부 가 세" never enter it.
 namespace jaje {
@@ -17,6 +17,17 @@ Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
 
 // The item master's rows of the range: 코드, 자재명, 규격, 단위, 단가, 초기수량 and its value 초기금액.
 Table initialStock(Books &books, const CodeRange &codes);
+
+// The item master's rows of the range and the firm's lines of the span, as initialStock() and itemLines()
+// give them.
+struct MasterAndLines {
+    Table master;
+    Table lines;
+};
+
+// Reads them beside the opening sums, which keep the server far longer than they do.
+ReadingBeside<MasterAndLines> masterAndLinesBeside(Books &books, Period span, const CodeRange &codes,
+                                                   const Sql &direction = {});
 
 // Turns rows in item and date order into a running stock. 전월이월량 and 전월이월액 of an item's first row
 // gain its initial stock; those of every further row become the stock after the row before it.

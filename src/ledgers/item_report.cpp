@@ -24,9 +24,11 @@ Table gatheredRows(Books &books, const Selection &selection, QDate firstUse)
     const Period period = selection.period;
     const Period month = monthOf(period.first);
     const Output startDate{"일자", Expr(period.first)};
-    const Table days = itemLines(books, {month.first, period.last}, selection.codes)
-                           .groupBy({"코드", "일자"},
-                                    labelsAnd({sum("입고량"), sum("출고량"), sum("입고액"), sum("출고액")}));
+    auto beside = masterAndLinesBeside(books, {month.first, period.last}, selection.codes);
+    const Table opening = openingMovements(books, selection, firstUse);
+    const auto [master, lines] = beside.take();
+    const Table days = lines.groupBy({"코드", "일자"},
+                                     labelsAnd({sum("입고량"), sum("출고량"), sum("입고액"), sum("출고액")}));
     const auto monthToDate = [&](const char *measure) {
         return when(within("일자", month), rounded(measure, 2));
     };
@@ -36,19 +38,17 @@ Table gatheredRows(Books &books, const Selection &selection, QDate firstUse)
         dayColumns.emplace_back(measure, measure.startsWith("당일") ? col(measure.mid(2)) : Expr(0));
     Table rows = days.where(within("일자", period)).select(dayColumns);
 
-    rows.appendRows(openingMovements(books, selection, firstUse)
-                        .with({startDate,
-                               {"비고", "자재명"},
-                               {"누계입고량", rounded("입고량", 2)},
-                               {"누계출고량", rounded("출고량", 2)},
-                               {"누계입고액", rounded("입고액")},
-                               {"누계출고액", rounded("출고액")}}));
+    rows.appendRows(opening.with({startDate,
+                                  {"비고", "자재명"},
+                                  {"누계입고량", rounded("입고량", 2)},
+                                  {"누계출고량", rounded("출고량", 2)},
+                                  {"누계입고액", rounded("입고액")},
+                                  {"누계출고액", rounded("출고액")}}));
     rows.appendRows(days.with({startDate,
                                {"비고", "자재명"},
                                {"당월입고량", monthToDate("입고량")},
                                {"당월출고량", monthToDate("출고량")}}));
-    rows.appendRows(initialStock(books, selection.codes)
-                        .where(notBlank("초기수량"))
+    rows.appendRows(master.where(notBlank("초기수량"))
                         .with({startDate,
                                {"누계입고량", rounded("초기수량", 2)},
                                {"누계입고액", "초기금액"},

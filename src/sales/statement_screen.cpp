@@ -77,8 +77,8 @@ QString threePlaces(int serial)
 } // namespace
 
 명세서::명세서(Workstation &workstation, QWidget *parent)
-    : WorkScreen(workstation, "명세서", "세금 계산서", parent), m_pages(new QTabWidget),
-      m_workDate(new DateBox("text8", ws.clock, {.allowsBlank = false})),
+    : WorkScreen(workstation, "명세서", "세금 계산서", parent, TitleButtons::MinimiseAndClose),
+      m_pages(new QTabWidget), m_workDate(new DateBox("text8", ws.clock, {.allowsBlank = false})),
       m_periodStart(new DateBox("시작일자", ws.clock, {.allowsBlank = false})),
       m_periodEnd(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
       m_issueDate(new DateBox("발행일자", ws.clock, {.allowsBlank = false})),

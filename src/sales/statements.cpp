@@ -1,5 +1,6 @@
 #include "sales/statements.h"
 
+#include "platform/sql/transaction.h"
 #include "platform/values/failure.h"
 #include "platform/values/text.h"
 #include "workstation/company_scope.h"
@@ -52,6 +53,18 @@ Record headerRecord(const NewStatement &statement, int serial, const Table &line
             {"d52_yo", kindOf(statement.isReceipt)}, {"qty1", lines.total("d31_qty")},
             {"amt1", lines.total("d31_amt")},        {"vat1", lines.total("d31_vat")},
             {"d_gubun", statement.issueKind},        {"d_gono", statement.deliveryNumber}};
+}
+
+// Inside a transaction that holds the header table's lock.
+int storeStatement(Books &books, const NewStatement &statement, const Table &lines)
+{
+    if (lines.isEmpty())
+        throw Refusal("판매내역이 없습니다");
+    const int serial = nextSerial(books, statement.issued);
+    insertRow(books, headerTable, headerRecord(statement, serial, lines));
+    // Lines left behind by a header that was lost before these books were kept this way go.
+    replaceLines(books, {statement.issued, serial}, lines);
+    return serial;
 }
 
 } // namespace
@@ -143,43 +156,65 @@ void requireSoundDates(Period period, QDate issued, QDate workDate)
 
 int registerStatement(Books &books, const NewStatement &statement, const Table &lines)
 {
-    if (lines.isEmpty())
-        throw Refusal("판매내역이 없습니다");
     int serial = 0;
-    writeLocked(books, headerTable, [&] {
-        serial = nextSerial(books, statement.issued);
-        insertRow(books, headerTable, headerRecord(statement, serial, lines));
-        // Lines left behind by a header that was lost before these books were kept this way go.
-        replaceLines(books, {statement.issued, serial}, lines);
-    });
+    writeLocked(books, headerTable, [&] { serial = storeStatement(books, statement, lines); });
     return serial;
 }
 
 std::vector<int> registerAll(Books &books, const NewStatement &common, const Table &sales)
 {
-    std::vector<int> serials;
-    QStringList done;
+    // Each customer's sales, in the order of its first one.
+    std::vector<std::pair<NewStatement, Table>> customers;
+    std::map<QString, size_t> customerAt;
     for (const TableRow sale : sales) {
         const QString customer = sale["d11_code"].text().trimmed();
-        if (customer.isEmpty() || done.contains(customer))
+        if (customer.isEmpty())
             continue;
-        done.append(customer);
-        NewStatement statement = common;
-        statement.customerCode = sale["d11_code"].text();
-        statement.customerName = sale["d11_cname"].text();
-        statement.siteCode.clear();
-        statement.siteName.clear();
-        statement.isReceipt = false;
-        serials.push_back(registerStatement(books, statement, linesFromSales(sales, statement)));
+        const auto [at, isNew] = customerAt.try_emplace(customer, customers.size());
+        if (isNew) {
+            NewStatement statement = common;
+            statement.customerCode = sale["d11_code"].text();
+            statement.customerName = sale["d11_cname"].text();
+            statement.siteCode.clear();
+            statement.siteName.clear();
+            statement.isReceipt = false;
+            customers.emplace_back(statement, Table(sales.fields()));
+        }
+        customers[at->second].second.append(sale.record());
     }
+
+    std::vector<int> serials;
+    std::exception_ptr failure;
+    // One commit for the run, which costs as much as all its statements on a disk that syncs each one; a
+    // savepoint for each statement, so that a failure keeps those made before it.
+    Transaction transaction(connectionFor(books, headerTable));
+    transaction.lock(headerTable);
+    for (const auto &[statement, ownSales] : customers) {
+        try {
+            transaction.keepUnlessFails([&] {
+                serials.push_back(storeStatement(books, statement, linesFromSales(ownSales, statement)));
+            });
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+    }
+    transaction.commit();
+    if (failure)
+        std::rethrow_exception(failure);
     return serials;
 }
 
 void replaceLines(Books &books, StatementKey statement, const Table &lines)
 {
     deleteRows(books, lineTable, linesOfStatement(statement));
+    std::vector<Field> fields = lines.fields();
+    if (!lines.has(u"d52_si"))
+        fields.emplace_back("d52_si", Kind::Number);
+    Table numbered(fields);
     for (const TableRow line : lines)
-        insertRow(books, lineTable, line.record().with({{"d52_si", statement.serial}}));
+        numbered.append(line.record().with({{"d52_si", statement.serial}}));
+    connectionFor(books, lineTable).insertAll(lineTable, numbered);
 }
 
 void changeStatement(Books &books, StatementKey statement, const Record &values)

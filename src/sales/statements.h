@@ -56,9 +56,8 @@ void requireSoundDates(Period period, QDate issued, QDate workDate);
 // Stores the header, its lines and their totals together under the month's next serial, and returns it.
 // A statement needs lines, and a month holds at most 999 statements.
 int registerStatement(Books &books, const NewStatement &statement, const Table &lines);
-// One statement for each customer of the sales, in the order of each one's first sale, each stored as soon as
-// it is made. A failure stops the run where it happened; the statements made before it stay. Returns their
-// serials.
+// One statement for each customer of the sales, in the order of each one's first sale, all stored at once. A
+// failure stops the run where it happened; the statements made before it are stored. Returns their serials.
 std::vector<int> registerAll(Books &books, const NewStatement &common, const Table &sales);
 
 // Inside the caller's transaction: the statement's stored lines become these, each given its serial.

@@ -7,24 +7,9 @@
 #include "startup/update_check.h"
 #include "workstation/start_tables.h"
 
-#include <QFile>
-
 #include <cstdlib>
 
 namespace jaje {
-
-void Com_Ini(Workstation &ws)
-{
-    constexpr int recordSize = 40;
-    constexpr int sharedDrive = 36;
-    QFile file(ws.path("config.jaje"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ws.messages.show({" 환경 화일 열기 실패 "});
-        return;
-    }
-    const auto letter = quint8(file.read(recordSize).leftJustified(recordSize).at(sharedDrive));
-    ws.sha_j = letter > ' ' && letter <= '~' ? QChar(letter) + QString(":") : "H:";
-}
 
 int runJaje(Workstation &ws)
 {

@@ -41,6 +41,11 @@ public:
     void refuseWrites(const Refusal &refusal);
     const std::optional<Refusal> &writeRefusal() const { return m_refusal; }
 
+    // Makes Books of their own on the same databases and scope, for work on another thread; none where
+    // these books know no way to. Call what it gives on that thread: a connection belongs to the thread
+    // that opens it.
+    virtual std::function<std::unique_ptr<Books>()> booksOpener() const { return {}; }
+
     // Tells whoever shows the table that it has changed. Sent only for what has been committed.
     void announce(const QString &table) { emit booksChanged(table); }
 

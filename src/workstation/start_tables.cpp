@@ -4,7 +4,22 @@
 #include "workstation/local_tables.h"
 #include "workstation/today.h"
 
+#include <QFile>
+
 namespace jaje {
+
+void Com_Ini(Workstation &ws)
+{
+    constexpr int recordSize = 40;
+    constexpr int sharedDrive = 36;
+    QFile file(ws.path("config.jaje"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ws.messages.show({" 환경 화일 열기 실패 "});
+        return;
+    }
+    const auto letter = quint8(file.read(recordSize).leftJustified(recordSize).at(sharedDrive));
+    ws.sha_j = letter > ' ' && letter <= '~' ? QChar(letter) + QString(":") : "H:";
+}
 
 void sql_연결(Workstation &ws)
 {

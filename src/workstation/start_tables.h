@@ -4,6 +4,8 @@
 
 namespace jaje {
 
+// Sets sha_j from config.jaje.
+void Com_Ini(Workstation &ws);
 // Opens the three connections. The first that fails shows its message and ends the program.
 void sql_연결(Workstation &ws);
 // Checks the local tables and reads the code lists and the first-use date. Each failure has its own box.

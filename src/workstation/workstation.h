@@ -51,7 +51,7 @@ public:
     // Makes Books of their own on the same databases, scope and start directory, for a job on another
     // thread. Call it on that thread: a connection belongs to the thread that opens it, and each is opened
     // when the job first needs it.
-    std::function<std::unique_ptr<Books>()> booksOpener() const;
+    std::function<std::unique_ptr<Books>()> booksOpener() const override;
 
     // Records who is working. For level "C" the connections refuse every write from now on.
     void logIn(const QString &id, const QString &name, const QString &level);

@@ -27,11 +27,7 @@ protected:
 class CompanySelector : public testing::Test
 {
 protected:
-    CompanySelector()
-    {
-        ws.tform7.clear();
-        host.emplace(ws);
-    }
+    CompanySelector() { host.emplace(ws); }
 
     void openHostAtFirstBox()
     {
@@ -88,7 +84,6 @@ TEST_F(CompanySelector, AnotherTypedTextStillMeansTheFirm)
 {
     openHostAtFirstBox();
     clerk::press(Qt::Key_Tab);
-    ws.tform7 = "다른 회사";
     clerk::type("남의회사");
     clerk::press(Qt::Key_Return);
     EXPECT_EQ(host->readings, 1);

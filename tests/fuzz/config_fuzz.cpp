@@ -1,6 +1,7 @@
 #include "input_file.h"
 #include "startup/start_up.h"
 #include "support/office.h"
+#include "workstation/start_tables.h"
 
 // config.jaje as the start reads it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -139,7 +139,7 @@ TEST(CodeListDialog, OpensOnlyWhereDataMayBeChanged)
     Office office;
     office.ws.조회용 = "Y";
     EXPECT_NO_THROW(nkind4(office.ws, nullptr)) << "the shared drive is this computer's";
-    office.ws.sha_j = "F:";
+    shareDataOn(office.ws, 'F');
     try {
         nkind4 dialog(office.ws, nullptr);
         ADD_FAILURE() << "opened";

@@ -136,7 +136,7 @@ TEST_F(PartnerScreen, TheKindListIsForFullWorkstationsOnly)
 {
     clerk::open(screen);
     ws.조회용 = "Y";
-    ws.sha_j = "D:";
+    shareDataOn(ws, 'D');
     clerk::press(Qt::Key_F7);
     EXPECT_THAT(office.messages.take(), testing::ElementsAre("여기서는 조회만 할 수 있습니다!!"));
 

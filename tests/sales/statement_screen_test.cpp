@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -96,6 +97,8 @@ TEST_P(StatementScreen, RegistersLastMonthsSalesOneStatementPerCustomerAndOneFor
 {
     EXPECT_THAT(lines(list.rows().select({"d52_si", "d11_code"})), ElementsAre("1|100009", "2|100002"));
     EXPECT_FALSE(find<QTabWidget>(screen, "").isTabEnabled(0));
+    EXPECT_NE(screen.findChild<QToolButton *>("window-minimise"), nullptr);
+    EXPECT_EQ(screen.findChild<QToolButton *>("window-maximise"), nullptr);
 
     click(screen, "전 체 등 록");
 
@@ -216,8 +219,8 @@ TEST_P(StatementScreen, BadDatesAndUnknownCustomersAreToldAndStoreNothing)
 
 TEST_P(StatementScreen, ABulkRunThatFailsKeepsTheStatementsMadeBeforeAndSaysNoSuccess)
 {
-    // The second statement's first insert: BEGIN, lock, serial, header, stray lines, line 1 for statement 3;
-    // then BEGIN, lock, serial, header for statement 4.
+    // Inside the second statement: BEGIN, the lock (none on SQLite), then for statement 3 its savepoint,
+    // serial, header, stray lines and line, then statement 4's savepoint, serial, header.
     statementFaults().failNth(10);
     click(screen, "전 체 등 록");
     statementFaults().failNth(0);

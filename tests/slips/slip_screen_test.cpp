@@ -450,10 +450,10 @@ TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
         return true;
     };
     ws.조회용 = "Y";
-    ws.sha_j = "H:";
+    shareDataOn(ws, 'H');
     press(Qt::Key_F4);
     EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
-    ws.sha_j = "C:";
+    shareDataOn(ws, 'C');
     press(Qt::Key_F4);
     EXPECT_THAT(opened, ElementsAre("nkind4"));
     EXPECT_EQ(focusIn(screen), "Grid2") << "the partner list chose its partner";

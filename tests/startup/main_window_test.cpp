@@ -1,4 +1,5 @@
 #include "frame/screen.h"
+#include "frame/work_screen.h"
 #include "platform/files/files.h"
 #include "startup/main_window.h"
 #include "support/clerk.h"
@@ -92,7 +93,11 @@ TEST_F(MainWindow, OpensOnTheFirstTabAndAnAccessKeyActsAsAClick)
 
 TEST_F(MainWindow, TheExitTabWaitsForTheOpenWorkScreen)
 {
-    office.ws.form_name = "품목코드입력";
+    // Open without its modality, so that the window's keys can still be pressed.
+    WorkScreen open(office.ws, "품목코드입력", "품목코드입력", nullptr);
+    open.setModal(false);
+    clerk::open(open);
+    clerk::open(window);
     clerk::press(Qt::Key_M, Qt::AltModifier);
     clerk::press(Qt::Key_X, Qt::AltModifier);
     EXPECT_THAT(office.messages.take(), ElementsAre("품목코드입력+을 종료 하세요"));
@@ -100,7 +105,7 @@ TEST_F(MainWindow, TheExitTabWaitsForTheOpenWorkScreen)
     EXPECT_EQ(shownPage(), "전표등록");
     EXPECT_EQ(clerk::find<QTabBar>(window, "ribbonTabs").currentIndex(), 1);
 
-    office.ws.form_name.clear();
+    open.close();
     clerk::press(Qt::Key_X, Qt::AltModifier);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(closings, 1);

@@ -4,6 +4,7 @@
 #include "startup/start_up.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "workstation/start_tables.h"
 
 #include <QApplication>
 #include <QTimer>

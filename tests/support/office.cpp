@@ -1,5 +1,6 @@
 #include "support/office.h"
 
+#include "platform/files/files.h"
 #include "platform/sheet/libre_office.h"
 #include "platform/ui/window.h"
 #include "setup/installation.h"
@@ -84,10 +85,19 @@ Devices Office::devices()
 std::unique_ptr<Workstation> startWorkstation(const QString &directory, const Devices &devices)
 {
     auto started = std::make_unique<Workstation>(directory, Settings::load(directory), devices);
+    Com_Ini(*started);
     sql_연결(*started);
     db_open(*started);
     started->logIn(Office::adminId, "관리자", "A");
     return started;
+}
+
+void shareDataOn(Workstation &ws, char drive)
+{
+    QByteArray record(40, ' ');
+    record[36] = drive;
+    saveFile(ws.path("config.jaje"), record);
+    Com_Ini(ws);
 }
 
 std::unique_ptr<Workstation> Office::startWorkstation()

@@ -50,6 +50,9 @@ Table tableOf(const std::vector<Field> &fields, const std::vector<Record> &rows)
 // A running copy on the start directory, with the administrator logged in.
 std::unique_ptr<Workstation> startWorkstation(const QString &directory, const Devices &devices);
 
+// Names the drive in config.jaje as the shared-data drive, and reads it again as the start does.
+void shareDataOn(Workstation &ws, char drive);
+
 // A start directory as jaje-setup leaves it, on real databases, with the administrator logged in.
 class Office
 {

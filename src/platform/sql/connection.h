@@ -41,11 +41,16 @@ public:
     // An empty condition is refused, not taken for "all rows".
     int update(const QString &table, const Record &values, const Sql &condition, Place place = Place::here());
     int remove(const QString &table, const Sql &condition, Place place = Place::here());
+    // Many rows, each value checked as insert() checks it, in the fewest statements that the engine binds
+    // quickly.
+    void insertAll(const QString &table, const Table &rows, Place place = Place::here());
     // Many rows to a statement, unchecked: for loading data that is known to fit.
     void load(const TableName &table, const Table &rows, Place place = Place::here());
 
     // The columns as the server declares them; none for a missing table.
     std::vector<ColumnDefinition> describe(const TableName &table, Place place = Place::here());
+    // Whether the table declares each of the columns as an exact figure, a decimal or an integer.
+    Declared declared(const QString &table, const QStringList &columns, Place place = Place::here());
 
     // From now on every write throws this.
     void refuseWrites(Refusal refusal) { m_refusal = std::move(refusal); }

@@ -149,6 +149,16 @@ std::vector<ColumnDefinition> Connection::describe(const TableName &table, Place
     return columns;
 }
 
+Declared Connection::declared(const QString &table, const QStringList &columns, Place place)
+{
+    const auto &declared = columnsOf(table, place);
+    const bool exact = std::ranges::all_of(columns, [&](const QString &name) {
+        const ColumnDefinition *column = findColumn(declared, name);
+        return column != nullptr && column->kind == Kind::Number && column->places >= 0;
+    });
+    return exact ? Declared::Exact : Declared::Any;
+}
+
 const std::vector<ColumnDefinition> &Connection::columnsOf(const QString &table, Place place)
 {
     std::vector<ColumnDefinition> &columns = m_columns[table.toLower()];

@@ -100,6 +100,64 @@ int Connection::remove(const QString &table, const Sql &condition, Place place)
     return removed;
 }
 
+void Connection::insertAll(const QString &table, const Table &rows, Place place)
+{
+    checkWritable();
+    const std::vector<ColumnDefinition> &columns = columnsOf(table, place);
+    std::vector<Field> fields = rows.fields();
+    std::vector<const ColumnDefinition *> declared;
+    for (Field &field : fields) {
+        declared.push_back(findColumn(columns, field.name));
+        if (declared.back() != nullptr)
+            field.name = declared.back()->name;
+    }
+    Table checked(fields);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        std::vector<Value> values;
+        for (int column = 0; column < int(fields.size()); ++column) {
+            const Value value = rows.at(row, column);
+            values.push_back(declared[column] != nullptr ? fitted(value, *declared[column]) : value);
+        }
+        checked.appendValues(values);
+    }
+    if (!dialect().arrayInsert({table}, fields).isEmpty()) {
+        load({table}, checked, place);
+        return;
+    }
+    // One row to a statement prepared once: SQLite binds each of many values to one statement slower than
+    // the last.
+    std::vector<Sql> names;
+    for (const Field &field : fields)
+        names.push_back(quotedName(field.name));
+    const auto statementOf = [&](int row) {
+        std::vector<Sql> values;
+        for (int column = 0; column < int(fields.size()); ++column)
+            values.push_back({"?", {checked.at(row, column)}});
+        return "INSERT INTO " + Sql(table) + " (" + Sql::joined(names, ", ") + ") VALUES (" +
+               Sql::joined(values, ", ") + ")";
+    };
+    QSqlQuery query(m_database);
+    QString text;
+    for (int row = 0; row < checked.rowCount(); ++row) {
+        if (text.isEmpty()) { // the others differ from it only in their values
+            const Sql first = statementOf(row);
+            recordForSqlServer(first);
+            text = first.text(dialect());
+            if (!query.prepare(text))
+                throw SqlFailure(query.lastError(), text, m_handle, place);
+        }
+        if (!statementFaults().pass())
+            throw refusedOnPurpose(text, m_handle, place);
+        if (m_watcher)
+            m_watcher(statementOf(row));
+        for (int column = 0; column < int(fields.size()); ++column)
+            query.bindValue(column, dialect().bound(checked.at(row, column)));
+        if (!query.exec())
+            throw SqlFailure(query.lastError(), text, m_handle, place);
+    }
+    changed(table);
+}
+
 void Connection::load(const TableName &table, const Table &rows, Place place)
 {
     checkWritable();

@@ -29,9 +29,12 @@ QVariant Dialect::bound(const Value &value) const
     return value.isNothing() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value.text());
 }
 
-QString Dialect::exactSum(const QString &figure, int places) const
+QString Dialect::exactSum(const QString &figure, int places, Declared declared) const
 {
-    // The cast keeps the sum exact over an older table's floating-point column too.
+    // The cast keeps the sum exact over an older table's floating-point column too; on exact columns it
+    // would only cost a conversion of every row.
+    if (declared == Declared::Exact)
+        return "SUM(" + figure + ")";
     return QString("SUM(CAST(%1 AS DECIMAL(28, %2)))").arg(figure, QString::number(places));
 }
 

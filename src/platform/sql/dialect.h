@@ -10,6 +10,9 @@ namespace jaje {
 
 enum class Engine { Sqlite, PostgreSql, SqlServer };
 
+// What the columns of a sum hold, as their table declares them: decimals and integers are exact.
+enum class Declared { Any, Exact };
+
 // How long a statement waits for another workstation's lock before it fails.
 constexpr int lockTimeoutMs = 30'000;
 
@@ -23,7 +26,7 @@ public:
     virtual QString quoted(const QString &name) const;
     virtual QString tableName(const TableName &name) const;
     virtual QVariant bound(const Value &value) const;
-    virtual QString exactSum(const QString &figure, int places) const;
+    virtual QString exactSum(const QString &figure, int places, Declared declared) const;
     // The test that a column differs from one bound value, where NULL differs from every value.
     virtual QString differsFrom(const QString &column) const;
     // Whether exactSum() yields the sum times ten to the power of its places.
@@ -44,6 +47,9 @@ public:
     virtual QString sessionSettings() const = 0;
     // Makes every other writer of the table wait for this transaction, even while the table is empty.
     virtual QString lockTable(const QString &table) const = 0;
+    // A named point in a transaction, and the way back to it, which keeps what was written before it.
+    virtual QString savepoint(const QString &name) const { return "SAVEPOINT " + name; }
+    virtual QString rollbackTo(const QString &name) const { return "ROLLBACK TO SAVEPOINT " + name; }
 
     // A row for each column: its name, type, width and decimals. None for a missing table.
     virtual QString describeTable() const = 0; // binds the table and the foreign database

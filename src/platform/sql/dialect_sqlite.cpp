@@ -16,8 +16,9 @@ public:
         return figure.isWhole() ? QVariant(figure.toInteger()) : QVariant(figure.toDouble());
     }
 
-    // Fractions are stored as doubles, whose sum would drift; integers sum exactly or report overflow.
-    QString exactSum(const QString &figure, int places) const override
+    // Fractions are stored as doubles whatever the declaration, and their sum would drift; integers sum
+    // exactly or report overflow.
+    QString exactSum(const QString &figure, int places, Declared /*declared*/) const override
     {
         return "SUM(CAST(ROUND((" + figure + ") * 1" + QString(places, u'0') + ") AS INTEGER))";
     }

@@ -32,6 +32,8 @@ public:
     {
         return "SELECT TOP (1) 1 FROM " + table + " WITH (TABLOCKX, HOLDLOCK)";
     }
+    QString savepoint(const QString &name) const override { return "SAVE TRANSACTION " + name; }
+    QString rollbackTo(const QString &name) const override { return "ROLLBACK TRANSACTION " + name; }
 
     QString describeTable() const override
     {

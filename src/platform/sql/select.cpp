@@ -26,10 +26,11 @@ Select &Select::column(const Field &field, Sql expression)
     return *this;
 }
 
-Select &Select::sum(const QString &name, const Sql &figure, int places)
+Select &Select::sum(const QString &name, const Sql &figure, int places, Declared declared)
 {
-    const Sql total([=](const Dialect &dialect) { return dialect.exactSum(figure.text(dialect), places); },
-                    figure.values());
+    const Sql total(
+        [=](const Dialect &dialect) { return dialect.exactSum(figure.text(dialect), places, declared); },
+        figure.values());
     m_items.push_back({name, Kind::Number, total, places});
     return *this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/dialect.h"
 #include "platform/sql/sql.h"
 #include "platform/table/table.h"
 
@@ -26,7 +27,7 @@ public:
     Select &columns(const QString &names);
     Select &column(const Field &field, Sql expression);
     // The exact sum of a figure that has at most so many decimals; nothing where no row has one.
-    Select &sum(const QString &name, const Sql &figure, int places);
+    Select &sum(const QString &name, const Sql &figure, int places, Declared declared = Declared::Any);
     // A figure worked out from the sums of an inner query, all of the same places, such as their difference.
     Select &ofSums(const QString &name, Sql figure, int places);
     // Joins the rows of another query, whose columns the result gains under their own names, but for those

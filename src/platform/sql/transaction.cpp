@@ -37,6 +37,18 @@ void Transaction::lock(const QString &table, Place place)
     m_connection.send(Sql([table](const Dialect &dialect) { return dialect.lockTable(table); }), place);
 }
 
+void Transaction::keepUnlessFails(const std::function<void()> &step, Place place)
+{
+    const QString name = "step" + QString::number(++m_savepoints);
+    m_connection.send(Sql([name](const Dialect &dialect) { return dialect.savepoint(name); }), place);
+    try {
+        step();
+    } catch (...) {
+        m_connection.send(Sql([name](const Dialect &dialect) { return dialect.rollbackTo(name); }), place);
+        throw;
+    }
+}
+
 void Transaction::commit(Place place)
 {
     if (m_connection.m_watcher)

@@ -16,11 +16,15 @@ public:
 
     // Other writers of the table wait until this transaction ends, so "highest plus one" is safe after it.
     void lock(const QString &table, Place place = Place::here());
+    // Runs the step. When it throws, what the step wrote is taken back and what came before it stays, so that
+    // the transaction may still be committed; the exception goes on.
+    void keepUnlessFails(const std::function<void()> &step, Place place = Place::here());
     void commit(Place place = Place::here());
 
 private:
     Connection &m_connection;
     bool m_isCommitted = false;
+    int m_savepoints = 0;
 };
 
 } // namespace jaje

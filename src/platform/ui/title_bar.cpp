@@ -23,10 +23,10 @@ TitleBar::TitleBar(const QString &title, TitleButtons buttons) : m_buttons(butto
     auto *label = new QLabel(title);
     label->setTextFormat(Qt::PlainText);
     row->addWidget(label, 1);
-    if (buttons == TitleButtons::All) {
+    if (buttons == TitleButtons::All || buttons == TitleButtons::MinimiseAndClose)
         addButton("window-minimise", "최소화", [this] { window()->showMinimized(); });
+    if (buttons == TitleButtons::All)
         addButton("window-maximise", "최대화", [this] { toggleMaximised(); });
-    }
     if (buttons != TitleButtons::None)
         addButton("window-close", "창 닫기", [this] { window()->close(); });
 }

@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace jaje {
 
-enum class TitleButtons { None, Close, All };
+enum class TitleButtons { None, Close, MinimiseAndClose, All };
 
 // Takes the place of the system's title bar on a frameless window.
 class TitleBar : public QFrame

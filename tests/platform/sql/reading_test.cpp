@@ -44,6 +44,25 @@ TEST_P(Reading, GivesEveryKindOfColumnBackAsStoredAndNullsAsBlanks)
     EXPECT_EQ(asText[0]["day"].text().left(10), "2026-03-16");
 }
 
+// An older table may hold its figures as floating point, whose plain sum drifts; the declaration decides.
+TEST_P(Reading, SumsAreExactOverDecimalAndFloatingColumnsAlike)
+{
+    Office office(GetParam());
+    Connection &server = office.ws.nhnd();
+    server.execute("CREATE TABLE scratch (exact NUMERIC(12, 3), whole INTEGER, floating DOUBLE PRECISION)");
+    // Summed as doubles, ten thousand of these drift into the fourth decimal.
+    server.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                   "INSERT INTO scratch SELECT 123456.789, 1, 123456.789 FROM n");
+
+    EXPECT_EQ(server.declared("scratch", {"exact", "whole"}), Declared::Exact);
+    EXPECT_EQ(server.declared("scratch", {"exact", "floating"}), Declared::Any);
+    EXPECT_EQ(server.declared("scratch", {"missing"}), Declared::Any);
+    Select sums("scratch");
+    for (const QString column : {"exact", "floating"})
+        sums.sum(column, Sql(column), 3, server.declared("scratch", {column}));
+    EXPECT_THAT(lines(server.read(sums)), ElementsAre("1234567890|1234567890"));
+}
+
 TEST_P(Reading, ContainingFindsTheTextAsTypedWithItsWildcardsAndBrackets)
 {
     Office office(GetParam());
