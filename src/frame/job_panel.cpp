@@ -16,6 +16,12 @@ JobPanel::JobPanel() : m_bar(new QProgressBar), m_message(new QLabel), m_stop(ne
     m_message->setObjectName("Label_message");
     m_stop->setObjectName("중지");
     m_stop->hide();
+    // The window keeps its size while a job comes and goes, rather than growing and staying so.
+    for (QWidget *shown : {static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_stop)}) {
+        QSizePolicy policy = shown->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shown->setSizePolicy(policy);
+    }
     connect(m_stop, &QPushButton::clicked, this, &JobPanel::cancel);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -50,6 +50,12 @@ drive::drive(Workstation &workstation, QWidget *parent)
                                              button("연결", "드라이브 연결", [this] { drive_연결(ws); })}});
 }
 
+void drive::start()
+{
+    m_list->load();
+    m_list->setFocus(); // the cells are what one works on here
+}
+
 void drive::askAccount()
 {
     if (!m_list->current())
@@ -91,6 +97,8 @@ void drive_연결(Workstation &ws)
     if (!mapped.failures.isEmpty())
         ws.messages.show(
             {"연결하지 못한 드라이브가 있습니다.\n" + mapped.failures.join(u'\n'), "확인", Sign::Stop});
+    else if (!mapped.mapped.isEmpty())
+        ws.messages.notice("드라이브를 연결했습니다: " + mapped.mapped.join(", "), Wait::OneSecond);
 }
 
 } // namespace jaje

@@ -13,7 +13,7 @@ public:
     drive(Workstation &workstation, QWidget *parent);
 
 protected:
-    void start() override { m_list->load(); }
+    void start() override;
 
 private:
     void askAccount();

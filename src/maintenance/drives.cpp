@@ -50,10 +50,12 @@ DriveMapping DRIVE_연결(Books &books, const Settings &settings, DriveMapping c
         } catch (const Refusal &refusal) {
             failure = mount.path() + ": " + refusal.message();
         }
-        if (failure)
+        if (failure) {
             current.failures << *failure;
-        else
+        } else {
             current.sha_d = mount.letter + u':';
+            current.mapped << mount.path() + u' ' + current.sha_d;
+        }
     }
     return current;
 }

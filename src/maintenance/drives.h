@@ -11,6 +11,7 @@ struct DriveMapping {
     QString 조회용;
     QString sha_d;
     QStringList failures;
+    QStringList mapped; // the shares, as paths
 };
 
 // Maps the share of each row of the drive table whose kind begins with "시험", in record order. Each row

@@ -46,7 +46,7 @@ void storePartners(const QString &directory, const SampleMasters &masters, QDate
                        {"K2_MISU00", random.between(0, 300) * 10000}};
             for (int number = 1; number <= today.month(); ++number) {
                 const int bought = random.chance(70) ? random.between(10, 900) * 10000 : 0;
-                row.set(month("K2_O_QTY", number), random.figure(0, 400, 2));
+                row.set(month("K2_O_QTY", number), bought == 0 ? Decimal() : random.figure(1, 400, 2));
                 row.set(month("K2_O_AMT", number), bought);
                 row.set(month("K2_I_AMT", number), bought / 100 * random.between(80, 100));
             }

@@ -1,5 +1,7 @@
 #include "workstation/shares.h"
 
+#include "workstation/settings.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -50,7 +52,8 @@ bool isPlainName(const QString &name)
 std::optional<QString> mountShare(const ShareMount &mount)
 {
     if (mount.folder.isEmpty())
-        return cannotMap(mount, "드라이브의 폴더가 설정되어 있지 않습니다.");
+        return cannotMap(mount, QString("폴더가 설정되어 있지 않습니다. (%1 [drives] %2=)")
+                                    .arg(Settings::fileName, mount.letter));
     if (!mount.program.isEmpty()) {
         if (!isPlainName(mount.computer) || !isPlainName(mount.share) ||
             (!mount.user.isEmpty() && !isPlainName(mount.user)))

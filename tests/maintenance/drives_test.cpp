@@ -3,6 +3,7 @@
 #include "maintenance/tidy_screen.h"
 #include "platform/files/files.h"
 #include "platform/secrets/secret_box.h"
+#include "platform/values/cp949.h"
 #include "support/clerk.h"
 #include "support/office.h"
 #include "workstation/local_tables.h"
@@ -77,22 +78,30 @@ TEST_F(Drives, MapsTheLaboratorysRowsInRecordOrderAndTakesTheGlobalsFromTheLastO
         QStringList mapped;
         QString sha_d;
         QString 조회용;
+        QStringList said;
     };
     const std::vector<Case> cases{
-        {"one laboratory", {{"시험실", "LAB1", "J", "DATA", "Y"}}, {"\\\\LAB1\\DATA J  "}, "J:", "Y"},
-        {"an office, whatever it holds", {{"사무실", "LAB1", "J", "DATA", "Y"}}, {}, "C:", "N"},
+        {"one laboratory",
+         {{"시험실", "LAB1", "J", "DATA", "Y"}},
+         {"\\\\LAB1\\DATA J  "},
+         "J:",
+         "Y",
+         {"드라이브를 연결했습니다: \\\\LAB1\\DATA J:"}},
+        {"an office, whatever it holds", {{"사무실", "LAB1", "J", "DATA", "Y"}}, {}, "C:", "N", {}},
         {"blanks before the kind",
          {{"  시험실 ", " LAB1 ", "J", " DATA ", "Y"}},
          {"\\\\LAB1\\DATA J  "},
          "J:",
-         "Y"},
+         "Y",
+         {"드라이브를 연결했습니다: \\\\LAB1\\DATA J:"}},
         {"two laboratories",
          {{"시험실", "LAB1", "J", "DATA", "Y"},
           {"사무실", "OFF", "H", "X", "Y"},
           {"시험2", "LAB2", "K", "D2", "N"}},
          {"\\\\LAB1\\DATA J  ", "\\\\LAB2\\D2 K  "},
          "K:",
-         "N"},
+         "N",
+         {"드라이브를 연결했습니다: \\\\LAB1\\DATA J:, \\\\LAB2\\D2 K:"}},
     };
     const QByteArray empty = readFile(ws.path(local::drive));
     for (const Case &test : cases) {
@@ -107,7 +116,7 @@ TEST_F(Drives, MapsTheLaboratorysRowsInRecordOrderAndTakesTheGlobalsFromTheLastO
         EXPECT_EQ(mapped, test.mapped) << test.name;
         EXPECT_EQ(ws.sha_d, test.sha_d) << test.name;
         EXPECT_EQ(ws.조회용, test.조회용) << test.name;
-        EXPECT_THAT(office.messages.take(), IsEmpty()) << test.name;
+        EXPECT_EQ(office.messages.take(), test.said) << test.name;
     }
 }
 
@@ -163,7 +172,9 @@ TEST_F(Drives, APasswordIsKeptOnlyProtectedAndOneProtectedUnderAnotherKeyIsAsked
 
     const QString kept = storedPassword(0);
     EXPECT_TRUE(isProtected(kept)) << kept.toStdString();
-    EXPECT_THAT(readFile(ws.path(local::drive)).toStdString(), Not(HasSubstr("7x")));
+    const QByteArray file = readFile(ws.path(local::drive));
+    for (const QByteArray &typed : {QString("암호-7x").toUtf8(), cp949::encodeOrRefuse("암호-7x")})
+        EXPECT_FALSE(file.contains(typed));
     drive_연결(ws);
     EXPECT_THAT(mapped, ElementsAre("\\\\LAB1\\DATA J lab 암호-7x")) << "trimmed, as the mapping takes it";
 

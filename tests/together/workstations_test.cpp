@@ -1,3 +1,4 @@
+#include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
 #include "sales/quotations.h"
 #include "sales/statements.h"
@@ -316,6 +317,38 @@ TEST_P(Workstations, EightClerksRegisteringOneMonthsStatementsShareNoSerialAndPu
         sales.sort();
         EXPECT_EQ(sales, everySale) << run.toStdString();
     }
+}
+
+TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
+{
+    DbaseFile(ws.path("DAT/JEGO110.dbf")).change([](DbaseTable &items) {
+        items.append({{"K1_CODE", "01010001"}, {"K1_QTY00", 10}, {"K1_I_QTY01", 5}, {"K1_O_QTY02", 2}});
+        items.append({{"K1_CODE", "01010002"}, {"K1_I_QTY03", 1}});
+    });
+    DbaseFile(ws.path("DAT/JEGO120.dbf")).change([](DbaseTable &partners) {
+        partners.append({{"K2_CODE", "0001"}, {"K2_MISU00", 999}, {"K2_O_AMT01", 100}, {"K2_I_AMT02", 40}});
+    });
+    std::vector<Worker> workers;
+    for (int closing = 1; closing <= 4; ++closing)
+        workers.push_back({"closing", "closing" + QString::number(closing)});
+    run(workers, day);
+
+    int closed = 0;
+    QStringList refusals;
+    for (const Worker &worker : workers) {
+        closed += int(worker.said("closing").size());
+        for (const QStringList &line : worker.said("failed"))
+            refusals << line.mid(1).join(": ");
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(refusals.size(), 3) << refusals.join("\n").toStdString();
+    const Table items = DbaseFile(ws.path("DAT/JEGO110.dbf")).read();
+    EXPECT_EQ(items[0]["K1_QTY00"].number(), 13);
+    EXPECT_EQ(items[1]["K1_QTY00"].number(), 1);
+    const Table partners = DbaseFile(ws.path("DAT/JEGO120.dbf")).read();
+    EXPECT_EQ(partners[0]["K2_MISU00"].number(), 60)
+        << "the year's totals, not zero as a second closing leaves";
+    EXPECT_EQ(partners[0]["K2_O_AMT00"].number(), 100);
 }
 
 TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)

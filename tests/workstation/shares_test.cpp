@@ -57,7 +57,8 @@ TEST_F(Mounting, NamesTheShareAndWhatWentWrongButNeverThePassword)
     std::vector<Case> cases;
     cases.push_back({"the program failed", mount("/nowhere"), "mount error(2)"});
     cases.push_back({"options in the user's name", mount(lab, "lab,uid=0"), "쓸 수 없는 문자"});
-    cases.push_back({"no folder for the letter", mount(""), "폴더가 설정되어 있지 않습니다"});
+    cases.push_back(
+        {"no folder for the letter", mount(""), "폴더가 설정되어 있지 않습니다. (jaje.ini [drives] J=)"});
     cases.push_back({"no such program",
                      {"LAB1", "DATA", "J", lab, "lab", Secret("p@ss word"), lab + "/none"},
                      "실행할 수 없습니다"});

@@ -6,6 +6,7 @@
 //   ledgers runs the item ledger, register and report of DAY's month over and over, while DIR/stop is missing
 //   bulk    registers the statements of DAY's month's sales, one per customer, issued on DAY, twice
 //   single  does the same one statement at a time, one for each site of a customer sold to on two sites
+//   closing closes the year of DAY on the older local tables once: "closing" when it did
 //   corrector  corrects statements 1 to 10 of DAY's month in step with one other corrector: both read a
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
@@ -19,6 +20,7 @@
 #include "ledgers/item_ledger.h"
 #include "ledgers/item_register.h"
 #include "ledgers/item_report.h"
+#include "maintenance/year_end.h"
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
@@ -187,6 +189,15 @@ void statements(Workstation &ws, QDate issued, const QString &role, const QStrin
     }
 }
 
+void closing(Workstation &ws, QDate day, const QString &name)
+{
+    save("closing", [&] {
+        Progress progress([](int, int, const QString &) {});
+        closeYear(ws, progress, ws.path("DAT"), {closedYear(day), day, ws.cLogUser, name});
+        return QStringList{};
+    });
+}
+
 constexpr int documentsPerClerk = 10;
 
 void documents(Workstation &ws, QDate day, const QString &name)
@@ -280,6 +291,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         documents(ws, day, name);
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
+    else if (role == "closing")
+        closing(ws, day, name);
     else if (role == "corrector")
         corrector(ws, day, name);
     else if (role == "quote")
@@ -297,8 +310,8 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::cerr
-            << "usage: together-worker DIR DAY clerk|rebar|ledgers|bulk|single|corrector|quote|documents NAME\n";
+        std::cerr << "usage: together-worker DIR DAY "
+                     "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
