@@ -51,7 +51,7 @@ Decimal share(Decimal part, Decimal whole)
     return whole.isZero() ? Decimal() : (part * 100).dividedBy(whole, 4);
 }
 
-// A row for each group: its date and spec from its last line, its volume, and each material's summed
+// A row for each group: its date and mix type from its last line, its volume, and each material's summed
 // quantity, or its amount rounded to whole won.
 Table grouped(const Table &lines, const QStringList &keys, CostSetting setting, const Record &prices)
 {
@@ -79,11 +79,11 @@ Decimal amountOf(const TableRow &row)
 QStringList keysOf(CostView view)
 {
     switch (view) {
-    case CostView::Spec:
+    case CostView::MixType:
         return {"TYPE"};
     case CostView::Day:
         return {"TDATE"};
-    case CostView::DayAndSpec:
+    case CostView::DayAndMixType:
         return {"TDATE", "TYPE"};
     }
     return {};
@@ -173,9 +173,9 @@ Table 기간중월별(const Table &log, Period period, CostView view, CostSettin
     const Expr value = setting == CostSetting::Amounts
                            ? computed(Kind::Number, [](const TableRow &row) { return amountOf(row); })
                            : col("루베");
-    const QStringList keys = view == CostView::Spec  ? QStringList{"규격"}
-                             : view == CostView::Day ? QStringList{"일자"}
-                                                     : QStringList{"일자", "규격"};
+    const QStringList keys = view == CostView::MixType ? QStringList{"규격"}
+                             : view == CostView::Day   ? QStringList{"일자"}
+                                                       : QStringList{"일자", "규격"};
     Outputs outputs{last("일자1", "일자"), last("규격1", "규격")};
     for (int month = 1; month <= 12; ++month)
         outputs.push_back(

@@ -7,7 +7,7 @@
 namespace jaje {
 
 // The views of the production cost, under the numbers that chek keeps, and its two settings (opt3chk).
-enum class CostView { Spec = 1, Day = 2, DayAndSpec = 3 };
+enum class CostView { MixType = 1, Day = 2, DayAndMixType = 3 };
 enum class CostSetting { Amounts = 1, Quantities = 2 };
 
 struct CostMaterial {

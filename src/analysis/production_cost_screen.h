@@ -13,7 +13,7 @@ class NumberBox;
 class OptionGroup;
 
 // 생산원가분석: the materials that the production of a period consumed, as quantities or at the unit prices
-// of 원가, by spec, by day or both; on its second page the same spread over the calendar months.
+// of 원가, by mix type, by day or both; on its second page the same spread over the calendar months.
 class 생산원가분석 : public WorkScreen
 {
 public:

@@ -85,7 +85,7 @@ std::vector<Record> deliverySlips(const Table &sold, SampleRandom &random)
     return slips;
 }
 
-// A document a production day, a line for each spec sold that day, with what a m³ of it takes.
+// A document a production day, a line for each mix type sold that day, with what a m³ of it takes.
 std::vector<Record> productionLog(const Table &sold, QDate first, SampleRandom &random)
 {
     std::map<std::pair<QDate, QString>, Decimal> volumes;

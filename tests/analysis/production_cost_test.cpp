@@ -12,14 +12,14 @@ namespace {
 
 using namespace clerk;
 
-Record line(QDate day, const QString &spec, int volume, const char *cement, int sand, int admixture4)
+Record line(QDate day, const QString &mixType, int volume, const char *cement, int sand, int admixture4)
 {
-    return {{"TDATE", day}, {"TYPE", spec},     {"m3", volume}, {"CJ", *Decimal::parse(QString(cement))},
+    return {{"TDATE", day}, {"TYPE", mixType},  {"m3", volume}, {"CJ", *Decimal::parse(QString(cement))},
             {"MJ", sand},   {"CA4", admixture4}};
 }
 
-// Three lines: one spec on two March days with 0.3 and 0.4 kg of cement, another in May. Cement costs 1 won a
-// kg, sand 100 won a m³, the fourth admixture 50 won a kg.
+// Three lines: one mix type on two March days with 0.3 and 0.4 kg of cement, another in May. Cement costs 1
+// won a kg, sand 100 won a m³, the fourth admixture 50 won a kg.
 class CostLog : public testing::Test
 {
 protected:
@@ -47,12 +47,12 @@ protected:
     생산원가분석 screen{ws, nullptr};
 };
 
-TEST_F(CostBooks, OpensOnTheSpecsAtTheirAmountsOverTheWholeLog)
+TEST_F(CostBooks, OpensOnTheMixTypesAtTheirAmountsOverTheWholeLog)
 {
     open(screen);
     EXPECT_EQ(textOf(screen, "Text1"), "2026.03.02");
     EXPECT_EQ(textOf(screen, "Text2"), "2026.05.04");
-    // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; the spec's rows come by their last day.
+    // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; a mix type's row takes its last day.
     // Amounts 1 + 500 + 50 = 551 and 2 + 500 = 502 of 1,053: 52.33 and 47.67 percent. The fourth admixture
     // has no column but counts in the grand total, and the shares are those of 1,053.
     EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
@@ -171,14 +171,14 @@ TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBla
     Table withMaterials = log;
     for (const CostMaterial &material : costMaterials)
         withMaterials = withMaterials.with({{material.used, Expr(Decimal())}});
-    const Table months = 기간중월별(withMaterials, {{2025, 1, 1}, {2026, 12, 31}}, CostView::Spec,
+    const Table months = 기간중월별(withMaterials, {{2025, 1, 1}, {2026, 12, 31}}, CostView::MixType,
                                     CostSetting::Quantities, {});
     EXPECT_EQ(months[0]["금액3"].number(), 30);
     EXPECT_EQ(months[0]["금액7"].number(), 5);
     EXPECT_EQ(months[0]["합계"].number(), 35);
 
     // A period that ends before it starts holds the appended rows alone, with no share of a zero total.
-    const Table none = materialUse(withMaterials, {{2026, 12, 31}, {2025, 1, 1}}, CostView::Spec,
+    const Table none = materialUse(withMaterials, {{2026, 12, 31}, {2025, 1, 1}}, CostView::MixType,
                                    CostSetting::Quantities, {});
     ASSERT_EQ(none.rowCount(), 1);
     EXPECT_EQ(none[0]["규격"].text(), "합계");
