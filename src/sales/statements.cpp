@@ -189,10 +189,12 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
     // savepoint for each statement, so that a failure keeps those made before it.
     Transaction transaction(connectionFor(books, headerTable));
     transaction.lock(headerTable);
-    for (const auto &[statement, ownSales] : customers) {
+    for (const auto &customer : customers) {
         try {
             transaction.keepUnlessFails([&] {
-                serials.push_back(storeStatement(books, statement, linesFromSales(ownSales, statement)));
+                const NewStatement &statement = customer.first;
+                serials.push_back(
+                    storeStatement(books, statement, linesFromSales(customer.second, statement)));
             });
         } catch (...) {
             failure = std::current_exception();
@@ -210,7 +212,7 @@ void replaceLines(Books &books, StatementKey statement, const Table &lines)
     deleteRows(books, lineTable, linesOfStatement(statement));
     std::vector<Field> fields = lines.fields();
     if (!lines.has(u"d52_si"))
-        fields.emplace_back("d52_si", Kind::Number);
+        fields.push_back({"d52_si", Kind::Number});
     Table numbered(fields);
     for (const TableRow line : lines)
         numbered.append(line.record().with({{"d52_si", statement.serial}}));

@@ -397,7 +397,7 @@ void storeQuotations(Connection &sales, const std::vector<Customer> &customers, 
                            {"D5b_nap", site.name},
                            {"D5b_15name", customer.salesperson.second},
                            {"si", si},
-                           {"gubun", isInclusive ? "포함" : "별도"}});
+                           {"gubun", isInclusive ? "부가세포함" : "부가세별도"}});
         int line = 0;
         for (int count = random.between(1, 6); count > 0; --count) {
             line += random.chance(20) ? 2 : 1;

@@ -213,6 +213,13 @@ TEST_P(SampleBooks, HoldAStatementForEachCustomerOfEveryPastMonthSummingItsLines
     for (const TableRow line : corrected)
         EXPECT_TRUE(asIssued.find(col("baldate") == line["baldate"] && col("d52_si") == line["d52_si"] &&
                                   col("seri") == line["seri"] && col("d31_pri") != line["d31_pri"]));
+
+    // The quotation screen's VAT choice offers exactly these two texts.
+    const Table quotations = readRows(office.ws, "pdrt5b0");
+    ASSERT_FALSE(quotations.isEmpty());
+    EXPECT_EQ(quotations.where(col("gubun") != "부가세포함" && col("gubun") != "부가세별도").rowCount(), 0);
+    EXPECT_TRUE(quotations.find(col("gubun") == "부가세포함"));
+    EXPECT_TRUE(quotations.find(col("gubun") == "부가세별도"));
 }
 
 TEST_P(SampleBooks, HoldAMonthOfTheFirmsProductionWithRebarFigures)
