@@ -1,11 +1,15 @@
 #include "setup/installation.h"
 
+#include "platform/files/files.h"
 #include "platform/sql/transaction.h"
+#include "setup/etax_accounts.h"
 #include "setup/first_rows.h"
 #include "setup/sample_books.h"
 #include "setup/schema.h"
 #include "setup/server_tables.h"
 #include "setup/start_directory.h"
+
+#include <QFile>
 
 namespace jaje {
 namespace {
@@ -25,7 +29,10 @@ QStringList install(const Installation &installation)
     requireTypable(installation.adminId, "ID");
     requireTypable(installation.adminPassword, "password");
     const QString &directory = installation.directory;
+    const bool isNew = !QFile::exists(locate(directory, Settings::fileName));
     furnishStartDirectory(directory);
+    if (isNew && !installation.etaxAgent.isEmpty())
+        fillSettings(directory, "etax", {{"agent", installation.etaxAgent}});
 
     const Settings settings = Settings::load(directory);
     const auto open = [&](Database database) {
@@ -56,6 +63,8 @@ QStringList install(const Installation &installation)
         !makeSampleBooks({installation.sampleSlips, installation.today, installation.progress, directory},
                          settings, *materials, *sales, *shipping))
         notices << "The books hold data already; no sample data was made.";
+    if (isNew && !installation.etaxAgent.isEmpty())
+        notices += provideStandInAccounts(directory, Settings::load(directory));
     notices += provideIndexes(*sales, salesTables);
     notices += provideIndexes(*materials, materialsTables);
     return notices;

@@ -108,4 +108,29 @@ void furnishStartDirectory(const QString &directory)
     });
 }
 
+void fillSettings(const QString &directory, const QString &section,
+                  const std::vector<std::pair<QString, QString>> &values)
+{
+    // Edited as text, so that the file's comments stay; a value already typed stays too.
+    const QString path = locate(directory, Settings::fileName);
+    QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');
+    bool isInSection = false;
+    bool hasSection = false;
+    for (QString &line : lines) {
+        if (line.startsWith(u'['))
+            isInSection = line.trimmed() == u'[' + section + u']';
+        hasSection = hasSection || isInSection;
+        for (const auto &[key, value] : values) {
+            if (isInSection && line.trimmed() == key + u'=')
+                line = key + u'=' + value;
+        }
+    }
+    if (!hasSection) {
+        lines << u'[' + section + u']';
+        for (const auto &[key, value] : values)
+            lines << key + u'=' + value;
+    }
+    saveFile(path, lines.join(u'\n').toUtf8());
+}
+
 } // namespace jaje
