@@ -28,7 +28,7 @@ bool isTestMode(const QString &startDirectory)
     return QFileInfo::exists(locate(startDirectory, "test1.txt"));
 }
 
-Account accountOf(const Settings &settings, const KeyStore &keys, bool testMode)
+EtaxAccount accountOf(const Settings &settings, const KeyStore &keys, bool testMode)
 {
     const EtaxSettings &etax = settings.etax;
     if (testMode)
@@ -46,7 +46,7 @@ void requireAgentSerial(int serial)
                 .arg(serial));
 }
 
-void signIn(EtaxAgent &agent, const Account &account)
+void signIn(EtaxAgent &agent, const EtaxAccount &account)
 {
     if (agent.SmSetUserInfo(account.channel, account.supplier, account.user, account.password) != 1)
         throw Refusal("발행자정보 설정오류");

@@ -10,7 +10,7 @@
 namespace jaje {
 
 // The supplier's account with the service.
-struct Account {
+struct EtaxAccount {
     QString channel;
     QString supplier; // business number, digits only
     QString user;
@@ -20,12 +20,12 @@ struct Account {
 // While test1.txt lies in the start directory, the invoices go from the test supplier under the test account.
 bool isTestMode(const QString &startDirectory);
 // The firm's account, or the test account; a Refusal where its password is kept nowhere.
-Account accountOf(const Settings &settings, const KeyStore &keys, bool testMode);
+EtaxAccount accountOf(const Settings &settings, const KeyStore &keys, bool testMode);
 // The statement's serial goes to the service in three digits: a higher one would name another's invoice.
 void requireAgentSerial(int serial);
 
 // Sets the account and opens a batch of one; a Refusal with the agent's words where it cannot.
-void signIn(EtaxAgent &agent, const Account &account);
+void signIn(EtaxAgent &agent, const EtaxAccount &account);
 
 // The sixteen lines that the agent reports of an invoice, and its state code.
 struct Readout {

@@ -9,8 +9,6 @@
 #include "setup/server_tables.h"
 #include "setup/start_directory.h"
 
-#include <QFile>
-
 namespace jaje {
 namespace {
 
@@ -29,9 +27,9 @@ QStringList install(const Installation &installation)
     requireTypable(installation.adminId, "ID");
     requireTypable(installation.adminPassword, "password");
     const QString &directory = installation.directory;
-    const bool isNew = !QFile::exists(locate(directory, Settings::fileName));
     furnishStartDirectory(directory);
-    if (isNew && !installation.etaxAgent.isEmpty())
+    // Books that name no agent yet speak to the stand-in.
+    if (!installation.etaxAgent.isEmpty())
         fillSettings(directory, "etax", {{"agent", installation.etaxAgent}});
 
     const Settings settings = Settings::load(directory);
@@ -63,7 +61,7 @@ QStringList install(const Installation &installation)
         !makeSampleBooks({installation.sampleSlips, installation.today, installation.progress, directory},
                          settings, *materials, *sales, *shipping))
         notices << "The books hold data already; no sample data was made.";
-    if (isNew && !installation.etaxAgent.isEmpty())
+    if (!installation.etaxAgent.isEmpty() && Settings::load(directory).etax.agent == installation.etaxAgent)
         notices += provideStandInAccounts(directory, Settings::load(directory));
     notices += provideIndexes(*sales, salesTables);
     notices += provideIndexes(*materials, materialsTables);

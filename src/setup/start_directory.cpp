@@ -113,18 +113,38 @@ void fillSettings(const QString &directory, const QString &section,
 {
     // Edited as text, so that the file's comments stay; a value already typed stays too.
     const QString path = locate(directory, Settings::fileName);
-    QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');
+    QStringList lines;
+    QStringList missing;
+    for (const auto &[key, value] : values)
+        missing << key;
     bool isInSection = false;
     bool hasSection = false;
-    for (QString &line : lines) {
-        if (line.startsWith(u'['))
-            isInSection = line.trimmed() == u'[' + section + u']';
-        hasSection = hasSection || isInSection;
+    const auto endSection = [&] {
         for (const auto &[key, value] : values) {
-            if (isInSection && line.trimmed() == key + u'=')
-                line = key + u'=' + value;
+            if (isInSection && missing.contains(key))
+                lines << key + u'=' + value;
         }
+        missing.clear();
+    };
+    for (QString line : QString::fromUtf8(readFile(path)).split(u'\n')) {
+        if (line.startsWith(u'[')) {
+            endSection();
+            isInSection = line.trimmed() == u'[' + section + u']';
+            hasSection = hasSection || isInSection;
+            if (isInSection)
+                for (const auto &[key, value] : values)
+                    missing << key;
+        }
+        for (const auto &[key, value] : values) {
+            if (isInSection && line.section(u'=', 0, 0).trimmed() == key) {
+                missing.removeAll(key);
+                if (line.trimmed() == key + u'=')
+                    line = key + u'=' + value;
+            }
+        }
+        lines << line;
     }
+    endSection();
     if (!hasSection) {
         lines << u'[' + section + u']';
         for (const auto &[key, value] : values)

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const QString supplier = "1234567890";
-const Account account{"042", supplier, "taesong", "pass word"};
+const EtaxAccount account{"042", supplier, "taesong", "pass word"};
 
 // A start directory with its stand-in service, which is the current directory meanwhile.
 class StandInAgent : public testing::Test

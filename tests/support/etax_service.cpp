@@ -3,25 +3,45 @@
 #include "setup/start_directory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace jaje {
 
-EtaxOffice::EtaxOffice(Office &office) : m_before(QDir::currentPath()), m_office(office)
+void furnishEtaxSettings(const QString &directory)
 {
-    fillSettings(office.directory(), "firm", {{"SAUPNO", "123-45-67890"}, {"COMPANY", "태송레미콘(주)"}});
-    fillSettings(office.directory(), "etax",
-                 {{"channel", "042"},
+    using F = EtaxFurnishing;
+    fillSettings(directory, "firm",
+                 {{"SAUPNO", "123-45-67890"},
+                  {"COMPANY", "태송레미콘(주)"},
+                  {"PRESIDENT", "홍길동"},
+                  {"COMPADDR", "경산시 진량읍"},
+                  {"UPTAE", "제조"},
+                  {"JONG", "레미콘"}});
+    fillSettings(directory, "etax",
+                 {{"channel", F::channel},
                   {"user", "taesong"},
                   {"bank", "농협 301-0000-0000-00"},
-                  {"test_supplier", testSupplier},
-                  {"test_recipient", testRecipient},
+                  {"test_supplier", F::testSupplier},
+                  {"test_recipient", F::testRecipient},
                   {"test_user", "tester"}});
+}
+
+void furnishStandInService(const QString &directory)
+{
+    using F = EtaxFurnishing;
+    QFile::remove(standin::serviceFile(directory));
+    standin::Service service(standin::serviceFile(directory));
+    service.addAccount(F::channel, F::supplier, "taesong", F::password);
+    service.addAccount(F::channel, F::testSupplier, "tester", F::testPassword);
+    service.addCertificate(F::supplier);
+}
+
+EtaxOffice::EtaxOffice(Office &office) : m_before(QDir::currentPath()), m_office(office)
+{
+    furnishEtaxSettings(office.directory());
+    furnishStandInService(office.directory());
     QDir::setCurrent(office.directory());
-    m_service = std::make_unique<standin::Service>(standin::serviceFile(office.directory()));
-    m_service->addAccount("042", supplier, "taesong", password);
-    m_service->addAccount("042", testSupplier, "tester", testPassword);
-    m_service->addCertificate(supplier);
     Devices devices = office.devices();
     devices.keys.read = [](const QString &entry) -> std::optional<QString> {
         if (entry == "etax-password")
@@ -36,16 +56,20 @@ EtaxOffice::EtaxOffice(Office &office) : m_before(QDir::currentPath()), m_office
 EtaxOffice::~EtaxOffice()
 {
     clerk.reset();
-    m_service.reset();
     QDir::setCurrent(m_before);
 }
 
-int EtaxOffice::command(const QStringList &arguments)
+standin::Service EtaxOffice::service() const
+{
+    return standin::Service(standin::serviceFile(m_office.directory()));
+}
+
+int EtaxOffice::command(const QStringList &arguments) const
 {
     QProcess run;
     run.start(ETAX_SERVICE_COMMAND, QStringList{m_office.directory()} + arguments);
     run.waitForFinished();
-    return run.exitCode();
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
 }
 
 } // namespace jaje

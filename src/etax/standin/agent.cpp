@@ -260,18 +260,21 @@ JAJE_STANDIN int JAJE_AGENT_CALL SmSendTax(Text pubtype, int isFormShow)
             Session &kept = session();
             if (kept.invoices.empty())
                 throw Refused("전송할 계산서가 없습니다.");
-            for (const Invoice &invoice : kept.invoices) {
-                const std::optional<Invoice> before = service.latest(invoice.serial, invoice.supplier);
-                if (before && isLive(before->state))
-                    throw Refused("이미 발행된 일련번호입니다: " + invoice.serial);
-            }
-            const QDateTime now = QDateTime::currentDateTime();
-            for (Invoice invoice : kept.invoices) {
-                const bool isKnown = isNumberOfDigits(invoice.recipient, {10, 13});
-                invoice.state = isKnown ? "G" : "E";
-                invoice.stateMessage = isKnown ? "발행완료(미승인)" : "공급받는자 등록번호 오류";
-                service.issue(invoice, now);
-            }
+            // Two workstations may send the same serial at once: the second finds the first's.
+            service.exclusively([&] {
+                for (const Invoice &invoice : kept.invoices) {
+                    const std::optional<Invoice> before = service.latest(invoice.serial, invoice.supplier);
+                    if (before && isLive(before->state))
+                        throw Refused("이미 발행된 일련번호입니다: " + invoice.serial);
+                }
+                const QDateTime now = QDateTime::currentDateTime();
+                for (Invoice invoice : kept.invoices) {
+                    const bool isKnown = isNumberOfDigits(invoice.recipient, {10, 13});
+                    invoice.state = isKnown ? "G" : "E";
+                    invoice.stateMessage = isKnown ? "발행완료(미승인)" : "공급받는자 등록번호 오류";
+                    service.issue(invoice, now);
+                }
+            });
             kept.okCount = int(kept.invoices.size());
             kept.message = QString::number(kept.okCount) + "건 전송되었습니다.";
             kept.invoices.clear();

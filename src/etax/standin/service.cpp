@@ -154,6 +154,18 @@ std::optional<Invoice> Service::latest(const QString &serial, const QString &sup
     return invoiceOf(found);
 }
 
+void Service::exclusively(const std::function<void()> &steps)
+{
+    run(m_connection, "BEGIN IMMEDIATE");
+    try {
+        steps();
+    } catch (...) {
+        QSqlQuery(QSqlDatabase::database(m_connection, false)).exec("ROLLBACK");
+        throw;
+    }
+    run(m_connection, "COMMIT");
+}
+
 QString Service::issue(Invoice invoice, const QDateTime &now)
 {
     run(m_connection,

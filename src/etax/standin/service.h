@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -67,6 +68,8 @@ public:
     // The newest invoice of the serial, of any recipient when none is named.
     std::optional<Invoice> latest(const QString &serial, const QString &supplier,
                                   const QString &recipient = QString());
+    // Runs the steps as one transaction that holds the file against every other writer meanwhile.
+    void exclusively(const std::function<void()> &steps);
     // Stores it with an approval number of its own, when issued, and returns that.
     QString issue(Invoice invoice, const QDateTime &now);
     void changeState(qint64 id, const QString &state, const QString &message, const QDateTime &now);
