@@ -106,7 +106,7 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
 
     auto *hint = new QLabel("원하는 작업을 클  릭하세요");
     hint->hide();
-    setContent(Column{Row{companySelector(), space, field("판매일자", Row{m_from, "~", m_to}),
+    setContent(Column{Row{companySelector(OnLeaving::KeepsTheText), space, field("판매일자", Row{m_from, "~", m_to}),
                           field("전월이월", m_carriedIn)},
                       pickerRow(), commandRow(), stretched(page), Row{note, snapshot, hint}});
 
@@ -144,20 +144,18 @@ Item 거래원장::commandRow()
     approval->setToolTip("결재난을 수정 합니다 (F6)");
     onRightClick(approval, [approval] { approval->click(); });
 
-    std::vector<Item> commands{button("Label3", "조   회", [this] { 거래처미수(); }, Qt::Key_F2),
-                               button("전이월금조회", "전이월금조회", [this] { 거래처미수(); }, Qt::Key_F3),
-                               previewBox("Check3", "미 리  보 기"),
-                               layoutBox("Check4"),
-                               space,
-                               print};
+    std::vector<Item> printing{space, print};
     if (m_scope == Scope::Customer) {
         onRightClick(print, [this] { 엑셀파일열기(ws, ExcelFileName); });
         QPushButton *setUp = button("인쇄설정", "인쇄설정", [this] { ws.printing.pageSetup(this); }, Qt::Key_F5);
         setUp->setToolTip("인쇄작업을 합니다 (F5)");
-        commands.emplace_back(setUp);
+        printing.emplace_back(setUp);
     }
-    commands.insert(commands.end(), {approval, exporting, closeButton("Command5", "닫기")});
-    return Row(commands);
+    printing.insert(printing.end(), {approval, exporting, closeButton("Command5", "닫기")});
+    return Column{Row{button("Label3", "조   회", [this] { 거래처미수(); }, Qt::Key_F2),
+                      button("전이월금조회", "전이월금조회", [this] { 거래처미수(); }, Qt::Key_F3), space,
+                      previewBox("Check3", "미 리  보 기"), layoutBox("Check4")},
+                  Row(printing)};
 }
 
 void 거래원장::setVisible(bool visible)
