@@ -30,7 +30,7 @@ void SystemPrinting::printOnDefaultPrinter(const Document &document) const
     if (m_pageLayout)
         printer.setPageLayout(*m_pageLayout);
     printer.setFullPage(true); // layouts measure from the edge of the paper
-    paintDocument(document, printer);
+    paintDocument(document, printer, document.sheetOnPrinter());
 }
 
 void SystemPrinting::print(const PrintJob &job)
