@@ -1,5 +1,7 @@
 #include "sales/transaction_print.h"
 
+#include "platform/values/amount_words.h"
+
 namespace jaje {
 namespace {
 
@@ -74,7 +76,7 @@ TransactionPrint transactionPrint(const Table &ledger, const Record &customer, c
                        {"TOTAMT", TOTAMT},
                        {"TOTVAT", TOTVAT},
                        {"TotCount", statement.rowCount()},
-                       {"합계1", QString()},
+                       {"합계1", amountInWords(TOTAMT + TOTVAT)},
                        {"TOTCOUNT2", rows},
                        {"TOTCOUNT1", rows % transactionRowsPerPage == 0 ? transactionRowsPerPage
                                                                         : rows % transactionRowsPerPage},

@@ -24,8 +24,8 @@ struct TransactionPrint {
     Record variables;
 };
 
-// The ledger's rows, less those of monthly and running totals, are the statement rows. The customer is
-// its row of pdrt110, empty when it has none.
+// The ledger's rows, less those of monthly and running totals, are the statement rows; the layout fills
+// the last page with blank rows. The customer is its row of pdrt110, empty when it has none.
 TransactionPrint transactionPrint(const Table &ledger, const Record &customer, const TransactionChoice &choice);
 
 } // namespace jaje

@@ -222,7 +222,8 @@ void 거래원장::인쇄()
         transactionPrint(ledger, ger.isEmpty() ? Record() : ger[0].record(),
                          {range.s_11code, range.s_16code, m_customerName->trimmed(), m_siteName->trimmed(),
                           m_to->value(), m_ledger.담당자, m_ledger.청구처명});
-    PrintRequest request = printOf("거래명세서", print.list_mydbf, print.variables);
+    PrintRequest request =
+        printOf("거래명세서", print.list_mydbf, ws.settings.firm.variables().with(print.variables));
     request.approval = Approval::None;
     printReport(ws, request, this);
 }
