@@ -106,32 +106,35 @@ Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
     if (!ssday.isValid() || ssday < yearStart) {
         const Sql before = 법인_구분(books) && codes;
         const Period earlier{ssday, yearStart.addDays(-1)};
-        const Table sold = books.nhnd1().read(Select(salesTable)
-                                                  .column({"D11_CODE"}, "d11_code")
-                                                  .column({"D16_CODE"}, "d16_code")
-                                                  .sum("amt", "d31_amt", 0)
-                                                  .sum("vat", "d31_vat", 0)
-                                                  .where(before && readyMixSales() && during("d31_date", earlier))
-                                                  .groupBy("d11_code, d16_code"));
+        const Table sold =
+            books.nhnd1().read(Select(salesTable)
+                                   .column({"D11_CODE"}, "d11_code")
+                                   .column({"D16_CODE"}, "d16_code")
+                                   .sum("amt", "d31_amt", 0)
+                                   .sum("vat", "d31_vat", 0)
+                                   .where(before && readyMixSales() && during("d31_date", earlier))
+                                   .groupBy("d11_code, d16_code"));
         owed.appendRows(sold.select({{"D11_CODE", trimmed("D11_CODE")},
                                      {"D16_CODE", trimmed("D16_CODE")},
                                      {"전월이월", col("amt") + col("vat")}}));
-        const Table collected = books.nhnd1().read(Select(collectionTable)
-                                                       .column({"D11_CODE"}, "d11_code")
-                                                       .column({"D16_CODE"}, "d16_code")
-                                                       .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
-                                                       .sum("amt", "d32_amt", 0)
-                                                       .sum("vat", "d32_vat", 0)
-                                                       .sum("dc", "d31_dc", 0)
-                                                       .where(before && during("d32_date", earlier))
-                                                       .groupBy("d11_code, d16_code, COALESCE(d32_cgubun, '')"));
+        const Table collected =
+            books.nhnd1().read(Select(collectionTable)
+                                   .column({"D11_CODE"}, "d11_code")
+                                   .column({"D16_CODE"}, "d16_code")
+                                   .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
+                                   .sum("amt", "d32_amt", 0)
+                                   .sum("vat", "d32_vat", 0)
+                                   .sum("dc", "d31_dc", 0)
+                                   .where(before && during("d32_date", earlier))
+                                   .groupBy("d11_code, d16_code, COALESCE(d32_cgubun, '')"));
         owed.appendRows(collected.select(
             {{"D11_CODE", trimmed("D11_CODE")},
              {"D16_CODE", trimmed("D16_CODE")},
              {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
     }
-    const Table customers = readRows(books, customerTable, range.onServer("d11_code", {}), "d11_code, d11_cname")
-                                .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
+    const Table customers =
+        readRows(books, customerTable, range.onServer("d11_code", {}), "d11_code, d11_cname")
+            .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
     // Sites are numbered within their customer.
     const Table sites = readRows(books, siteTable, codes, "d11_code, d16_code, d16_cname")
                             .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
@@ -184,7 +187,8 @@ LedgerWork ledgerWork(Books &books, const LedgerRange &range, QDate ssday)
 {
     const QDate yearStart(range.start_date.year(), 1, 1);
     return {workOf(books, range, {range.start_date, range.last_date}),
-            workOf(books, range, {yearStart, range.start_date.addDays(-1)}), carryIntoYear(books, range, ssday)};
+            workOf(books, range, {yearStart, range.start_date.addDays(-1)}),
+            carryIntoYear(books, range, ssday)};
 }
 
 Ledger 거래원장(Books &books, const LedgerWork &work, const LedgerRange &range)
@@ -240,7 +244,8 @@ Ledger 거래원장(Books &books, const LedgerWork &work, const LedgerRange &ran
     if (!ledger.MY_DBF31.isEmpty())
         ledger.담당자 = ledger.MY_DBF31[0]["D15_NAME"].text();
     ledger.청구처명 = make_cursour(books, range);
-    ledger.G_전월이월 = JDBF1.total(col("전월이월") + col("판매액") + col("부가세") - col("수금액") - col("할인액"));
+    ledger.G_전월이월 =
+        JDBF1.total(col("전월이월") + col("판매액") + col("부가세") - col("수금액") - col("할인액"));
     return ledger;
 }
 
@@ -250,7 +255,8 @@ QString make_cursour(Books &books, const LedgerRange &range)
         return {};
     const Table billed =
         readRows(books, headerTable,
-                 during("d31_wdate", {range.start_date, range.last_date}) && range.onServer("d11_code", "d16_code"),
+                 during("d31_wdate", {range.start_date, range.last_date}) &&
+                     range.onServer("d11_code", "d16_code"),
                  "d31_wdate, d11_code, 청구처코드")
             .select({{"d11_code", trimmed("d11_code")}, {"청구처코드", trimmed("청구처코드")}, "d31_wdate"})
             .orderBy({"d11_code", "청구처코드", "d31_wdate"})
@@ -266,8 +272,8 @@ Ledger 거래처미수(Books &books, const LedgerRange &range, QDate ssday)
 {
     Ledger ledger = 거래원장(books, ledgerWork(books, range, ssday), range);
     ledger.MY_DBF31 = ledger.MY_DBF31.where(
-        !beginsWith("D14_NAME", "월 계") && !beginsWith("D14_NAME", "누 계") && !beginsWith("D14_NAME", "이  월") &&
-        col("판매액") + col("부가세") != Expr(Decimal(0)));
+        !beginsWith("D14_NAME", "월 계") && !beginsWith("D14_NAME", "누 계") &&
+        !beginsWith("D14_NAME", "이  월") && col("판매액") + col("부가세") != Expr(Decimal(0)));
     return ledger;
 }
 

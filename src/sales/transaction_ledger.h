@@ -38,8 +38,9 @@ struct LedgerWork {
 LedgerWork ledgerWork(Books &books, const LedgerRange &range, QDate ssday);
 
 struct Ledger {
-    // MY_DBF31: D11_CODE, 거래처명, D16_CODE, 현장명, 전월이월, 입금구분, 미수금액, D14_CODE, D14_NAME, 판매량,
-    // 판매액, 부가세, D32_DATE, D31_DATE, 수금액, 할인액, 단가, D15_NAME, 어음금액, D15_CODE and 일자.
+    // MY_DBF31: D11_CODE, 거래처명, D16_CODE, 현장명, 전월이월, 입금구분, 미수금액, D14_CODE, D14_NAME,
+    // 판매량, 판매액, 부가세, D32_DATE, D31_DATE, 수금액, 할인액, 단가, D15_NAME, 어음금액, D15_CODE and
+    // 일자.
     Table MY_DBF31;
     QString 담당자;
     QString 청구처명;

@@ -43,9 +43,11 @@ QString text(const Record &row, const QString &column)
 
 } // namespace
 
-TransactionPrint transactionPrint(const Table &ledger, const Record &customer, const TransactionChoice &choice)
+TransactionPrint transactionPrint(const Table &ledger, const Record &customer,
+                                  const TransactionChoice &choice)
 {
-    const Table statement = ledger.where(!beginsWith("D14_NAME", "월 계") && !beginsWith("D14_NAME", "누 계"));
+    const Table statement =
+        ledger.where(!beginsWith("D14_NAME", "월 계") && !beginsWith("D14_NAME", "누 계"));
     const Record total = totalRow(statement);
     TransactionPrint print{statement, {}};
     print.list_mydbf.append(total);

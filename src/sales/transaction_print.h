@@ -26,6 +26,7 @@ struct TransactionPrint {
 
 // The ledger's rows, less those of monthly and running totals, are the statement rows; the layout fills
 // the last page with blank rows. The customer is its row of pdrt110, empty when it has none.
-TransactionPrint transactionPrint(const Table &ledger, const Record &customer, const TransactionChoice &choice);
+TransactionPrint transactionPrint(const Table &ledger, const Record &customer,
+                                  const TransactionChoice &choice);
 
 } // namespace jaje

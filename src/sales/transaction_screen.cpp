@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -30,11 +31,10 @@ constexpr QColor totalRows{255, 0, 0};
 
 const PickListDefinition customersByCodeList{
     "t_거래", ">  거래처 자료  <", {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}}};
-const PickListDefinition customersByNameList{"t_거래",
-                                             ">  거래처 자료  <",
-                                             {{" 거래처코드 ", "d11_code", 20},
-                                              {" 거 래 처 명 ", "d11_cname", 30},
-                                              {"전 화 번 호", "D11_tel", 20}}};
+const PickListDefinition customersByNameList{
+    "t_거래",
+    ">  거래처 자료  <",
+    {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}, {"전 화 번 호", "D11_tel", 20}}};
 const PickListDefinition sitesList{
     "t_현장", ">  현 장 명 자료  <", {{" 현장코드 ", "d16_code", 20}, {" 현 장  명 ", "d16_cname", 30}}};
 
@@ -71,7 +71,8 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
 
 거래원장::거래원장(Workstation &workstation, QWidget *parent, Scope scope)
     : WorkScreen(workstation, scope == Scope::Customer ? "거래명세" : "거래명세현",
-                 scope == Scope::Customer ? "거래명세서(거래처)" : "거래명세서(현장)", parent, TitleButtons::None),
+                 scope == Scope::Customer ? "거래명세서(거래처)" : "거래명세서(현장)", parent,
+                 TitleButtons::None),
       m_scope(scope), m_from(new DateBox("시작일자", ws.clock, {.allowsBlank = false})),
       m_to(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
       m_customerCode(new TextBox("거래처코드", {.columns = 6, .maxLength = 6, .grows = false})),
@@ -99,15 +100,16 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
 
     // Held without being shown; the key is named in the README.
     auto *note = new QLabel("전년도 판매 또는 수금 데이터를 수정 했을 때 아래 버튼을 한번 눌러 주세요");
-    QPushButton *snapshot = button("전년이월", "전년 이월 데이터 생성", writing([this] { 전년이월데이터생성(); }),
-                                   (Qt::CTRL | Qt::Key_F12).toCombined());
+    QPushButton *snapshot =
+        button("전년이월", "전년 이월 데이터 생성", writing([this] { 전년이월데이터생성(); }),
+               (Qt::CTRL | Qt::Key_F12).toCombined());
     note->hide();
     snapshot->hide();
 
     auto *hint = new QLabel("원하는 작업을 클  릭하세요");
     hint->hide();
-    setContent(Column{Row{companySelector(OnLeaving::KeepsTheText), space, field("판매일자", Row{m_from, "~", m_to}),
-                          field("전월이월", m_carriedIn)},
+    setContent(Column{Row{companySelector(OnLeaving::KeepsTheText), space,
+                          field("판매일자", Row{m_from, "~", m_to}), field("전월이월", m_carriedIn)},
                       pickerRow(), commandRow(), stretched(page), Row{note, snapshot, hint}});
 
     for (const auto &[box, lookUp] :
@@ -129,15 +131,21 @@ Item 거래원장::pickerRow()
         site->setVisible(showsSite);
     siteLabel->setBuddy(m_siteCode);
     siteNameLabel->setBuddy(m_siteName);
-    return Row{field("거래처", Row{m_customerCode, m_customerName}), siteLabel, m_siteCode, siteNameLabel,
-               m_siteName, space};
+    return Row{field("거래처", Row{m_customerCode, m_customerName}),
+               siteLabel,
+               m_siteCode,
+               siteNameLabel,
+               m_siteName,
+               space};
 }
 
 Item 거래원장::commandRow()
 {
-    QPushButton *print = button("인쇄", "인쇄", [this] { 인쇄(); }, Qt::Key_F4);
+    QPushButton *print = button(
+        "인쇄", "인쇄", [this] { 인쇄(); }, Qt::Key_F4);
     print->setToolTip("인쇄작업을 합니다 (F4)");
-    QPushButton *exporting = button("Command10", "엑셀", [this] { 엑셀(); }, Qt::Key_F7);
+    QPushButton *exporting = button(
+        "Command10", "엑셀", [this] { 엑셀(); }, Qt::Key_F7);
     exporting->setToolTip("우측 클릭하면 엑셀파일이 열립니다 (F7)");
     onRightClick(exporting, [this] { 엑셀파일열기(ws, ExcelFileName); });
     QPushButton *approval = approvalButton("결재난", Qt::Key_F6, "결재난");
@@ -147,14 +155,17 @@ Item 거래원장::commandRow()
     std::vector<Item> printing{space, print};
     if (m_scope == Scope::Customer) {
         onRightClick(print, [this] { 엑셀파일열기(ws, ExcelFileName); });
-        QPushButton *setUp = button("인쇄설정", "인쇄설정", [this] { ws.printing.pageSetup(this); }, Qt::Key_F5);
+        QPushButton *setUp = button(
+            "인쇄설정", "인쇄설정", [this] { ws.printing.pageSetup(this); }, Qt::Key_F5);
         setUp->setToolTip("인쇄작업을 합니다 (F5)");
         printing.emplace_back(setUp);
     }
     printing.insert(printing.end(), {approval, exporting, closeButton("Command5", "닫기")});
-    return Column{Row{button("Label3", "조   회", [this] { 거래처미수(); }, Qt::Key_F2),
-                      button("전이월금조회", "전이월금조회", [this] { 거래처미수(); }, Qt::Key_F3), space,
-                      previewBox("Check3", "미 리  보 기"), layoutBox("Check4")},
+    return Column{Row{button(
+                          "Label3", "조   회", [this] { 거래처미수(); }, Qt::Key_F2),
+                      button(
+                          "전이월금조회", "전이월금조회", [this] { 거래처미수(); }, Qt::Key_F3),
+                      space, previewBox("Check3", "미 리  보 기"), layoutBox("Check4")},
                   Row(printing)};
 }
 
@@ -170,7 +181,8 @@ void 거래원장::setVisible(bool visible)
     // stand side by side.
     const QRect room = geometry();
     const int half = std::max(room.width() / 2, minimumSizeHint().width());
-    setGeometry(m_scope == Scope::Customer ? room.x() : room.right() + 1 - half, room.y(), half, room.height());
+    setGeometry(m_scope == Scope::Customer ? room.x() : room.right() + 1 - half, room.y(), half,
+                room.height());
 }
 
 void 거래원장::changeEvent(QEvent *event)
@@ -197,8 +209,8 @@ Table 거래원장::currentRows() const
 
 LedgerRange 거래원장::검색범위확인() const
 {
-    return {m_customerCode->trimmed(), m_scope == Scope::Site ? m_siteCode->trimmed() : QString(), m_from->value(),
-            m_to->value()};
+    return {m_customerCode->trimmed(), m_scope == Scope::Site ? m_siteCode->trimmed() : QString(),
+            m_from->value(), m_to->value()};
 }
 
 void 거래원장::거래처미수()

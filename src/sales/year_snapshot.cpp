@@ -35,10 +35,11 @@ std::vector<DbaseField> fieldsOf(const std::vector<ColumnDefinition> &columns, c
 {
     std::vector<DbaseField> fields;
     for (const Field &field : rows.fields()) {
-        const auto declared = std::find_if(columns.begin(), columns.end(), [&](const ColumnDefinition &column) {
-            return sameName(column.name, field.name);
-        });
-        const ColumnDefinition column = declared == columns.end() ? ColumnDefinition{field.name, field.kind} : *declared;
+        const auto declared =
+            std::find_if(columns.begin(), columns.end(),
+                         [&](const ColumnDefinition &column) { return sameName(column.name, field.name); });
+        const ColumnDefinition column =
+            declared == columns.end() ? ColumnDefinition{field.name, field.kind} : *declared;
         switch (field.kind) {
         case Kind::Text: {
             const int declaredBytes = column.isCp949 ? column.width : column.width * 2;
@@ -89,7 +90,8 @@ YearSnapshot 전년이월데이타생성1(Books &books, QDate start_date, QDate 
     const Table jk31 = read(salesTable, "d31_date", before);
     const Table jk32 = read(collectionTable, "d32_date", before);
     YearSnapshot snapshot{"Temp/pdrt31" + year + ".dbf", "Temp/pdrt32" + year + ".dbf",
-                          read(salesTable, "d31_date", thisYear), read(collectionTable, "d32_date", thisYear)};
+                          read(salesTable, "d31_date", thisYear),
+                          read(collectionTable, "d32_date", thisYear)};
     const QByteArray sales = stamped(books, salesTable, jk31, start_date);
     const QByteArray collections = stamped(books, collectionTable, jk32, start_date);
 

@@ -277,8 +277,9 @@ void storeYearsOfSales(Office &office)
 {
     office.store("pdrt110", {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}}});
     const auto sale = [](QDate day, int amount) {
-        return Record{{"d31_date", day},  {"d11_code", "100001"}, {"d16_code", "0001"}, {"d14_code", "0101"},
-                      {"d31_qty", 1},     {"d31_pri", amount},    {"d31_amt", amount},  {"d31_vat", amount / 10}};
+        return Record{{"d31_date", day},    {"d11_code", "100001"},  {"d16_code", "0001"},
+                      {"d14_code", "0101"}, {"d31_qty", 1},          {"d31_pri", amount},
+                      {"d31_amt", amount},  {"d31_vat", amount / 10}};
     };
     office.store("pdrt310", {sale(QDate(2025, 5, 2), 60000), sale(QDate(2026, 3, 9), 61000)});
     office.store("pdrt320", {{{"d32_date", QDate(2025, 6, 1)},
@@ -730,7 +731,8 @@ const std::vector<WritingAction> &writingActions()
          }},
         {"TransactionStatementExported", storeYearsOfSales,
          [](Desk &desk) {
-             desk.onScreen<거래명세현>([](QWidget &screen) { find<QPushButton>(screen, "Command10").click(); });
+             desk.onScreen<거래명세현>(
+                 [](QWidget &screen) { find<QPushButton>(screen, "Command10").click(); });
          }},
         {"ReceivablesExported",
          storeStatementSales,

@@ -30,10 +30,10 @@ Record sale(QDate day, const QString &customer, const QString &site, const QStri
 
 Record collection(QDate day, const QString &site, int amount, int vat, int discount, const QString &kind)
 {
-    return {{"d32_date", day},          {"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"},
-            {"d16_code", site},         {"d32_amt", amount},    {"d32_vat", vat},
-            {"d31_dc", discount},       {"d32_cgubun", kind},   {"d15_code", "01"},
-            {"d15_name", "김영업"},         {"법인코드", "105"}};
+    return {{"d32_date", day},      {"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"},
+            {"d16_code", site},     {"d32_amt", amount},    {"d32_vat", vat},
+            {"d31_dc", discount},   {"d32_cgubun", kind},   {"d15_code", "01"},
+            {"d15_name", "김영업"}, {"법인코드", "105"}};
 }
 
 } // namespace
@@ -62,8 +62,7 @@ void furnishTransactions(Office &office)
                   sale(QDate(2026, 2, 10), "100001", "0002", "0101", 1, 61000),
                   sale(QDate(2026, 3, 3), "100001", "0001", "0101", 3, 60000),
                   sale(QDate(2026, 3, 3), "100001", "0002", "0101", 2, 60000),
-                  sale(QDate(2026, 3, 3), "100001", "0001", "0102", 1, 65000),
-                  monthlyTotal,
+                  sale(QDate(2026, 3, 3), "100001", "0001", "0102", 1, 65000), monthlyTotal,
                   sale(QDate(2026, 3, 5), "100001", "0001", "0101", 1, 62000),
                   sale(QDate(2026, 3, 6), "100001", "0001", "0101", 1, 0).with({{"d31_chgb", "5"}}),
                   sale(QDate(2026, 3, 10), "A00001", "0001", "0101", 1, 55000),

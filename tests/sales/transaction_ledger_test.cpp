@@ -8,12 +8,11 @@ namespace jaje {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 QStringList shown(const Table &ledger)
 {
-    return lines(ledger.select({"일자", "D31_DATE", "D11_CODE", "D16_CODE", "D14_CODE", "단가", "판매량", "판매액",
-                                "부가세", "미수금액"}));
+    return lines(ledger.select({"일자", "D31_DATE", "D11_CODE", "D16_CODE", "D14_CODE", "단가", "판매량",
+                                "판매액", "부가세", "미수금액"}));
 }
 
 class TransactionLedger : public OfficeOnEngine
@@ -28,7 +27,8 @@ protected:
 };
 ON_BOTH_ENGINES(TransactionLedger);
 
-TEST_P(TransactionLedger, ListsTheCustomersSalesByDayKeepingSpecificationsAndPricesApartThenTheYearsEarlierOnes)
+TEST_P(TransactionLedger,
+       ListsTheCustomersSalesByDayKeepingSpecificationsAndPricesApartThenTheYearsEarlierOnes)
 {
     const Ledger ledger = of("100001");
 
@@ -93,11 +93,12 @@ TEST_P(TransactionLedger, TheWorkTablesHoldEachSaleAndCollectionWithTheLedgersRo
     const Ledger ledger = 거래원장(ws, work, range);
     // The collections come first, by date; a collection and a sale of one day are two rows; the carry-over
     // comes last.
-    EXPECT_THAT(lines(ledger.MY_DBF31.select({"일자", "입금구분", "전월이월", "판매액", "수금액", "미수금액"})),
-                ElementsAre("2026.02.20|어음|0|0|55000|-55000", "2026.03.03|현금|0|0|100000|-100000",
-                            "2026.02.10||0|61000|0|67100", "2026.03.03||0|300000|0|330000",
-                            "2026.03.03||0|65000|0|71500", "2026.03.03||0|1000|0|1100",
-                            "2026.03.05||0|62000|0|68200", "2026.03.06||0|0|0|0", "||1040000|0|0|0"));
+    EXPECT_THAT(
+        lines(ledger.MY_DBF31.select({"일자", "입금구분", "전월이월", "판매액", "수금액", "미수금액"})),
+        ElementsAre("2026.02.20|어음|0|0|55000|-55000", "2026.03.03|현금|0|0|100000|-100000",
+                    "2026.02.10||0|61000|0|67100", "2026.03.03||0|300000|0|330000",
+                    "2026.03.03||0|65000|0|71500", "2026.03.03||0|1000|0|1100", "2026.03.05||0|62000|0|68200",
+                    "2026.03.06||0|0|0|0", "||1040000|0|0|0"));
 }
 
 } // namespace

@@ -46,8 +46,9 @@ TEST(TransactionPrint, TheRowsAreTheStatementThenTheTotalTheSummaryByPairAndTheT
         int printed;
         int onTheLastPage;
     };
-    for (const Case &given : std::vector<Case>{{20, {{"0101", 60000}, {"0101", 62000}, {"0102", 60000}}, 25, 4},
-                                               {17, {{"0101", 60000}, {"0102", 60000}}, 21, 21}}) {
+    for (const Case &given :
+         std::vector<Case>{{20, {{"0101", 60000}, {"0101", 62000}, {"0102", 60000}}, 25, 4},
+                           {17, {{"0101", 60000}, {"0102", 60000}}, 21, 21}}) {
         const TransactionPrint print = transactionPrint(ledgerOf(given.rows, given.pairs), {}, {});
         EXPECT_EQ(print.list_mydbf.rowCount(), given.printed);
         EXPECT_EQ(print.variables["TOTCOUNT2"].integer(), given.printed);
@@ -58,8 +59,8 @@ TEST(TransactionPrint, TheRowsAreTheStatementThenTheTotalTheSummaryByPairAndTheT
     Table ledger = ledgerOf(3, {{"0102", 60000}, {"0101", 62000}, {"0101", 60000}});
     ledger.append({{"D14_NAME", "월 계"}, {"판매액", 999}});
     const TransactionPrint print = transactionPrint(ledger, {}, {});
-    const QStringList printed =
-        lines(print.list_mydbf.select({"D11_CODE", "현장명", "D14_CODE", "D14_NAME", "단가", "판매량", "판매액"}));
+    const QStringList printed = lines(
+        print.list_mydbf.select({"D11_CODE", "현장명", "D14_CODE", "D14_NAME", "단가", "판매량", "판매액"}));
     // The lower price first, the specifications in code order; the first summary row is marked.
     EXPECT_THAT(printed.mid(3), ElementsAre("100001|하양||합    계|60000|3|182000",
                                             "type|규격별집계|0101|규격0101|60000|1|60000",
@@ -71,10 +72,11 @@ TEST(TransactionPrint, TheRowsAreTheStatementThenTheTotalTheSummaryByPairAndTheT
 TEST(TransactionPrint, ItsFormHoldsTwentyOneRowsAPage)
 {
     for (const auto &[rows, pages] : std::vector<std::pair<int, int>>{{17, 1}, {20, 2}, {60, 4}}) {
-        const TransactionPrint print = transactionPrint(ledgerOf(rows, {{"0101", 60000}, {"0102", 60000}}), {}, {});
-        const printout::Document document(
-            PrintJob{QString(SOURCE_DIR) + "/layouts/거래명세서.layout", print.list_mydbf,
-                     Firm{}.variables().with(print.variables)});
+        const TransactionPrint print =
+            transactionPrint(ledgerOf(rows, {{"0101", 60000}, {"0102", 60000}}), {}, {});
+        const printout::Document document(PrintJob{QString(SOURCE_DIR) + "/layouts/거래명세서.layout",
+                                                   print.list_mydbf,
+                                                   Firm{}.variables().with(print.variables)});
         EXPECT_EQ(document.pageCount(), pages) << rows;
     }
 }
@@ -82,7 +84,8 @@ TEST(TransactionPrint, ItsFormHoldsTwentyOneRowsAPage)
 TEST(TransactionPrint, TheCustomerBlockAndTheTotalInWords)
 {
     Table ledger(ledgerFields);
-    ledger.append({{"D14_CODE", "0101"}, {"판매량", 10}, {"판매액", 1122334}, {"부가세", 112233}, {"단가", 1}});
+    ledger.append(
+        {{"D14_CODE", "0101"}, {"판매량", 10}, {"판매액", 1122334}, {"부가세", 112233}, {"단가", 1}});
     const TransactionPrint print = transactionPrint(
         ledger, {{"d11_code", "100001"}, {"D11_CNO", " "}, {"D11_CName", "한빛건설(주)"}},
         {.코드 = "100001", .거래명 = "한빛", .last_date = QDate(2026, 3, 16), .청구처명 = "대성토건"});

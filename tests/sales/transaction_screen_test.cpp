@@ -43,7 +43,8 @@ protected:
         ws.finame = "명_현황";
     }
 
-    template <typename Kind> Kind &opened()
+    template <typename Kind>
+    Kind &opened()
     {
         auto *screen = new Kind(ws, nullptr);
         screen->setAttribute(Qt::WA_DeleteOnClose);
@@ -115,7 +116,7 @@ TEST_F(TransactionScreens, TheReportNameFollowsOpeningQueryAndPrintAndComesBackO
     거래명세현 &site = opened<거래명세현>();
     EXPECT_EQ(ws.finame, "거래명세현");
     find<QPushButton>(site, "Command10").click();
-    EXPECT_TRUE(QFile::exists(ws.path("Excel/거래원장_거래명세현.xls"))) ;
+    EXPECT_TRUE(QFile::exists(ws.path("Excel/거래원장_거래명세현.xls")));
     EXPECT_THAT(office.messages.take(), IsEmpty()) << "the export says nothing";
     emit find<QPushButton>(site, "Command10").customContextMenuRequested({});
     EXPECT_THAT(office.spreadsheet.opened, ElementsAre(ws.path("Excel/거래원장_거래명세현.xls")));
@@ -123,11 +124,11 @@ TEST_F(TransactionScreens, TheReportNameFollowsOpeningQueryAndPrintAndComesBackO
     query(site, "A00001");
     EXPECT_EQ(ws.finame, "거래원장1");
     find<QPushButton>(site, "Command10").click();
-    const QString sheet =
-        outputOf("/usr/bin/python3", {"-c",
-                                      "import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
-                                      "print(s.row_values(0)[:3], s.nrows, s.row_values(1)[:2])",
-                                      ws.path("Excel/거래원장_거래원장1.xls")});
+    const QString sheet = outputOf(
+        "/usr/bin/python3", {"-c",
+                             "import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                             "print(s.row_values(0)[:3], s.nrows, s.row_values(1)[:2])",
+                             ws.path("Excel/거래원장_거래원장1.xls")});
     EXPECT_EQ(sheet.trimmed(), "['D11_CODE', '거래처명', 'D16_CODE'] 2 ['A00001', '기타상사']");
 
     office.messages.answers = {Answer::No};

@@ -9,14 +9,13 @@
 namespace jaje {
 namespace {
 
-using testing::ElementsAre;
-
 // Each row's date and order_no, as another program reads the file.
 QString readBack(const QString &path, const QString &date)
 {
-    const QString script = "import dbfread, sys\n"
-                           "rows = dbfread.DBF(sys.argv[1], encoding='cp949', lowernames=True)\n"
-                           "print(*(f\"{r[sys.argv[2]]}/{r['order_no']}/{r['d11_cname']}\" for r in rows), end='')";
+    const QString script =
+        "import dbfread, sys\n"
+        "rows = dbfread.DBF(sys.argv[1], encoding='cp949', lowernames=True)\n"
+        "print(*(f\"{r[sys.argv[2]]}/{r['order_no']}/{r['d11_cname']}\" for r in rows), end='')";
     return outputOf("/usr/bin/python3", {"-c", script, path, date});
 }
 

@@ -10,7 +10,6 @@ namespace jaje {
 namespace {
 
 using testing::Each;
-using testing::ElementsAre;
 
 constexpr int patienceMs = 120'000;
 

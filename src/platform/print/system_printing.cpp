@@ -41,7 +41,8 @@ void SystemPrinting::print(const PrintJob &job)
 void SystemPrinting::preview(const PrintJob &job, QWidget *parent)
 {
     PreviewWindow(
-        Document(job), [this](const Document &document) { printOnDefaultPrinter(document); }, m_messages, parent)
+        Document(job), [this](const Document &document) { printOnDefaultPrinter(document); }, m_messages,
+        parent)
         .exec();
 }
 

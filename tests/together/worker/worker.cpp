@@ -276,7 +276,8 @@ void snapshots(Workstation &ws, QDate day)
         try {
             const YearSnapshot made = 전년이월데이타생성1(ws, day, ws.ssday);
             say({"snapshot", QString::number(round),
-                 QString::number(DbaseTable(readFile(ws.path(made.salesFile)), made.salesFile).recordCount())});
+                 QString::number(
+                     DbaseTable(readFile(ws.path(made.salesFile)), made.salesFile).recordCount())});
         } catch (const std::exception &error) {
             say({"failed", QString::number(round), QString::fromUtf8(error.what()).simplified()});
         }
