@@ -1,12 +1,11 @@
 #include "sales/transaction_screen.h"
 
 #include "frame/excel_export.h"
-#include "frame/pick_list.h"
 #include "platform/print/printing.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
-#include "sales/customers.h"
+#include "sales/customer_lookup_panel.h"
 #include "sales/statements.h"
 #include "sales/transaction_print.h"
 #include "sales/year_snapshot.h"
@@ -28,15 +27,6 @@ namespace {
 
 constexpr char formObject[] = "거래원장";
 constexpr QColor totalRows{255, 0, 0};
-
-const PickListDefinition customersByCodeList{
-    "t_거래", ">  거래처 자료  <", {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}}};
-const PickListDefinition customersByNameList{
-    "t_거래",
-    ">  거래처 자료  <",
-    {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}, {"전 화 번 호", "D11_tel", 20}}};
-const PickListDefinition sitesList{
-    "t_현장", ">  현 장 명 자료  <", {{" 현장코드 ", "d16_code", 20}, {" 현 장  명 ", "d16_cname", 30}}};
 
 std::vector<GridColumn> ledgerColumns()
 {
@@ -112,10 +102,18 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
                           field("판매일자", Row{m_from, "~", m_to}), field("전월이월", m_carriedIn)},
                       pickerRow(), commandRow(), stretched(page), Row{note, snapshot, hint}});
 
+    // A blank code asks for every customer.
+    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName});
     for (const auto &[box, lookUp] :
-         {std::pair<QWidget *, Action>{m_customerCode, [this] { lookUpCustomerByCode(); }},
-          {m_customerName, [this] { lookUpCustomerByName(); }},
-          {m_siteName, [this] { lookUpSite(); }}}) {
+         {std::pair<QWidget *, Action>{m_customerCode,
+                                       [this, lookUps] {
+                                           if (m_customerCode->trimmed().isEmpty())
+                                               m_customerName->clear();
+                                           else
+                                               lookUps.byCode();
+                                       }},
+          {m_customerName, [lookUps] { lookUps.byName(); }},
+          {m_siteName, [lookUps] { lookUps.site(); }}}) {
         onKey(box, Qt::Key_Return, lookUp);
         onKey(box, Qt::Key_F1, lookUp);
     }
@@ -248,55 +246,6 @@ void 거래원장::엑셀()
 void 거래원장::전년이월데이터생성()
 {
     전년이월데이타생성1(ws, m_from->value(), ws.ssday);
-}
-
-void 거래원장::lookUpCustomerByCode()
-{
-    if (m_customerCode->trimmed().isEmpty()) { // every customer
-        m_customerName->clear();
-        return;
-    }
-    const Table found = customersByCode(ws, m_customerCode->text());
-    if (found.isEmpty()) {
-        ws.messages.show({"찾는 거래처가 없습니다: " + m_customerCode->trimmed()});
-        return;
-    }
-    if (const std::optional<Record> row =
-            pickRow(ws, m_customerCode, customersByCodeList, Found::onFirst(found))) {
-        m_customerCode->setValue((*row)["d11_code"].text());
-        m_customerName->setValue((*row)["d11_cname"].text());
-        m_siteCode->clear();
-        m_siteName->clear();
-    }
-}
-
-void 거래원장::lookUpCustomerByName()
-{
-    const Table found = customersByName(ws, m_customerName->text());
-    if (found.isEmpty()) {
-        ws.messages.show({"찾는 거래처가 없습니다: " + m_customerName->trimmed()});
-        return;
-    }
-    if (const std::optional<Record> row =
-            pickRow(ws, m_customerName, customersByNameList, Found::onFirst(found))) {
-        m_customerCode->setValue((*row)["d11_code"].text());
-        m_customerName->setValue((*row)["d11_cname"].text());
-        m_siteCode->clear();
-        m_siteName->clear();
-    }
-}
-
-void 거래원장::lookUpSite()
-{
-    const Table found = sitesNamed(ws, m_customerCode->text(), m_siteName->text());
-    if (found.isEmpty()) {
-        ws.messages.show({"해당  거래처에 현장이 없읍니다!"});
-        return;
-    }
-    if (const std::optional<Record> row = pickRow(ws, m_siteName, sitesList, Found::onFirst(found))) {
-        m_siteCode->setValue((*row)["d16_code"].text());
-        m_siteName->setValue((*row)["d16_cname"].text());
-    }
 }
 
 } // namespace jaje

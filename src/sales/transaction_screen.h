@@ -37,9 +37,6 @@ private:
     void 인쇄();
     void 엑셀();
     void 전년이월데이터생성();
-    void lookUpCustomerByCode();
-    void lookUpCustomerByName();
-    void lookUpSite();
 
     const Scope m_scope;
     DateBox *m_from;
