@@ -43,6 +43,13 @@ Record sumsOf(const Table &lines, const QString &quantity, const QString &amount
     return {{"TOTQTY", lines.total(quantity)}, {"TOTAMT", lines.total(amount)}, {"TOTVAT", lines.total(vat)}};
 }
 
+// 합계 is the amount with its VAT as a whole number, 합계1 the same in words.
+Record totalsInWords(const Record &sums)
+{
+    const Decimal total = sums["TOTAMT"].number() + sums["TOTVAT"].number();
+    return sums.with({{"합계", wholeNumber(total)}, {"합계1", amountInWords(total)}});
+}
+
 // The last line's values under the sums of all: the statement's total row, or a specification's.
 Record totalRow(const Table &lines, const std::vector<std::pair<QString, QString>> &sums)
 {
@@ -173,16 +180,13 @@ PrintedForm transactionStatementOf(const Record &header, const Table &lines, con
     const int count = rows.rowCount();
     const int onLastPage = fillToWholePages(rows, statementRowsAPage, issued, "d31_date");
 
-    const Record totals = sumsOf(lineRows, "D31_QTY", "D31_AMT", "D31_VAT");
-    const Decimal total = totals["TOTAMT"].number() + totals["TOTVAT"].number();
-    return {rows.orderBy({"d31_date"}), commonValues(header, customers)
-                                            .with(totals)
-                                            .with({{"합계", wholeNumber(total)},
-                                                   {"합계1", amountInWords(total)},
-                                                   {"TOTCOUNT1", onLastPage},
-                                                   {"TOTCOUNT2", count},
-                                                   {"ss_date", header["s_date"]},
-                                                   {"ee_date", header["e_date"]}})};
+    return {rows.orderBy({"d31_date"}),
+            commonValues(header, customers)
+                .with(totalsInWords(sumsOf(lineRows, "D31_QTY", "D31_AMT", "D31_VAT")))
+                .with({{"TOTCOUNT1", onLastPage},
+                       {"TOTCOUNT2", count},
+                       {"ss_date", header["s_date"]},
+                       {"ee_date", header["e_date"]}})};
 }
 
 PrintedForm wholeMonthStatementOf(const Record &header, const Table &lines, const Table &customers)
@@ -194,7 +198,7 @@ PrintedForm wholeMonthStatementOf(const Record &header, const Table &lines, cons
     const int onLastPage = fillToWholePages(rows, wholeMonthRowsAPage, issued, "d31_date");
     return {rows.orderBy({"d31_date"}),
             commonValues(header, customers)
-                .with(sumsOf(lines, "d31_qty", "d31_amt", "d31_vat"))
+                .with(totalsInWords(sumsOf(lines, "d31_qty", "d31_amt", "d31_vat")))
                 .with({{"TotCount", lines.rowCount()}, {"TOTCOUNT1", onLastPage}})};
 }
 

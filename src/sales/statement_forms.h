@@ -31,7 +31,8 @@ PrintedForm taxInvoiceOf(const Record &header, const Table &lines, const Table &
 // Its lines by date with the total, the totals of each specification and price, and blank rows to whole
 // pages; the total in words.
 PrintedForm transactionStatementOf(const Record &header, const Table &lines, const Table &customers);
-// The lines by date with the total and blank rows to whole pages of the whole month's print.
+// The lines by date with the total and blank rows to whole pages of the whole month's print; the total in
+// words too.
 PrintedForm wholeMonthStatementOf(const Record &header, const Table &lines, const Table &customers);
 
 } // namespace jaje

@@ -190,6 +190,7 @@ TEST(WholeMonthStatement, HasTheLinesTheTotalAndBlankRowsToPagesOfTwentyTwo)
     EXPECT_EQ(form.variables["TotCount"].integer(), 23);
     EXPECT_EQ(form.variables["TOTCOUNT1"].integer(), 2);
     EXPECT_EQ(form.variables["TOTAMT"].number(), 23 * 50000);
+    EXPECT_EQ(form.variables["합계1"].text(), "일백이십육만오천") << "1,150,000 and its VAT";
     EXPECT_EQ(form.rows[23]["d14_name"].text(), "합    계");
     EXPECT_EQ(form.rows[23]["d31_amt"].number(), 23 * 50000);
     EXPECT_EQ(form.rows[43]["d31_date"].date(), issued.addDays(1));
