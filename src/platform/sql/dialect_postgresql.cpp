@@ -36,7 +36,7 @@ public:
             }
             array += u'"';
             for (const QChar c :
-                 value.kind() == Kind::Date ? value.date().toString(Qt::ISODate) : value.text()) {
+                 value.kind() == Kind::Date ? isoDate(value.date()) : value.text()) {
                 if (c == u'"' || c == u'\\')
                     array += u'\\';
                 array += c;

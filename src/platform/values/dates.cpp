@@ -1,5 +1,7 @@
 #include "platform/values/dates.h"
 
+#include <array>
+
 namespace jaje {
 
 Period monthOf(QDate day)
@@ -11,6 +13,21 @@ QString dateText(QDate date)
 {
     return date.isValid() ? QString::asprintf("%04d.%02d.%02d", date.year(), date.month(), date.day())
                           : QString();
+}
+
+QString isoDate(QDate date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
+        return date.toString(Qt::ISODate);
+    const auto digit = [](int figure) { return QChar(u'0' + figure % 10); };
+    const std::array<QChar, 10> text{digit(year / 1000), digit(year / 100), digit(year / 10), digit(year),
+                                     u'-',               digit(month / 10), digit(month),     u'-',
+                                     digit(day / 10),    digit(day)};
+    return QString(text.data(), text.size());
 }
 
 QDate dateFromText(QStringView text)
