@@ -71,7 +71,7 @@ QDate furnishReceivables(Office &office)
                              collection({2026, 3, 15}, "200001", "0001", "2", 50000, 0, 0)});
     const QDate firstUse(2024, 6, 1);
     updateRows(office.ws, "fday", {{"sday", firstUse}}, "1 = 1");
-    db_open(office.ws); // the first-use date, as the start reads it
+    readFirstUseDate(office.ws);
     return firstUse;
 }
 

@@ -210,16 +210,19 @@ TEST_F(BackupAndRestore, NoOrACancelledChoiceOrAViewOnlyWorkstationChangesNothin
     EXPECT_EQ(folders(), changed);
 
     shareDataOn(ws, 'H');
-    mapLaboratoryDrive(ws, "Y");
+    mapLaboratoryDrive(ws, "Y"); // the drive table is among the local tables
+    const std::map<QString, QByteArray> viewOnly = folders();
     restoreDay();
     backUpToday();
     EXPECT_THAT(office.messages.take(),
                 ElementsAre("여기서는 조회만 할 수 있습니다!!", "여기서는 조회만 할 수 있습니다!!"));
+    EXPECT_EQ(folders(), viewOnly);
     mapLaboratoryDrive(ws, "N");
+    const std::map<QString, QByteArray> mayChange = folders();
     ws.logIn("kim01", "김", "C");
     restoreDay();
     EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
-    EXPECT_EQ(folders(), changed);
+    EXPECT_EQ(folders(), mayChange);
 }
 
 TEST_F(BackupAndRestore, ARestoreThatACrashStoppedIsUndoneWhenTheWindowOpensAndSaysSo)
