@@ -91,7 +91,8 @@ TEST_P(Statements, LinesThatALostHeaderLeftBehindGiveWayAndThoseOfAHeaderStay)
 {
     office.store(headerTable, {header(QDate(2026, 6, 1), 12)});
     const auto line = [](int serial, int seri) {
-        return Record{{"baldate", QDate(2026, 6, 2)}, {"d52_si", serial}, {"seri", seri}, {"d11_code", "300001"}};
+        return Record{
+            {"baldate", QDate(2026, 6, 2)}, {"d52_si", serial}, {"seri", seri}, {"d11_code", "300001"}};
     };
     office.store(lineTable, {line(12, 1), line(13, 1), line(13, 2), line(20, 1)});
     office.store(salesTable, {sale(QDate(2026, 5, 4), "200001", "0001", 2, 55000),

@@ -12,7 +12,10 @@ namespace jaje {
 inline void mapLaboratoryDrive(Workstation &ws, const QString &viewOnly, QChar letter = u'J')
 {
     localTable(ws, local::drive).change([&](DbaseTable &drives) {
-        drives.append({{"종류", "시험실"}, {"이름", "LAB"}, {"drive", QString(letter)}, {"drive1", "DATA"},
+        drives.append({{"종류", "시험실"},
+                       {"이름", "LAB"},
+                       {"drive", QString(letter)},
+                       {"drive1", "DATA"},
                        {"조회", viewOnly}});
     });
     ws.mapShare = [](const ShareMount &) -> std::optional<QString> { return std::nullopt; };

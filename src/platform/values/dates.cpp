@@ -1,7 +1,5 @@
 #include "platform/values/dates.h"
 
-#include <array>
-
 namespace jaje {
 
 Period monthOf(QDate day)
@@ -23,11 +21,15 @@ QString isoDate(QDate date)
     date.getDate(&year, &month, &day);
     if (!date.isValid() || year < 0 || year > 9999)
         return date.toString(Qt::ISODate);
-    const auto digit = [](int figure) { return QChar(u'0' + figure % 10); };
-    const std::array<QChar, 10> text{digit(year / 1000), digit(year / 100), digit(year / 10), digit(year),
-                                     u'-',               digit(month / 10), digit(month),     u'-',
-                                     digit(day / 10),    digit(day)};
-    return QString(text.data(), text.size());
+    QString text(10, u'-');
+    const auto put = [&text](int at, int digits, int figure) {
+        for (int place = at + digits - 1; place >= at; --place, figure /= 10)
+            text[place] = QChar(u'0' + figure % 10);
+    };
+    put(0, 4, year);
+    put(5, 2, month);
+    put(8, 2, day);
+    return text;
 }
 
 QDate dateFromText(QStringView text)
