@@ -1,8 +1,8 @@
-#include "maintenance/journal.h"
 #include "maintenance/year_end.h"
 #include "maintenance/year_end_screen.h"
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "support/clerk.h"
 #include "support/office.h"
 
