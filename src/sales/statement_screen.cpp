@@ -154,13 +154,12 @@ QWidget *명세서::registrationPage()
     auto *page = new QWidget;
     page->setObjectName("Page2");
     auto *title = heading("전자 계산서 등록");
-    Column{Row{title, space, "원하는", "작업을", "클  릭", "하세요"},
+    Column{Row{title, space, "원하는", "작업을", "클  릭", "하세요", printCommands()},
            dateRow(),
            stretched(m_list, 3),
            Group("", Column{headerBoxes(), rangeBoxes()}),
            stretched(m_lines, 2),
-           commandRow(),
-           printRow()}
+           commandRow()}
         .attachTo(page);
     return page;
 }
@@ -194,9 +193,13 @@ Item 명세서::headerBoxes()
 
 Item 명세서::rangeBoxes()
 {
-    return Row{field("명세서 순번", Row{m_firstSerial, "-", m_lastSerial}),        "   ",
-               field("거래처", Row{m_firstCustomer, "-", m_lastCustomer}),         "   ",
-               field("규격", Row{m_firstSpecification, "-", m_lastSpecification}), space};
+    return Row{field("명세서 순번", Row{m_firstSerial, "-", m_lastSerial}),
+               "   ",
+               field("거래처", Row{m_firstCustomer, "-", m_lastCustomer}),
+               "   ",
+               field("규격", Row{m_firstSpecification, "-", m_lastSpecification}),
+               space,
+               printSwitches()};
 }
 
 TextBox *명세서::rangeBox(const QString &name, int length, const QString &text)

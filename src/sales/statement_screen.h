@@ -58,7 +58,8 @@ private:
     void makeCurrent(int serial);
 
     form::Item commandRow();
-    form::Item printRow();
+    form::Item printCommands();
+    form::Item printSwitches();
     // The lists of the month and the correction report; each loads the approval boxes of its name.
     void printStatus(StatusOrder order);
     void printLinesByCustomer();

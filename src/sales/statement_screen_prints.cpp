@@ -13,7 +13,7 @@ namespace jaje {
 
 using namespace form;
 
-Item 명세서::printRow()
+Item 명세서::printCommands()
 {
     QPushButton *status = button("인쇄", "인쇄", [this] { printStatus(StatusOrder::ByName); });
     status->setToolTip("인쇄작업을 합니다");
@@ -29,10 +29,13 @@ Item 명세서::printRow()
                button("거래처별인쇄", "거래처별인쇄", [this] { printLinesByCustomer(); }),
                button("규격별인쇄", "규격별 인쇄", [this] { printLinesBySpecification(); }),
                button("정정내역인쇄", "정정내역인쇄", [this] { printCorrections(); }),
-               summary,
-               space,
-               previewBox("미리보기", "미 리  보 기"),
-               layoutBox("인쇄위치조정")};
+               summary};
+}
+
+// They hold for every print of the page.
+Item 명세서::printSwitches()
+{
+    return Row{previewBox("미리보기", "미 리  보 기"), layoutBox("인쇄위치조정")};
 }
 
 Period 명세서::periodOfBoxes() const
@@ -88,10 +91,12 @@ void 명세서::매출집계표확인()
     recoverSummary(ws);
     const SummaryRun run = readSummary(ws, m_workDate->value(), period);
     m_summaryVariables = summaryVariables(run);
-    // A single page whose figures are variables, printed even for a period without statements.
-    Table page(run.headers.fields());
-    page.append(run.headers.isEmpty() ? Record() : run.headers[0].record());
-    printPage("매출집계", page, m_summaryVariables);
+    // A single page whose figures are variables, printed even for a period without statements. The heading
+    // shows the summary's period, not the first statement's.
+    const Outputs identity{"d31_wdate", "d52_si", "d11_code", "d11_cname"};
+    Table page = run.headers.select(identity).picked({});
+    page.append(run.headers.isEmpty() ? Record() : run.headers.select(identity)[0].record());
+    printPage("매출집계", page, m_summaryVariables.with({{"S_DATE", period.first}, {"L_DATE", period.last}}));
     storeSummary(ws, run);
     readList();
 }

@@ -148,7 +148,8 @@ private:
     }
 
     // The sample books' latest statements are of last month: a screen that works on a month and a period
-    // is turned to that month, so that its prints have rows.
+    // is turned to that month, and to the year up to it, which holds some corrected statements, so that its
+    // prints have rows.
     void turnToLastMonth(QWidget &screen)
     {
         auto *workDate = screen.findChild<DateBox *>("text8");
@@ -160,7 +161,7 @@ private:
         workDate->setFocus();
         workDate->setValue(month.last);
         first->setFocus(); // leaving the work date reads its month
-        first->setValue(month.first);
+        first->setValue(month.first.addMonths(-11));
         last->setValue(month.last);
         QTest::qWait(50);
     }
