@@ -173,12 +173,19 @@ Table linesFromSales(const Table &sales, const NewStatement &statement)
     return linesOfSales(sales, chosen, statement);
 }
 
+void requireSoundPeriod(Period period)
+{
+    if (!period.first.isValid() || !period.last.isValid())
+        throw Refusal("시작일자와 종료일자를 입력하세요.");
+    if (period.last < period.first)
+        throw Refusal("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요.");
+}
+
 void requireSoundDates(Period period, QDate issued, QDate workDate)
 {
     if (!period.first.isValid() || !period.last.isValid() || !issued.isValid())
         throw Refusal("시작일자, 종료일자와 발행일자를 입력하세요.");
-    if (period.last < period.first)
-        throw Refusal("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요.");
+    requireSoundPeriod(period);
     if (issued.year() != workDate.year())
         throw Refusal(
             QString("발행일자(%1)가 작업일자와 다른 해입니다. 발행일자를 확인하세요.").arg(dateText(issued)));

@@ -50,7 +50,9 @@ Table salesOf(Books &books, Period period);
 // its period, numbered from 1 in that order. Sales without a customer never become lines.
 Table linesFromSales(const Table &sales, const NewStatement &statement);
 
-// Refuses a period that ends before it starts, and an issue date outside the work date's year, under which
+// Refuses a period that ends before it starts.
+void requireSoundPeriod(Period period);
+// The same, and refuses an issue date outside the work date's year, under which
 // the statements would be listed nowhere the clerk is looking.
 void requireSoundDates(Period period, QDate issued, QDate workDate);
 

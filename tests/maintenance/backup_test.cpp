@@ -1,7 +1,7 @@
 #include "maintenance/backup.h"
 #include "maintenance/backup_screen.h"
-#include "maintenance/journal.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "support/clerk.h"
 #include "support/drive_table.h"
 #include "support/office.h"
