@@ -67,6 +67,7 @@ QByteArray tableOf(const Table &weighings)
     for (const Field &column : weighings.fields())
         fields.push_back(fieldFor(weighings, column, fields));
     DbaseTable table(fields);
+    fields = table.fields(); // as the file names them
     for (const TableRow &row : weighings) {
         Record values;
         for (size_t column = 0; column < fields.size(); ++column)

@@ -7,6 +7,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -14,19 +15,6 @@
 
 namespace jaje {
 namespace {
-
-QString braced(QString value)
-{
-    return u'{' + value.replace("}", "}}") + u'}';
-}
-
-QString connectionString(const DataSource &source)
-{
-    QString text = "DSN=" + braced(source.name) + u';';
-    if (!source.user.isEmpty())
-        text += "Uid=" + braced(source.user) + ";Pwd=" + braced(source.password) + u';';
-    return text;
-}
 
 QSqlError withoutSecret(const QSqlError &error, const QString &secret)
 {
@@ -80,7 +68,12 @@ public:
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", m_name);
         database.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        database.setDatabaseName(connectionString(source));
+        // A name without "=" or ";" is connected to as a data source, with the user and password apart.
+        if (source.name.isEmpty() || source.name.contains(QRegularExpression("[=;]")))
+            throw Refusal("데이타 원본의 이름이 올바르지 않습니다: " + source.name, "확인");
+        database.setDatabaseName(source.name);
+        database.setUserName(source.user);
+        database.setPassword(source.password);
         database.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
         if (!database.open())
             throw SqlFailure(withoutSecret(database.lastError(), source.password), "연결 " + source.name, 0,
@@ -117,7 +110,8 @@ Table readDataSource(const DataSource &source, const QString &statement, const s
         const QSqlRecord record = query.record();
         std::vector<Field> fields;
         for (int column = 0; column < record.count(); ++column)
-            fields.push_back({record.fieldName(column), kindOf(record.field(column).metaType())});
+            fields.push_back({record.fieldName(column).section(QChar::Null, 0, 0), // some drivers pass the end
+                              kindOf(record.field(column).metaType())});
         rows = Table(fields);
         while (query.next()) {
             std::vector<Value> values;
@@ -133,10 +127,16 @@ Table readDataSource(const DataSource &source, const QString &statement, const s
 
 void registerFileDataSource(const QString &name, const QString &driver, const QString &file)
 {
-    const QStringList attributes{"DSN=" + name, "Database=" + file, QString()};
-    // The string's own terminator is the second NUL that ends the list.
-    SQLConfigDataSource(nullptr, ODBC_ADD_SYS_DSN, driver.toLocal8Bit().constData(),
-                        attributes.join(QChar::Null).toLocal8Bit().constData());
+    // Written directly: not every driver's setup library takes a request to add one. The file is rewritten
+    // whole, so registrations beside this one wait.
+    QLockFile lock(qEnvironmentVariable("ODBCSYSINI", "/etc") + "/odbc.ini.lock");
+    lock.lock();
+    const QByteArray dataSource = name.toLocal8Bit();
+    SQLSetConfigMode(ODBC_SYSTEM_DSN);
+    SQLWriteDSNToIni(dataSource.constData(), driver.toLocal8Bit().constData());
+    SQLWritePrivateProfileString(dataSource.constData(), "Database", file.toLocal8Bit().constData(),
+                                 "ODBC.INI");
+    SQLSetConfigMode(ODBC_BOTH_DSN);
 }
 
 } // namespace jaje
