@@ -116,7 +116,8 @@ StockTotals addUp(DbaseTable &summary, const QString &sharedDataFolder, const St
     const QString lower = dateText(range.start_date) + range.start_code;
     const QString upper = dateText(range.last_date) + range.last_code;
     StockTotals totals;
-    for (const int index : f_t330(rows).front().rows) {
+    const std::vector<SlipTag> tags = f_t330(rows);
+    for (const int index : tags.front().rows) {
         const TableRow row = rows[index];
         const QString key = dayKey(row["k33_date"], row["k33_code"]);
         if (key < lower)

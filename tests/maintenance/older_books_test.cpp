@@ -6,15 +6,15 @@
 #include "platform/files/files.h"
 #include "support/clerk.h"
 #include "support/office.h"
+#include "support/weighings.h"
 #include "workstation/local_tables.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
-#include <QUuid>
 
 namespace jaje {
 namespace {
@@ -251,15 +251,6 @@ TEST_F(StockSummaries, AddUpTheRangeOfDaysAndItemsAndGiveTheSameFiguresTwice)
               QStringList({"01 1 15/0", "02 2 0/4", "02 3 0/0", "10 9 3/0", "15 4 20/50", "31 5 1/0"}));
 }
 
-// The driver manager reads the data sources' file once: it must be there before the first connection.
-const bool sourcesFileMade = [] {
-    if (const QString folder = qEnvironmentVariable("ODBCSYSINI"); !folder.isEmpty()) {
-        QFile file(folder + "/odbc.ini");
-        return file.open(QIODevice::Append);
-    }
-    return false;
-}();
-
 // The truck scale, a SQLite file reached through the data source registered under a name of its own.
 class TruckScale : public OlderBooks
 {
@@ -268,31 +259,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("ODBCSYSINI"))
             GTEST_SKIP() << "the data sources of a test are kept out of the system's";
-        const QString file = QDir(office.directory()).filePath("weighings.sqlite");
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "scale");
-            database.setDatabaseName(file);
-            ASSERT_TRUE(database.open());
-            QSqlQuery query(database);
-            ASSERT_TRUE(query.exec("CREATE TABLE tb_계량 (계량일자 DATE, 계량시각 TEXT, 차량번호 TEXT, "
-                                   "실중량 NUMERIC, flag TEXT)"));
-            const auto weigh = [&query](const char *day, int number, const char *flag) {
-                query.prepare("INSERT INTO tb_계량 VALUES (?, '08:30', ?, ?, ?)");
-                query.addBindValue(day);
-                query.addBindValue(QString("12가%1").arg(number, 4, 10, QChar('0')));
-                query.addBindValue(QString("%1.5").arg(20 + number));
-                query.addBindValue(flag);
-                ASSERT_TRUE(query.exec());
-            };
-            for (int number = 1; number <= 12; ++number)
-                weigh("2015-03-04", number, "1");
-            for (int number = 1; number <= 3; ++number)
-                weigh("2015-03-05", number, "1");
-            weigh("2015-03-05", 9, "0");
-            weigh("2015-03-06", 1, "0");
-        }
-        QSqlDatabase::removeDatabase("scale");
-        registerFileDataSource(source.name, "SQLite3", file);
+        source.name = storeWeighings(office.directory());
     }
     int weighingsKept() const
     {
@@ -300,7 +267,7 @@ protected:
         return QFile::exists(file) ? DbaseFile(file).read().rowCount() : -1;
     }
 
-    DataSource source{"scale" + QUuid::createUuid().toString(QUuid::Id128).left(8), {}, {}};
+    DataSource source;
     QString workFolder = QDir(office.directory()).filePath("tsqc");
 };
 
@@ -333,6 +300,88 @@ TEST(DelayTime, WaitsTheSecondsAndNoneForZero)
     clock.restart();
     delay_time(1);
     EXPECT_GE(clock.elapsed(), 1000);
+}
+
+} // namespace
+} // namespace jaje
+
+namespace jaje {
+namespace {
+
+void showPage(QWidget &screen, int page)
+{
+    find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+TEST_F(OlderBooks, OnTheScreenTheLedgerAndTheStockSummaryComeOutAsWorkedByHand)
+{
+    std::vector<Line> lines = commonLines;
+    lines.insert(lines.end(), olderLines.begin(), olderLines.end());
+    storeMonths(lines);
+    storePartners();
+    ws.ssday = firstUse;
+    localTable(ws, local::JEGO21_NUGE).change([](DbaseTable &nuge) {
+        nuge.append(nugeSlip({2015, 3, 15}, "1", itemD, 20, 1000));
+        nuge.append(nugeSlip({2015, 3, 15}, "2", itemD, 50, 1000));
+    });
+    localTable(ws, "DAT/JEGO110.dbf").change([](DbaseTable &items) {
+        items.append({{"K1_CODE", itemD}, {"k1_i_qty00", 100}, {"k1_o_qty00", 30}});
+    });
+
+    구자료관리 screen(ws, nullptr);
+    open(screen);
+    fill(screen, "시작일자", "20150301");
+    fill(screen, "끝일자", "20150331");
+    click(screen, "조  회");
+    const QStringList rows = shownRows(find<QTableView>(screen, "grid1"));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_TRUE(rows[2].contains("2015.03.06")) << rows[2].toStdString(); // paid: its date shows
+    EXPECT_TRUE(rows[2].endsWith("128,000|태송")) << rows[2].toStdString();
+    EXPECT_FALSE(rows[1].contains("2015.03.")) << rows[1].toStdString(); // unpaid: no date
+
+    showPage(screen, 2);
+    fill(screen, "start_date", "20150301");
+    fill(screen, "last_date", "20150331");
+    QStringList totals;
+    for (int run = 0; run < 2; ++run) {
+        click(screen, "집  계");
+        totals << find<QLabel>(screen, "Label2").text();
+    }
+    EXPECT_EQ(totals[0], totals[1]);
+    EXPECT_TRUE(totals[0].startsWith("건수 1 ")) << totals[0].toStdString();
+    EXPECT_TRUE(totals[0].endsWith("재고금액 40,000")) << totals[0].toStdString();
+}
+
+TEST_F(TruckScale, OnTheScreenAFailedImportKeepsTheEarlierOneAndSaysSo)
+{
+    const auto workstationReaching = [this](const QString &name) {
+        QSettings(QDir(office.directory()).filePath(Settings::fileName), QSettings::IniFormat)
+            .setValue("truck_scale/data_source", name);
+        return office.startWorkstation();
+    };
+    ASSERT_EQ(con_car(source, workFolder, {2015, 3, 4}), 12);
+    {
+        const std::unique_ptr<Workstation> unreachable = workstationReaching("없는" + source.name);
+        구자료관리 screen(*unreachable, nullptr);
+        open(screen);
+        showPage(screen, 3);
+        fill(screen, "ddate", "20150305");
+        click(screen, "가져오기");
+        EXPECT_FALSE(office.messages.take().isEmpty());
+        EXPECT_EQ(find<QLabel>(screen, "Label3").text(),
+                  "계량 자료를 가져오지 못했습니다. 앞서 가져온 자료는 그대로 있습니다.");
+        EXPECT_EQ(shownRows(find<QTableView>(screen, "carinfom")).size(), 12);
+    }
+    const std::unique_ptr<Workstation> reaching = workstationReaching(source.name);
+    구자료관리 screen(*reaching, nullptr);
+    open(screen);
+    showPage(screen, 3);
+    fill(screen, "ddate", "20150305");
+    click(screen, "가져오기");
+    EXPECT_TRUE(office.messages.take().isEmpty());
+    EXPECT_EQ(find<QLabel>(screen, "Label3").text(), "carinfom : 3건");
+    EXPECT_EQ(shownRows(find<QTableView>(screen, "carinfom")).size(), 3);
 }
 
 } // namespace
