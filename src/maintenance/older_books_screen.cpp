@@ -10,38 +10,24 @@
 #include "platform/ui/choices.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "reports/report_screens.h"
 #include "workstation/local_tables.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace jaje {
 namespace {
 
-Value paymentDate(const TableRow &row)
-{
-    return row["지급합계"].compare(Decimal(0)) > 0 ? dateText(row["지급일"].date()).left(10) : QString();
-}
-
+// The ledger only shows.
 std::vector<GridColumn> ledgerColumns()
 {
-    return {{"일자", "일자1"},
-            {"코드", "거래코드1"},
-            {"거래처명", "거래명1"},
-            {"코드", "품목코드1"},
-            {"품목명", "품목명1"},
-            {"단위", "단위1"},
-            {"수량", "수량계", "99,999,999.99"},
-            {"단가", "단가1", "999,999,999"},
-            {"금액", "금액계", "99,999,999,999"},
-            {"부가세", "부가세계", "999,999,999"},
-            {"합계", "합계금액", "99,999,999,999"},
-            {"전월이월", "전년이월", "999,999,999,999"},
-            {"지급일", computed(Kind::Text, paymentDate)},
-            {"지급액", "지급합계", "999,999,999"},
-            {"미지급액", "미지급액", "999,999,999"},
-            {"회사구분", "회사구분"}};
+    std::vector<GridColumn> columns = unpaidColumns();
+    for (GridColumn &column : columns)
+        column.typed = false;
+    return columns;
 }
 
 std::vector<GridColumn> summaryColumns()
@@ -93,8 +79,9 @@ QWidget *page(const form::Item &content)
       m_suppliers(RangeDefinition::suppliers(4), "시작코드", "끝코드"),
       시작일자(new DateBox("시작일자", ws.clock)), 끝일자(new DateBox("끝일자", ws.clock)),
       sortopt(new OptionGroup("sortopt", {"거래처/품목/일자별", "거래처별"})),
-      sortopt2(new OptionGroup("sortopt2", {"코드순", "거래처명순"})), grid1(new Grid("grid1", ledgerColumns())),
-      S_DATE(new DateBox("S_DATE", ws.clock)), L_DATE(new DateBox("L_DATE", ws.clock)), m_gathered(new QLabel),
+      sortopt2(new OptionGroup("sortopt2", {"코드순", "거래처명순"})),
+      grid1(new Grid("grid1", ledgerColumns())), S_DATE(new DateBox("S_DATE", ws.clock)),
+      L_DATE(new DateBox("L_DATE", ws.clock)), m_gathered(new QLabel),
       start_date(new DateBox("start_date", ws.clock)), last_date(new DateBox("last_date", ws.clock)),
       m_items(RangeDefinition::items(), "start_code", "last_code"), m_totals(new QLabel),
       m_summary(new Grid("jego330", summaryColumns())), ddate(new DateBox("ddate", ws.clock)),
@@ -124,6 +111,12 @@ QWidget *page(const form::Item &content)
     setContent(Column{stretched(pages), Row{space, closeButton("Command9", "종  료")}});
 }
 
+void 구자료관리::start()
+{
+    미수계산();
+    showWeighings();
+}
+
 QWidget *구자료관리::ledgerPage()
 {
     using namespace form;
@@ -137,8 +130,8 @@ QWidget *구자료관리::ledgerPage()
 QWidget *구자료관리::gatheringPage()
 {
     using namespace form;
-    return page(Column{Row{Group("누계 파일 기간", Row{field("부 터", S_DATE), field("까 지", L_DATE)}), space,
-                           button("Command2", "누계파일 작성", writing([this] { gather(); }))},
+    return page(Column{Row{Group("누계 파일 기간", Row{field("부 터", S_DATE), field("까 지", L_DATE)}),
+                           space, button("Command2", "누계파일 작성", writing([this] { gather(); }))},
                        Row{m_gathered, space}, space});
 }
 
@@ -156,8 +149,8 @@ QWidget *구자료관리::stockPage()
 QWidget *구자료관리::scalePage()
 {
     using namespace form;
-    return page(Column{Row{Group("계량 자료", Row{field("계량일자", ddate), field("대기(초)", m_delay)}), space,
-                           button("Command5", "가져오기", writing([this] { importWeighings(); }))},
+    return page(Column{Row{Group("계량 자료", Row{field("계량일자", ddate), field("대기(초)", m_delay)}),
+                           space, button("Command5", "가져오기", writing([this] { importWeighings(); }))},
                        Row{m_imported, space}, stretched(m_weighings)});
 }
 
@@ -171,7 +164,8 @@ QString 구자료관리::workFolder() const
     const QString path = QString(ws.작업방).replace('\\', '/');
     if (path.size() < 2 || path[1] != ':') // a folder of its own, not on a drive letter
         return path;
-    return locate(ws.settings.folderOfDrive(path.left(2), ws.p_dir), path.mid(2).remove(QRegularExpression("^/+")));
+    return locate(ws.settings.folderOfDrive(path.left(2), ws.p_dir),
+                  path.mid(2).remove(QRegularExpression("^/+")));
 }
 
 void 구자료관리::미수계산()
@@ -190,9 +184,10 @@ void 구자료관리::gather()
 
 void 구자료관리::sumUp(bool byDay)
 {
-    const StockRange range{start_date->value(), last_date->value(), m_items.first->text(), m_items.last->text()};
-    const StockSummary summary = byDay ? jego252p(ws, sharedDataFolder(), range)
-                                       : jego251p(ws, sharedDataFolder(), range);
+    const StockRange range{start_date->value(), last_date->value(), m_items.first->text(),
+                           m_items.last->text()};
+    const StockSummary summary =
+        byDay ? jego252p(ws, sharedDataFolder(), range) : jego251p(ws, sharedDataFolder(), range);
     m_summary->setRows(summary.rows);
     m_totals->setText(totalsText(summary.totals));
 }
@@ -206,7 +201,8 @@ void 구자료관리::importWeighings()
         source.password = ws.keys.read(settings.scalePasswordEntry).value_or(QString());
     try {
         const int count = con_car(source, workFolder(), ddate->value());
-        m_imported->setText(count == 0 ? "이 날의 계량 자료가 없습니다." : "carinfom : " + QString::number(count) + "건");
+        m_imported->setText(count == 0 ? "이 날의 계량 자료가 없습니다."
+                                       : "carinfom : " + QString::number(count) + "건");
     } catch (...) {
         m_imported->setText("계량 자료를 가져오지 못했습니다. 앞서 가져온 자료는 그대로 있습니다.");
         showWeighings();

@@ -19,6 +19,9 @@ class 구자료관리 : public Screen
 public:
     구자료관리(Workstation &workstation, QWidget *parent);
 
+protected:
+    void start() override;
+
 private:
     QWidget *ledgerPage();
     QWidget *gatheringPage();

@@ -8,12 +8,23 @@
 namespace jaje {
 namespace {
 
-const std::vector<Field> slipFields{
-    {"K21_DATE", Kind::Date}, {"K21_IO_TAG"},   {"K21_SLIPNO", Kind::Number}, {"K21_SERIAL", Kind::Number},
-    {"K21_12CODE"},           {"K21_12COMP"},   {"K21_11CODE"},               {"K21_11INVE"},
-    {"K21_UNIT"},             {"K21_QTY", Kind::Number},  {"K21_PRI", Kind::Number},
-    {"K21_AMT", Kind::Number}, {"K21_VAT", Kind::Number}, {"K21_J_DATE", Kind::Date},
-    {"K21_J_AMT", Kind::Number}, {"법인코드"},  {"공장코드"}};
+const std::vector<Field> slipFields{{"K21_DATE", Kind::Date},
+                                    {"K21_IO_TAG"},
+                                    {"K21_SLIPNO", Kind::Number},
+                                    {"K21_SERIAL", Kind::Number},
+                                    {"K21_12CODE"},
+                                    {"K21_12COMP"},
+                                    {"K21_11CODE"},
+                                    {"K21_11INVE"},
+                                    {"K21_UNIT"},
+                                    {"K21_QTY", Kind::Number},
+                                    {"K21_PRI", Kind::Number},
+                                    {"K21_AMT", Kind::Number},
+                                    {"K21_VAT", Kind::Number},
+                                    {"K21_J_DATE", Kind::Date},
+                                    {"K21_J_AMT", Kind::Number},
+                                    {"법인코드"},
+                                    {"공장코드"}};
 
 Condition codeWithin(const QString &column, const CodeRange &codes)
 {
@@ -69,7 +80,7 @@ Table daysOf(const Table &slips, const CompanyScope &scope)
 } // namespace
 
 Table 미수계산(const QString &sharedDataFolder, const CompanyScope &scope, const Selection &selection,
-           LedgerLayout layout, QDate ssday)
+               LedgerLayout layout, QDate ssday)
 {
     const Period span = unpaidSpan(selection.period, ssday);
     const Table slips = 법인_filter(scope, slipsOf(sharedDataFolder, span))

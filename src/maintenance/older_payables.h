@@ -9,6 +9,6 @@ namespace jaje {
 // partner table JEGO120 of the shared drive's DAT, by the rules of the unpaid amounts of the books on the
 // server. The rows and columns are those of payablesLedger().
 Table 미수계산(const QString &sharedDataFolder, const CompanyScope &scope, const Selection &selection,
-           LedgerLayout layout, QDate ssday);
+               LedgerLayout layout, QDate ssday);
 
 } // namespace jaje

@@ -88,12 +88,9 @@ void build(DbaseTable &summary, const std::vector<TableRow> &slips)
         const QString key = dayKey(slip["K21_DATE"], slip["K21_11CODE"]);
         auto found = rows.find(key);
         if (found == rows.end()) {
-            const Record first{{"k33_date", slip["K21_DATE"]},
-                               {"k33_code", slip["K21_11CODE"]},
-                               {"k33_inven", slip["K21_11INVE"]},
-                               {"k33_pri", slip["K21_PRI"]},
-                               {"k33_i_qty", Decimal()},
-                               {"k33_o_qty", Decimal()}};
+            const Record first{{"k33_date", slip["K21_DATE"]},    {"k33_code", slip["K21_11CODE"]},
+                               {"k33_inven", slip["K21_11INVE"]}, {"k33_pri", slip["K21_PRI"]},
+                               {"k33_i_qty", Decimal()},          {"k33_o_qty", Decimal()}};
             found = rows.insert(key, {summary.append(first), first});
         }
         Record &row = found->second;
@@ -126,7 +123,8 @@ StockTotals addUp(DbaseTable &summary, const QString &sharedDataFolder, const St
             break;
         ++totals.custcnt;
         const Carried item = carried.value(row["k33_code"].text().trimmed());
-        summary.update(int(row[DbaseTable::recordNumber].integer()), {{"K33_전입", item.in}, {"K33_전출", item.out}});
+        summary.update(int(row[DbaseTable::recordNumber].integer()),
+                       {{"K33_전입", item.in}, {"K33_전출", item.out}});
         const Decimal in = row["k33_i_qty"].number();
         const Decimal out = row["k33_o_qty"].number();
         const Decimal value = row["k33_pri"].number() * ((item.in - item.out) + (in - out));

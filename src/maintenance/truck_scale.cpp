@@ -26,7 +26,8 @@ QString shortName(const QString &name, const std::vector<DbaseField> &taken)
         return text;
     };
     const auto isTaken = [&taken](const QString &candidate) {
-        return std::ranges::any_of(taken, [&](const DbaseField &field) { return sameName(field.name, candidate); });
+        return std::ranges::any_of(taken,
+                                   [&](const DbaseField &field) { return sameName(field.name, candidate); });
     };
     QString shortened = cut(name, longestName);
     for (int number = 1; isTaken(shortened); ++number) {

@@ -183,9 +183,22 @@ Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QD
 Table payablesLedger(Table days, const Table &suppliers, QDate firstUse, const CompanyScope &scope,
                      LedgerLayout layout)
 {
-    Table rows = std::move(days).select({"일자1", "거래코드1", "거래명1", "품목코드1", "품목명1", "단위1", "단가1",
-                                         "수량계", "금액계", "부가세계", "합계금액", "지급일", "지급합계",
-                                         "전년이월", {"미지급액", Expr(Decimal(0))}, "회사구분"});
+    Table rows = std::move(days).select({"일자1",
+                                         "거래코드1",
+                                         "거래명1",
+                                         "품목코드1",
+                                         "품목명1",
+                                         "단위1",
+                                         "단가1",
+                                         "수량계",
+                                         "금액계",
+                                         "부가세계",
+                                         "합계금액",
+                                         "지급일",
+                                         "지급합계",
+                                         "전년이월",
+                                         {"미지급액", Expr(Decimal(0))},
+                                         "회사구분"});
     rows.appendRows(suppliers.where(notBlank("K2_MISU00"))
                         .select({{"일자1", Expr(firstUse)},
                                  {"거래코드1", "코드"},

@@ -421,8 +421,11 @@ void storeAnalysisBooks(Office &office)
 void storeStockBooks(Office &office)
 {
     localTable(office.ws, local::JEGO21_NUGE).change([](DbaseTable &nuge) {
-        nuge.append({{"K21_DATE", QDate(2026, 3, 3)}, {"K21_IO_TAG", "1"}, {"K21_11CODE", "01010001"},
-                     {"K21_QTY", 5}, {"K21_PRI", 100}});
+        nuge.append({{"K21_DATE", QDate(2026, 3, 3)},
+                     {"K21_IO_TAG", "1"},
+                     {"K21_11CODE", "01010001"},
+                     {"K21_QTY", 5},
+                     {"K21_PRI", 100}});
     });
     localTable(office.ws, local::JEGO330).change([](DbaseTable &summary) {
         summary.append({{"k33_date", QDate(2026, 3, 3)}, {"k33_code", "01010001"}, {"k33_i_qty", 9}});

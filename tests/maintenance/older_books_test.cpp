@@ -1,8 +1,8 @@
+#include "analysis/monthly_slips.h"
 #include "maintenance/older_books_screen.h"
 #include "maintenance/older_payables.h"
 #include "maintenance/stock_summary.h"
 #include "maintenance/truck_scale.h"
-#include "analysis/monthly_slips.h"
 #include "platform/files/files.h"
 #include "support/clerk.h"
 #include "support/office.h"
@@ -37,12 +37,23 @@ struct Line {
 
 Record localSlip(const Line &line)
 {
-    return {{"K21_DATE", line.date},     {"K21_IO_TAG", line.direction}, {"K21_SLIPNO", line.slip},
-            {"K21_SERIAL", 1},           {"K21_12CODE", line.supplier},  {"K21_12COMP", line.company},
-            {"K21_11CODE", "01010001"},  {"K21_11INVE", "시멘트"},       {"K21_UNIT", "톤"},
-            {"K21_QTY", line.quantity},  {"K21_PRI", 1000},              {"K21_AMT", line.amount},
-            {"K21_VAT", line.vat},       {"K21_J_DATE", line.paid},      {"K21_J_AMT", line.payment},
-            {"법인코드", line.corporation}, {"공장코드", "001"}};
+    return {{"K21_DATE", line.date},
+            {"K21_IO_TAG", line.direction},
+            {"K21_SLIPNO", line.slip},
+            {"K21_SERIAL", 1},
+            {"K21_12CODE", line.supplier},
+            {"K21_12COMP", line.company},
+            {"K21_11CODE", "01010001"},
+            {"K21_11INVE", "시멘트"},
+            {"K21_UNIT", "톤"},
+            {"K21_QTY", line.quantity},
+            {"K21_PRI", 1000},
+            {"K21_AMT", line.amount},
+            {"K21_VAT", line.vat},
+            {"K21_J_DATE", line.paid},
+            {"K21_J_AMT", line.payment},
+            {"법인코드", line.corporation},
+            {"공장코드", "001"}};
 }
 
 const QDate firstUse(2015, 1, 5);
@@ -122,15 +133,16 @@ TEST_F(OlderBooks, LedgerCountsAPaidPurchaseOnceAndKeepsEachSupplierTogether)
     };
     const std::vector<Case> cases{
         {{.perDay = true, .byCode = true},
-         {"0001 2015.01.05 100000", "0001 2015.02.10 122000", "0001 2015.03.05 128000", "0002 2015.03.07 33000",
-          "0002 2015.03.08 26000", "0003 2015.01.05 -5000"}},
+         {"0001 2015.01.05 100000", "0001 2015.02.10 122000", "0001 2015.03.05 128000",
+          "0002 2015.03.07 33000", "0002 2015.03.08 26000", "0003 2015.01.05 -5000"}},
         // By the names of the supplier table, the opening first, whatever name the slips carry.
         {{.perDay = true, .byCode = false},
          {"0002 2015.03.07 33000", "0002 2015.03.08 26000", "0003 2015.01.05 -5000", "0001 2015.01.05 100000",
           "0001 2015.02.10 122000", "0001 2015.03.05 128000"}},
         // A row per supplier and company label: the opening apart, dated by its last row.
         {{.perDay = false, .byCode = true},
-         {"0001 2015.01.05 100000", "0001 2015.03.05 128000", "0002 2015.03.08 26000", "0003 2015.01.05 -5000"}},
+         {"0001 2015.01.05 100000", "0001 2015.03.05 128000", "0002 2015.03.08 26000",
+          "0003 2015.01.05 -5000"}},
     };
     for (const Case &view : cases)
         EXPECT_EQ(balances(ledger(view.layout)), view.rows) << view.layout.perDay << view.layout.byCode;
@@ -172,8 +184,8 @@ TEST_F(OlderBooks, LedgerWithoutMonthlyTablesShowsTheOpenings)
 Record nugeSlip(QDate day, const char *direction, const char *item, int quantity, int price,
                 const char *unit = "톤", const char *size = "")
 {
-    return {{"K21_DATE", day},    {"K21_IO_TAG", direction}, {"K21_11CODE", item}, {"K21_11INVE", item},
-            {"K21_QTY", quantity}, {"K21_PRI", price},       {"K21_UNIT", unit},   {"K21_11SIZE", size}};
+    return {{"K21_DATE", day},     {"K21_IO_TAG", direction}, {"K21_11CODE", item}, {"K21_11INVE", item},
+            {"K21_QTY", quantity}, {"K21_PRI", price},        {"K21_UNIT", unit},   {"K21_11SIZE", size}};
 }
 
 const char itemA[] = "01010001";
@@ -192,12 +204,10 @@ protected:
             for (const Record &slip : {
                      nugeSlip({2015, 3, 1}, "1", itemA, 10, 100, "톤", "40mm"),
                      nugeSlip({2015, 3, 1}, "1", itemA, 5, 120, "kg", "25mm"),
-                     nugeSlip({2015, 3, 2}, "2", itemB, 4, 50),
-                     nugeSlip({2015, 3, 2}, "3", itemC, 9, 10),
+                     nugeSlip({2015, 3, 2}, "2", itemB, 4, 50), nugeSlip({2015, 3, 2}, "3", itemC, 9, 10),
                      nugeSlip({2015, 3, 15}, "1", itemD, 20, 1000),
-                     nugeSlip({2015, 3, 15}, "2", itemD, 50, 1000),
-                     nugeSlip({2015, 3, 31}, "1", itemE, 1, 1),
-                     nugeSlip({2015, 4, 1}, "1", itemA, 1, 1),  // the build stops here
+                     nugeSlip({2015, 3, 15}, "2", itemD, 50, 1000), nugeSlip({2015, 3, 31}, "1", itemE, 1, 1),
+                     nugeSlip({2015, 4, 1}, "1", itemA, 1, 1),   // the build stops here
                      nugeSlip({2015, 3, 20}, "1", itemB, 2, 50), // and never reaches this one
                  })
                 nuge.append(slip);
@@ -245,7 +255,8 @@ TEST_F(StockSummaries, AddUpTheRangeOfDaysAndItemsAndGiveTheSameFiguresTwice)
     EXPECT_EQ(a["k33_size"].text(), "25mm");
     EXPECT_EQ(rows[4]["K33_전입"].number(), Decimal(100));
     EXPECT_EQ(rows[4]["K33_전출"].number(), Decimal(30));
-    EXPECT_TRUE(rows[1]["K33_전입"].isNothing() || rows[1]["K33_전입"].number() == Decimal(0)); // out of range
+    EXPECT_TRUE(rows[1]["K33_전입"].isNothing() ||
+                rows[1]["K33_전입"].number() == Decimal(0)); // out of range
 
     EXPECT_EQ(rowsOf(jego252p(ws, ws.path("DAT"), range).rows),
               QStringList({"01 1 15/0", "02 2 0/4", "02 3 0/0", "10 9 3/0", "15 4 20/50", "31 5 1/0"}));

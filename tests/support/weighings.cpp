@@ -25,8 +25,9 @@ QString storeWeighings(const QString &directory)
                 throw std::runtime_error(query.lastError().text().toStdString());
         };
         require(database.open());
-        require(query.exec("CREATE TABLE tb_계량 (계량일자 DATE, 계량시각 TEXT, 차량번호 TEXT, 실중량 NUMERIC, "
-                           "flag TEXT)"));
+        require(
+            query.exec("CREATE TABLE tb_계량 (계량일자 DATE, 계량시각 TEXT, 차량번호 TEXT, 실중량 NUMERIC, "
+                       "flag TEXT)"));
         const auto weigh = [&](const char *day, int number, const char *flag) {
             query.prepare("INSERT INTO tb_계량 VALUES (?, '08:30', ?, ?, ?)");
             query.addBindValue(day);

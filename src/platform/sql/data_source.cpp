@@ -2,27 +2,20 @@
 
 #include "platform/sql/connection.h"
 
+#include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QUuid>
 
 #include <odbcinst.h>
 
 namespace jaje {
 namespace {
-
-QSqlError withoutSecret(const QSqlError &error, const QString &secret)
-{
-    if (secret.isEmpty())
-        return error;
-    return QSqlError(error.driverText().replace(secret, "***"), error.databaseText().replace(secret, "***"),
-                     error.type(), error.nativeErrorCode());
-}
 
 Kind kindOf(QMetaType type)
 {
@@ -64,7 +57,8 @@ Value valueOf(const QVariant &value, Kind kind)
 class Link
 {
 public:
-    explicit Link(const DataSource &source, Place place) : m_name("data source " + QUuid::createUuid().toString())
+    explicit Link(const DataSource &source, Place place)
+        : m_name("data source " + QUuid::createUuid().toString())
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", m_name);
         database.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -110,8 +104,9 @@ Table readDataSource(const DataSource &source, const QString &statement, const s
         const QSqlRecord record = query.record();
         std::vector<Field> fields;
         for (int column = 0; column < record.count(); ++column)
-            fields.push_back({record.fieldName(column).section(QChar::Null, 0, 0), // some drivers pass the end
-                              kindOf(record.field(column).metaType())});
+            fields.push_back(
+                {record.fieldName(column).section(QChar::Null, 0, 0), // some drivers pass the end
+                 kindOf(record.field(column).metaType())});
         rows = Table(fields);
         while (query.next()) {
             std::vector<Value> values;
@@ -129,8 +124,10 @@ void registerFileDataSource(const QString &name, const QString &driver, const QS
 {
     // Written directly: not every driver's setup library takes a request to add one. The file is rewritten
     // whole, so registrations beside this one wait.
-    QLockFile lock(qEnvironmentVariable("ODBCSYSINI", "/etc") + "/odbc.ini.lock");
+    const QString sources = qEnvironmentVariable("ODBCSYSINI", "/etc") + "/odbc.ini";
+    QLockFile lock(sources + ".lock");
     lock.lock();
+    QFile(sources).open(QIODevice::Append); // the manager adds to the file, but makes none
     const QByteArray dataSource = name.toLocal8Bit();
     SQLSetConfigMode(ODBC_SYSTEM_DSN);
     SQLWriteDSNToIni(dataSource.constData(), driver.toLocal8Bit().constData());
