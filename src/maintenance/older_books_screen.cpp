@@ -1,6 +1,7 @@
 #include "maintenance/older_books_screen.h"
 
 #include "analysis/monthly_slips.h"
+#include "analysis/monthly_slips_screen.h"
 #include "maintenance/older_payables.h"
 #include "maintenance/stock_summary.h"
 #include "maintenance/truck_scale.h"
@@ -82,7 +83,8 @@ QWidget *page(const form::Item &content)
       sortopt2(new OptionGroup("sortopt2", {"코드순", "거래처명순"})),
       grid1(new Grid("grid1", ledgerColumns())), S_DATE(new DateBox("S_DATE", ws.clock)),
       L_DATE(new DateBox("L_DATE", ws.clock)), m_gathered(new QLabel),
-      start_date(new DateBox("start_date", ws.clock)), last_date(new DateBox("last_date", ws.clock)),
+      m_nuge(new Grid("nuge", monthlySlipColumns())), start_date(new DateBox("start_date", ws.clock)),
+      last_date(new DateBox("last_date", ws.clock)),
       m_items(RangeDefinition::items(), "start_code", "last_code"), m_totals(new QLabel),
       m_summary(new Grid("jego330", summaryColumns())), ddate(new DateBox("ddate", ws.clock)),
       m_delay(new NumberBox("delay", "99")), m_imported(new QLabel), m_weighings(new Grid("carinfom", {}))
@@ -114,6 +116,8 @@ QWidget *page(const form::Item &content)
 void 구자료관리::start()
 {
     미수계산();
+    m_nuge->setRows(localTable(ws, local::JEGO21_NUGE).read());
+    m_summary->setRows(localTable(ws, local::JEGO330).read());
     showWeighings();
 }
 
@@ -132,7 +136,7 @@ QWidget *구자료관리::gatheringPage()
     using namespace form;
     return page(Column{Row{Group("누계 파일 기간", Row{field("부 터", S_DATE), field("까 지", L_DATE)}),
                            space, button("Command2", "누계파일 작성", writing([this] { gather(); }))},
-                       Row{m_gathered, space}, space});
+                       Row{m_gathered, space}, stretched(m_nuge)});
 }
 
 QWidget *구자료관리::stockPage()
@@ -180,6 +184,7 @@ void 구자료관리::gather()
 {
     const int count = nuge_input(ws, sharedDataFolder(), S_DATE->value(), L_DATE->value());
     m_gathered->setText("JEGO21_NUGE : " + QString::number(count) + "건");
+    m_nuge->setRows(localTable(ws, local::JEGO21_NUGE).read());
 }
 
 void 구자료관리::sumUp(bool byDay)

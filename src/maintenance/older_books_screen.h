@@ -46,6 +46,7 @@ private:
     DateBox *S_DATE;
     DateBox *L_DATE;
     QLabel *m_gathered;
+    Grid *m_nuge;
 
     DateBox *start_date;
     DateBox *last_date;
