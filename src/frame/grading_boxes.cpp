@@ -79,10 +79,11 @@ QWidget *입도율(DocumentBoxes &boxes)
     const std::vector<QWidget *> gravels{
         shareBox(boxes, "G1표면수", "PG1"), shareBox(boxes, "G2표면수", "PG2"),
         shareBox(boxes, "G3표면수", "PG3"), shareBox(boxes, "g4표면수", "PG4")};
-    return grouped("입도율", Row{Group("잔류율", captionedTable({"G1", "G2", "G3", "G4"}, retainedLines)),
-                                 Group("통과율", captionedTable({"S1", "S2"}, passing)),
-                                 Group("표면수", Column{captionedTable({"S1", "S2", "S3"}, {{"", sands}}),
-                                                        captionedTable({"G1", "G2", "G3", "G4"}, {{"", gravels}})})});
+    return grouped("입도율",
+                   Row{Group("잔류율", captionedTable({"G1", "G2", "G3", "G4"}, retainedLines)),
+                       Group("통과율", captionedTable({"S1", "S2"}, passing)),
+                       Group("표면수", Column{captionedTable({"S1", "S2", "S3"}, {{"", sands}}),
+                                              captionedTable({"G1", "G2", "G3", "G4"}, {{"", gravels}})})});
 }
 
 QWidget *희석율(DocumentBoxes &boxes)

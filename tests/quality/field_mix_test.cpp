@@ -1,7 +1,16 @@
 #include "quality/field_mix.h"
+#include "quality/field_mix_screen.h"
+#include "support/clerk.h"
 #include "support/office.h"
 #include "support/printers.h"
 #include "workstation/local_tables.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include <gmock/gmock.h>
 
 namespace jaje {
 namespace {
@@ -308,6 +317,65 @@ TEST_F(FieldMixOfTheBooks, AColumnMapThatPointsPastTheDesignsIsRefused)
     EXPECT_THROW(hsujung(ws, {{"msx", "1"}, {"sno", 21}}), Refusal);
     localTable(ws, local::pp).change([](DbaseTable &map) { map.markDeleted(0); });
     EXPECT_THROW(hsujung(ws, {{"msx", "1"}, {"sno", 21}}), Refusal);
+}
+
+class FieldMixScreen : public FieldMixOfTheBooks
+{
+protected:
+    QStringList quantities() { return clerk::shownRows(clerk::find<QTableView>(screen, "현장배합")); }
+    QString worked() { return clerk::find<QPlainTextEdit>(screen, "계산근거").toPlainText(); }
+
+    conmix screen{ws, nullptr};
+};
+
+TEST_F(FieldMixScreen, ShowsTheCorrectionOfTheTypedGradingAsEachBoxIsLeft)
+{
+    using namespace clerk;
+    open(screen);
+    EXPECT_EQ(textOf(screen, "sno"), "21") << "the series' first design";
+    for (const auto &[box, value] : std::vector<std::pair<QString, QString>>{
+             {"S1G1", "4"}, {"G1S1", "3"}, {"PG1", "0.8"}, {"PS1", "3.5"}, {"hmult", "2"}})
+        fill(screen, box, value);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(quantities(), QStringList({"G1|900.0|909.7|917.0|917.0", "S1|900.0|890.3|921.5|921.0",
+                                         "W1|175.0|||133.1", "W2|0.0|||0.0", "AD1|3.5|||3.5"}));
+    EXPECT_THAT(
+        worked().split(u'\n'),
+        testing::IsSupersetOf(
+            {QString("G1-S1  S11 = (100 x  900 -  4.0 x ( 900 +  900)) / (100 - ( 3.0 +  4.0)) = 890.3"),
+             QString("        G11 = (100 x  900 -  3.0 x ( 900 +  900)) / (100 - ( 3.0 +  4.0)) = 909.7"),
+             QString("G1= 909.7 x (  0.8% + 100 ) / 100  = 917.0"),
+             QString("W1=175.0 -( 7.3+ 0.0+ 0.0+ 0.0+31.2+ 0.0+ 0.0+ 3.5)")}));
+    EXPECT_FALSE(worked().contains("G1-S2")) << "a pair without shares moves nothing";
+
+    auto &basis = find<QComboBox>(screen, "표면수보정");
+    basis.setCurrentIndex(1);
+    emit basis.activated(1);
+    EXPECT_EQ(quantities()[1], "S1|900.0|890.3|922.6|923.0");
+    EXPECT_EQ(quantities()[2], "W1|175.0|||131.9");
+    EXPECT_THAT(office.messages.take(), testing::IsEmpty());
+}
+
+TEST_F(FieldMixScreen, AMissingCodeIsToldOnceAndAPairOfAHundredIsRefusedInItsBox)
+{
+    using namespace clerk;
+    open(screen);
+    fill(screen, "sno", "35");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(office.messages.take(), QStringList{"1번 배합        35 코드가 없읍니다 확인 바랍니다!!"});
+    EXPECT_EQ(quantities()[0], "G1|900.0|900.0|900.0|900.0") << "corrected with the first design";
+    fill(screen, "PS1", "1");
+    press(Qt::Key_Tab);
+    EXPECT_THAT(office.messages.take(), testing::IsEmpty());
+
+    fill(screen, "G1S2", "0"); // sand 2 is not in the mix, and no pair reaches 100
+    fill(screen, "G1S1", "55");
+    fill(screen, "S1G1", "45");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(office.messages.take(),
+              QStringList{"G1-S1의 잔류율과 통과율을 더하면 100 이상입니다. 확인 바랍니다."});
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "S1G1");
+    EXPECT_EQ(textOf(screen, "S1G1"), "45.0");
 }
 
 } // namespace
