@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -575,6 +576,43 @@ const std::vector<WritingAction> &writingActions()
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  click(screen, "삭제");
                  click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
+             });
+         }},
+        {"PrintPositionSaved", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 click(screen, "인쇄");
+                 click(*screen.findChild<QDialog *>("인쇄대화상자"), "인쇄위치 기본값 저장");
+             });
+         }},
+        {"PrintPositionRestored",
+         [](Office &office) {
+             storeMixBooks(office);
+             QDir().mkpath(office.ws.path("PRINT/FRX"));
+             saveFile(
+                 office.ws.path("PRINT/FRX/MWONGA.layout"),
+                 readFile(office.ws.path("PRINT/MWONGA.layout")).replace("band footer 8", "band footer 20"));
+         },
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 click(screen, "인쇄");
+                 click(*screen.findChild<QDialog *>("인쇄대화상자"), "인쇄위치 기본값 복원");
+             });
+         }},
+        {"PrinterTypeChosen", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 click(screen, "인쇄");
+                 click(*screen.findChild<QDialog *>("인쇄대화상자"), "도 트");
+             });
+         }},
+        {"PrinterChosen", storeMixBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 click(screen, "인쇄");
+                 auto &printers = find<QComboBox>(*screen.findChild<QDialog *>("인쇄대화상자"), "프린터선택");
+                 printers.setCurrentIndex(0);
+                 emit printers.activated(0);
              });
          }},
         {"BlankPeoplePacked",

@@ -4,6 +4,7 @@
 #include "platform/print/page_painter.h"
 #include "platform/print/preview_window.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -12,27 +13,49 @@ namespace {
 
 using namespace printout;
 
-void printOnDefaultPrinter(const Document &document)
+// The named printer, or the default one.
+QPrinterInfo installed(const QString &name)
 {
-    const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
-    if (chosen.isNull())
+    const QPrinterInfo chosen =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (chosen.isNull() && name.isEmpty())
         throw Refusal("기본 프린터가 없습니다. 프린터를 설치하고 기본 프린터로 지정하십시오.", "인쇄");
-    QPrinter printer(chosen, QPrinter::HighResolution);
-    printer.setDocName(document.name());
-    printer.setFullPage(true); // layouts measure from the edge of the paper
-    paintDocument(document, printer, document.sheetOnPrinter());
+    if (chosen.isNull())
+        throw unknownPrinter(name);
+    return chosen;
+}
+
+PreviewWindow::Print onPrinter(const QString &name)
+{
+    return [name](const Document &document) {
+        QPrinter printer(installed(name), QPrinter::HighResolution);
+        printer.setDocName(document.name());
+        printer.setFullPage(true); // layouts measure from the edge of the paper
+        paintDocument(document, printer, document.sheetOnPrinter());
+    };
 }
 
 } // namespace
 
+QStringList SystemPrinting::printers()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
 void SystemPrinting::print(const PrintJob &job)
 {
-    printOnDefaultPrinter(Document(job));
+    onPrinter(job.paper.printer)(Document(job));
 }
 
 void SystemPrinting::preview(const PrintJob &job, QWidget *parent)
 {
-    PreviewWindow(Document(job), printOnDefaultPrinter, m_messages, parent).exec();
+    PreviewWindow(Document(job), onPrinter(job.paper.printer), m_messages, parent).exec();
+}
+
+void SystemPrinting::setUpPrinter(const QString &name, QWidget *parent)
+{
+    QPrinter printer(installed(name));
+    QPrintDialog(&printer, parent).exec();
 }
 
 void SystemPrinting::editLayout(const PrintJob &job, QWidget *parent)

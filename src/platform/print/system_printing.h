@@ -11,9 +11,11 @@ class SystemPrinting : public Printing
 public:
     explicit SystemPrinting(Messages &messages) : m_messages(messages) {}
 
+    QStringList printers() override;
     void print(const PrintJob &job) override;
     void preview(const PrintJob &job, QWidget *parent) override;
     void editLayout(const PrintJob &job, QWidget *parent) override;
+    void setUpPrinter(const QString &printer, QWidget *parent) override;
 
 private:
     Messages &m_messages;
