@@ -44,6 +44,7 @@ struct RecordedPrinting : Printing {
         requireInstalled(printer);
         setUp << printer;
     }
+    void pageSetup(QWidget *) override { ++pageSetups; }
 
     void requireInstalled(const QString &printer) const
     {
@@ -56,6 +57,7 @@ struct RecordedPrinting : Printing {
     std::vector<PrintJob> previewed;
     std::vector<PrintJob> edited;
     QStringList setUp;
+    int pageSetups = 0;
 };
 
 struct RecordedSpreadsheet : SpreadsheetProgram {

@@ -41,6 +41,8 @@ public:
     virtual void editLayout(const PrintJob &job, QWidget *parent) = 0;
     // The system's own setup dialog of the printer, the default one for no name; nothing of it is kept here.
     virtual void setUpPrinter(const QString &printer, QWidget *parent) = 0;
+    // The printer's page set-up dialog; what it chose holds for the prints that follow.
+    virtual void pageSetup(QWidget *parent) = 0;
 };
 
 // The refusal of a printer that is not installed.

@@ -4,6 +4,7 @@
 #include "platform/print/page_painter.h"
 #include "platform/print/preview_window.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,16 +26,6 @@ QPrinterInfo installed(const QString &name)
     return chosen;
 }
 
-PreviewWindow::Print onPrinter(const QString &name)
-{
-    return [name](const Document &document) {
-        QPrinter printer(installed(name), QPrinter::HighResolution);
-        printer.setDocName(document.name());
-        printer.setFullPage(true); // layouts measure from the edge of the paper
-        paintDocument(document, printer, document.sheetOnPrinter());
-    };
-}
-
 } // namespace
 
 QStringList SystemPrinting::printers()
@@ -42,14 +33,37 @@ QStringList SystemPrinting::printers()
     return QPrinterInfo::availablePrinterNames();
 }
 
+void SystemPrinting::printOn(const QString &name, const Document &document) const
+{
+    QPrinter printer(installed(name), QPrinter::HighResolution);
+    printer.setDocName(document.name());
+    if (m_pageLayout)
+        printer.setPageLayout(*m_pageLayout);
+    printer.setFullPage(true); // layouts measure from the edge of the paper
+    paintDocument(document, printer, document.sheetOnPrinter());
+}
+
 void SystemPrinting::print(const PrintJob &job)
 {
-    onPrinter(job.paper.printer)(Document(job));
+    printOn(job.paper.printer, Document(job));
 }
 
 void SystemPrinting::preview(const PrintJob &job, QWidget *parent)
 {
-    PreviewWindow(Document(job), onPrinter(job.paper.printer), m_messages, parent).exec();
+    const QString printer = job.paper.printer;
+    PreviewWindow(
+        Document(job), [this, printer](const Document &document) { printOn(printer, document); }, m_messages,
+        parent)
+        .exec();
+}
+
+void SystemPrinting::pageSetup(QWidget *parent)
+{
+    QPrinter printer(installed({}), QPrinter::HighResolution);
+    if (m_pageLayout)
+        printer.setPageLayout(*m_pageLayout);
+    if (QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted)
+        m_pageLayout = printer.pageLayout();
 }
 
 void SystemPrinting::setUpPrinter(const QString &name, QWidget *parent)
