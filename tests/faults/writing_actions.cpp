@@ -182,6 +182,22 @@ void storeMixBooks(Office &office)
     });
 }
 
+// The mix-cost books, with the print settings that the print dialog finds on opening, so that only its
+// action writes.
+void storePrintBooks(Office &office)
+{
+    storeMixBooks(office);
+    storeApproval(office.ws, "MWONGA", {{"prtname", " 1600"}});
+}
+
+// The print dialog of the screen's document, where a failure has not kept it from opening.
+void inPrintDialog(QWidget &screen, const std::function<void(QWidget &)> &steps)
+{
+    click(screen, "인쇄");
+    if (auto *dialog = screen.findChild<QDialog *>("인쇄대화상자"))
+        steps(*dialog);
+}
+
 // Test documents whose last names tester 0003 of two people and destination 0001, and the day's
 // surface-water report of that document.
 void storeQualityBooks(Office &office)
@@ -596,16 +612,15 @@ const std::vector<WritingAction> &writingActions()
                  click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
              });
          }},
-        {"PrintPositionSaved", storeMixBooks,
+        {"PrintPositionSaved", storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
-                 click(screen, "인쇄");
-                 click(*screen.findChild<QDialog *>("인쇄대화상자"), "인쇄위치 기본값 저장");
+                 inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "인쇄위치 기본값 저장"); });
              });
          }},
         {"PrintPositionRestored",
          [](Office &office) {
-             storeMixBooks(office);
+             storePrintBooks(office);
              QDir().mkpath(office.ws.path("PRINT/FRX"));
              saveFile(
                  office.ws.path("PRINT/FRX/MWONGA.layout"),
@@ -613,24 +628,23 @@ const std::vector<WritingAction> &writingActions()
          },
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
-                 click(screen, "인쇄");
-                 click(*screen.findChild<QDialog *>("인쇄대화상자"), "인쇄위치 기본값 복원");
+                 inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "인쇄위치 기본값 복원"); });
              });
          }},
-        {"PrinterTypeChosen", storeMixBooks,
+        {"PrinterTypeChosen", storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
-                 click(screen, "인쇄");
-                 click(*screen.findChild<QDialog *>("인쇄대화상자"), "도 트");
+                 inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "도 트"); });
              });
          }},
-        {"PrinterChosen", storeMixBooks,
+        {"PrinterChosen", storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
-                 click(screen, "인쇄");
-                 auto &printers = find<QComboBox>(*screen.findChild<QDialog *>("인쇄대화상자"), "프린터선택");
-                 printers.setCurrentIndex(0);
-                 emit printers.activated(0);
+                 inPrintDialog(screen, [](QWidget &dialog) {
+                     auto &printers = find<QComboBox>(dialog, "프린터선택");
+                     printers.setCurrentIndex(0);
+                     emit printers.activated(0);
+                 });
              });
          }},
         {"BlankPeoplePacked",
