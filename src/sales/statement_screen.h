@@ -2,6 +2,7 @@
 
 #include "frame/work_screen.h"
 #include "platform/table/edit_buffer.h"
+#include "sales/statement_forms.h"
 #include "sales/statement_lines.h"
 
 class QTabWidget;
@@ -69,6 +70,17 @@ private:
     NewStatement fromBoxes(bool isReceipt) const;
     void editLinesOf(StatementKey statement);
     bool storeListEdit(int row, const QString &column, const Value &typed);
+
+    // The forms on the firm's paper.
+    using FormOf = PrintedForm (*)(const Record &header, const Table &lines, const Table &customers);
+    form::Item formButtons();
+    void 계산서인쇄();
+    void 거래명세인쇄();
+    void 명세서전체인쇄();
+    void printRange(const QString &layout, const Message &paper, FormOf form);
+    PrintedForm formOf(const Record &header, FormOf form) const;
+    void printForm(const QString &layout, const PrintedForm &form);
+    void editForm(const QString &layout, FormOf form);
 
     Table m_customers;      // ger_dis
     Table m_specifications; // baehap
