@@ -104,8 +104,13 @@ QPushButton *WorkScreen::exportButton(const QString &name, int key)
         ExcelFileName = make_excel(ws, objectName(), currentReportName(), currentRows());
     };
     QPushButton *control = button(name, "엑셀", write, key);
-    onRightClick(control, [this] { 엑셀파일열기(ws, ExcelFileName); });
+    onRightClick(control, [this] { openLastExport(); });
     return control;
+}
+
+void WorkScreen::openLastExport()
+{
+    엑셀파일열기(ws, ExcelFileName);
 }
 
 } // namespace jaje

@@ -41,6 +41,8 @@ protected:
     QCheckBox *layoutBox(const QString &name);
     QPushButton *approvalButton(const QString &name, int key = 0, const QString &caption = "결재");
     QPushButton *exportButton(const QString &name, int key = 0);
+    // Opens the workbook that the export button wrote last, if any (엑셀파일열기).
+    void openLastExport();
 
 private:
     // The layout box and the export take the report name current when they are used, which any screen

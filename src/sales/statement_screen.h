@@ -4,6 +4,7 @@
 #include "platform/table/edit_buffer.h"
 #include "sales/statement_forms.h"
 #include "sales/statement_lines.h"
+#include "sales/statement_reports.h"
 
 class QTabWidget;
 
@@ -27,6 +28,8 @@ protected:
     void start() override;
     // GER_PRT, the per-customer summary of the last per-customer print, is what 엑셀 writes.
     Table currentRows() const override { return m_customerSummary; }
+    // The figures of the last sales summary, for its layout's editor.
+    Record reportVariables() const override { return m_summaryVariables; }
 
 private:
     // The statement that the user entered last in the list; the commands act on it.
@@ -56,6 +59,17 @@ private:
     void makeCurrent(int serial);
 
     form::Item commandRow();
+    form::Item printCommands();
+    form::Item printSwitches();
+    // The lists of the month and the correction report; each loads the approval boxes of its name.
+    void printStatus(StatusOrder order);
+    void printLinesByCustomer();
+    void printLinesBySpecification();
+    void printCorrections();
+    void 매출집계표확인();
+    void printPage(const QString &reportName, const Table &rows, const Record &variables = {});
+    Period periodOfBoxes() const;
+
     void 전체등록();
     void 등록();
     // The commands that act on one statement.
@@ -94,6 +108,7 @@ private:
     QString LS_CODE = "1";
     QString m_reportNameBefore;
     Table m_customerSummary;
+    Record m_summaryVariables;
 
     QTabWidget *m_pages;
     DateBox *m_workDate;
@@ -114,6 +129,10 @@ private:
     TextBox *m_remark;
     TextBox *m_firstSerial;
     TextBox *m_lastSerial;
+    TextBox *m_firstCustomer;
+    TextBox *m_lastCustomer;
+    TextBox *m_firstSpecification;
+    TextBox *m_lastSpecification;
 };
 
 } // namespace jaje

@@ -7,6 +7,7 @@
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
 #include "platform/print/preview_window.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "startup/application_window.h"
@@ -135,6 +136,7 @@ private:
         saveOver(main, *screen, name);
         // One search, then every printout that the screen offers; then each other view, which may print
         // another layout.
+        turnToLastMonth(*screen);
         clerk::searchAndPrint(*screen);
         checkMessages(name);
         for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
@@ -143,6 +145,25 @@ private:
             render(job, printout::Document::Purpose::Print);
         screen->close();
         m_current = nullptr;
+    }
+
+    // The sample books' latest statements are of last month: a screen that works on a month and a period
+    // is turned to that month, and to the year up to it, which holds some corrected statements, so that its
+    // prints have rows.
+    void turnToLastMonth(QWidget &screen)
+    {
+        auto *workDate = screen.findChild<DateBox *>("text8");
+        auto *first = screen.findChild<DateBox *>("시작일자");
+        auto *last = screen.findChild<DateBox *>("끝일자");
+        if (workDate == nullptr || first == nullptr || last == nullptr)
+            return;
+        const Period month = monthOf(m_office.ws.today().addMonths(-1));
+        workDate->setFocus();
+        workDate->setValue(month.last);
+        first->setFocus(); // leaving the work date reads its month
+        first->setValue(month.first.addMonths(-11));
+        last->setValue(month.last);
+        QTest::qWait(50);
     }
 
     // A caption that does not fit is a fault of the screen's layout. A box may hold more than it shows, which

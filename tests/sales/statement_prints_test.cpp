@@ -8,6 +8,7 @@
 #include "support/clerk.h"
 #include "support/outside.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -89,8 +90,8 @@ TEST_P(StatementPrints, TaxInvoicesOfTheRangeFollowThePaperPromptOneFormEach)
     const printout::Page marks = printout::Document(job).page(1, Sheet::DataOnly);
     EXPECT_TRUE(std::ranges::none_of(marks, [](auto &mark) { return mark.shape != printout::Shape::Text; }));
 
-    // Straight to the printer when the preview is off; a right click edits the layout.
-    station->미리보기 = 0;
+    // Straight to the printer when the page's preview is off; a right click edits the layout.
+    find<QCheckBox>(*screen, "미리보기").click();
     printRange("2", "2", "계산서   인쇄");
     ASSERT_EQ(office.printing.printed.size(), 1U);
     EXPECT_EQ(office.printing.printed[0].variables["S11_CODE"].text(), "100001");

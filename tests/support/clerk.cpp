@@ -108,6 +108,7 @@ void click(QWidget &window, const QString &caption)
 void searchAndPrint(QWidget &screen)
 {
     clickAll(screen, {"검색", "조회"}, "인쇄");
+    clickAll(screen, {}, "집계표확인");
     for (QRadioButton *option : screen.findChildren<QRadioButton *>()) {
         if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
             option->click();

@@ -20,8 +20,8 @@ void fill(QWidget &window, const QString &boxName, const QString &text);
 // The visible button with this caption.
 void click(QWidget &window, const QString &caption);
 
-// One search ("검색" or "조회" in a button's caption, blanks aside), then every printout ("인쇄") that the
-// screen offers; then the same in each other view, which may print another layout.
+// One search ("검색" or "조회" in a button's caption, blanks aside), then every printout ("인쇄",
+// "집계표확인") that the screen offers; then the same in each other view, which may print another layout.
 void searchAndPrint(QWidget &screen);
 
 // Has the next modal window worked by these steps, which must close it. Call it before opening the window.
