@@ -4,11 +4,13 @@
 #include "frame/catalogue.h"
 #include "frame/reports.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/print/layout_copy.h"
 #include "platform/print/paper.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/focus_rules.h"
 #include "platform/values/text.h"
+#include "workstation/local_tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,7 @@ namespace jaje {
 namespace {
 
 constexpr int mostUnits = 99999;
+constexpr char printJournal[] = "PRINT/journal";
 constexpr int dotDefault = 8000; // the top margin of a dot printer that has none yet
 
 int unitsOf(const Value &value)
@@ -91,6 +94,7 @@ QString withDevice(const QString &setup, const QString &printer)
     m_setup->setMaximumHeight(m_setup->fontMetrics().lineSpacing() * 4 + 12);
 
     const QString reportName = m_document->reportName();
+    recoverPrintSettings(ws);
     m_row = printSettingsRow(ws, reportName);
     if (printer == Printer::Remembered)
         ws.lq1551 = rememberedPrinter();
@@ -213,17 +217,22 @@ void 인쇄대화상자::setFooter(int units, const Record &alsoStored)
     showFooter();
 }
 
-// The layout and what goes with it change together or not at all.
+// The layout and what goes with it change together or not at all, a crash between them too.
 void 인쇄대화상자::changeLayout(const std::function<void()> &change, const std::function<void()> &alongside)
 {
-    const QByteArray before = readFile(liveLayout());
-    change();
-    try {
-        alongside();
-    } catch (...) {
-        saveFile(liveLayout(), before);
-        throw;
-    }
+    const FileLock lock(ws.path(printJournal));
+    Journal::recover(ws.path(printJournal), ws.path(""));
+    Journal::changeAsOne(ws.path(printJournal), ws.path(""),
+                         {liveLayout(), ws.path(local::SEO), ws.path("PRINT/paper.txt")}, [&] {
+                             change();
+                             alongside();
+                         });
+}
+
+void recoverPrintSettings(Books &books)
+{
+    const FileLock lock(books.path(printJournal));
+    Journal::recover(books.path(printJournal), books.path(""));
 }
 
 void 인쇄대화상자::showFooter()

@@ -67,6 +67,9 @@ private:
     QPlainTextEdit *m_setup;
 };
 
+// What a crash left half done of the print dialog's changes is undone.
+void recoverPrintSettings(Books &books);
+
 // 인쇄대화상자1: the older twin, which prints on the printer chosen last and always through the production
 // print, with the approval titles as they were loaded last.
 class 인쇄대화상자1 : public 인쇄대화상자

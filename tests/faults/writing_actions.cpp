@@ -7,6 +7,7 @@
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
+#include "frame/document_print_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "maintenance/backup.h"
 #include "maintenance/backup_screen.h"
@@ -621,12 +622,15 @@ const std::vector<WritingAction> &writingActions()
                  click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
              });
          }},
-        {"PrintPositionSaved", storePrintBooks,
+        {"PrintPositionSaved",
+         storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "인쇄위치 기본값 저장"); });
              });
-         }},
+         },
+         {},
+         recoverPrintSettings},
         {"PrintPositionRestored",
          [](Office &office) {
              storePrintBooks(office);
@@ -639,14 +643,20 @@ const std::vector<WritingAction> &writingActions()
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "인쇄위치 기본값 복원"); });
              });
-         }},
-        {"PrinterTypeChosen", storePrintBooks,
+         },
+         {},
+         recoverPrintSettings},
+        {"PrinterTypeChosen",
+         storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "도 트"); });
              });
-         }},
-        {"PrinterChosen", storePrintBooks,
+         },
+         {},
+         recoverPrintSettings},
+        {"PrinterChosen",
+         storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  inPrintDialog(screen, [](QWidget &dialog) {
@@ -655,7 +665,9 @@ const std::vector<WritingAction> &writingActions()
                      emit printers.activated(0);
                  });
              });
-         }},
+         },
+         {},
+         recoverPrintSettings},
         {"BlankPeoplePacked",
          [](Office &office) {
              storeQualityBooks(office);
