@@ -33,6 +33,7 @@
 #include "sales/sales_summary.h"
 #include "sales/statement_screen.h"
 #include "sales/transaction_screen.h"
+#include "sales/year_snapshot.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -788,10 +789,13 @@ const std::vector<WritingAction> &writingActions()
                  },
                  Record{{"serial", 1}, {"v_d31_date", QDate(2026, 3, 2)}});
          }},
-        {"YearSnapshotMade", storeYearsOfSales,
+        {"YearSnapshotMade",
+         storeYearsOfSales,
          [](Desk &desk) {
              desk.onScreen<거래명세>([](QWidget &screen) { find<QPushButton>(screen, "전년이월").click(); });
-         }},
+         },
+         {},
+         finishStopped},
         {"TransactionStatementExported", storeYearsOfSales,
          [](Desk &desk) {
              desk.onScreen<거래명세현>(
