@@ -7,6 +7,7 @@
 #include "workstation/data_access.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <gmock/gmock.h>
 
@@ -207,6 +208,13 @@ TEST_P(StatementLists, PrintFromTheScreenWithTheirApprovalBoxesRowsAndTotals)
     find<QCheckBox>(screen, "인쇄위치조정").click();
     ASSERT_EQ(office.printing.edited.size(), 1U);
     EXPECT_THAT(office.printing.edited[0].layoutFile.toStdString(), HasSubstr("명_규격.layout"));
+
+    // A right click on 현 황 인 쇄 edits its layout, and one on 매출집계표확인 the summary's.
+    emit find<QPushButton>(screen, "현황인쇄").customContextMenuRequested({});
+    emit find<QPushButton>(screen, "매출집계표확인").customContextMenuRequested({});
+    ASSERT_EQ(office.printing.edited.size(), 3U);
+    EXPECT_THAT(office.printing.edited[1].layoutFile.toStdString(), HasSubstr("명_현황.layout"));
+    EXPECT_THAT(office.printing.edited[2].layoutFile.toStdString(), HasSubstr("매출집계.layout"));
 
     // Unticked, the prints go straight to the printer.
     find<QCheckBox>(screen, "미리보기").click();

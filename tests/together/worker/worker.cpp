@@ -18,6 +18,8 @@
 //           "issued|SERIAL|STATE" or "refused|SERIAL|MESSAGE"
 //   snapshot  makes the previous year's snapshot files of DAY's year 20 times: "snapshot|ROUND|ROWS", the
 //             rows that it wrote to the sales file
+//   summary   runs the monthly sales summary of DAY's month, over the whole month, 20 times:
+//             "summary|RUN|AMOUNT", the closing amount that the run kept
 // A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
 // A document's line is "document|NUMBER|MARK", a person's "person|CODE|MARK"; the mark is its author or name.
 #include "etax/operations.h"
@@ -31,6 +33,7 @@
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
 #include "sales/quotations.h"
+#include "sales/sales_summary.h"
 #include "sales/statement_lines.h"
 #include "sales/statements.h"
 #include "sales/year_snapshot.h"
@@ -243,6 +246,18 @@ void quotations(Workstation &ws, QDate day, const QString &name)
     }
 }
 
+void summaries(Workstation &ws, QDate day)
+{
+    for (int run = 1; run <= 20; ++run) {
+        save("summary", [&] {
+            recoverSummary(ws);
+            const SummaryRun summary = readSummary(ws, day, monthOf(day));
+            storeSummary(ws, summary);
+            return QStringList{QString::number(run), summary.summary.closing.amount.toString()};
+        });
+    }
+}
+
 // Until both correctors have read the statement of the round, for a minute at most.
 void awaitTheOther(const Workstation &ws, int round, const QString &name)
 {
@@ -351,6 +366,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         quotations(ws, day, name);
     else if (role == "snapshot")
         snapshots(ws, day);
+    else if (role == "summary")
+        summaries(ws, day);
     else
         return 2;
     return EXIT_SUCCESS;
@@ -364,8 +381,9 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
-        std::cerr << "usage: together-worker DIR DAY "
-                     "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing|snapshot NAME\n";
+        std::cerr
+            << "usage: together-worker DIR DAY "
+               "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing|snapshot|summary NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
