@@ -57,8 +57,8 @@ TEST_F(CostBooks, OpensOnTheMixTypesAtTheirAmountsOverTheWholeLog)
     // has no column but counts in the grand total, and the shares are those of 1,053.
     EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
                                             "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
-                                            "|합계|0|3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
-                                            "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}));
+                                            "|합계||3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
+                                            "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}));
 }
 
 TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
@@ -79,7 +79,7 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
          {"2026.03.02|25-24-150|10|0|0|0|200|0|0|0|0|0|0|0|0| 23.76",
           "2026.03.03|25-24-150|30|0|0|0|300|0|0|0|0|0|0|0|0| 28.52",
           "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.72",
-          "|합계|0|2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}},
+          "|합계||2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}},
         {"규격별",
          "수량",
          0,
@@ -92,7 +92,7 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
          1,
          {"2026.05.04|25-21-120|0|0|0|0|502|0|0|0|0|0|0|0|502",
           "2026.03.03|25-24-150|0|0|550|0|0|0|0|0|0|0|0|0|550", "|합계|0|0|550|0|502|0|0|0|0|0|0|0|1,052",
-          "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|0"}},
+          "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|"}},
         {"일자별/규격별",
          "수량",
          1,
@@ -100,7 +100,7 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
           "2026.03.03|25-24-150|0.00|0.00|30.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|30.00",
           "2026.05.04|25-21-120|0.00|0.00|0.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|60.00",
           "|합계|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
-          "|대비%|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
+          "|대비%|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"}},
     };
     for (const Case &shown : cases) {
         pages.setCurrentIndex(shown.page);
@@ -183,6 +183,25 @@ TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBla
     ASSERT_EQ(none.rowCount(), 1);
     EXPECT_EQ(none[0]["규격"].text(), "합계");
     EXPECT_EQ(none[0]["대비"].text(), "");
+
+    // Without prices every amount is nothing: each share of the zero whole is blank on both pages, and so is
+    // the volume of the appended rows.
+    Record noPrices;
+    for (const CostMaterial &material : costMaterials)
+        noPrices.set(material.price, 0);
+    const Period year{{2026, 1, 1}, {2026, 12, 31}};
+    const Table free = materialUse(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
+    ASSERT_EQ(free.rowCount(), 3);
+    for (const QString column : {"대비", "C1", "A4", "루베"}) {
+        EXPECT_EQ(free[1][column].text(), column == "C1" || column == "A4" ? "0" : "") << column.toStdString();
+        EXPECT_TRUE(free[2][column].text().isEmpty()) << column.toStdString();
+    }
+    EXPECT_TRUE(free[0]["대비"].text().isEmpty());
+    const Table freeMonths = 기간중월별(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
+    const TableRow shares = freeMonths[freeMonths.rowCount() - 1];
+    EXPECT_EQ(shares["규격1"].text(), "대비%");
+    EXPECT_TRUE(shares["금액3"].isNothing());
+    EXPECT_TRUE(shares["합계"].isNothing());
 }
 
 } // namespace
