@@ -62,8 +62,9 @@ std::vector<GridColumn> monthlyColumns(CostSetting setting)
     m_pages->addTab(m_monthly, "월별 자재소모 금액");
     for (Grid *grid : {m_daily, m_monthly})
         grid->letterRows(isAppendedRow(grid == m_daily ? "규격" : "규격1"), Qt::red);
+    m_monthly->setSelectionMode(QAbstractItemView::NoSelection); // the month page highlights no row
 
-    QPushButton *print = button("Command1", "월보인쇄", [this] {
+    QPushButton *print = printButton("Command1", "월보인쇄", [this] {
         if (confirm(" 인쇄하시겠습니까?", "인쇄 확인"))
             인쇄();
     });

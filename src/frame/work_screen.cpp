@@ -105,4 +105,11 @@ QPushButton *WorkScreen::exportButton(const QString &name, int key)
     return control;
 }
 
+QPushButton *WorkScreen::printButton(const QString &name, const QString &caption, const Action &action, int key)
+{
+    QPushButton *control = button(name, caption, action, key);
+    control->setProperty(printsProperty, true);
+    return control;
+}
+
 } // namespace jaje

@@ -39,6 +39,8 @@ protected:
     QCheckBox *layoutBox(const QString &name);
     QPushButton *approvalButton(const QString &name, int key = 0, const QString &caption = "결재");
     QPushButton *exportButton(const QString &name, int key = 0);
+    // A button that prints, whatever its caption says.
+    QPushButton *printButton(const QString &name, const QString &caption, const Action &action, int key = 0);
 
 private:
     // The layout box and the export take the report name current when they are used, which any screen
