@@ -55,10 +55,10 @@ TEST_F(CostBooks, OpensOnTheMixTypesAtTheirAmountsOverTheWholeLog)
     // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; a mix type's row takes its last day.
     // Amounts 1 + 500 + 50 = 551 and 2 + 500 = 502 of 1,053: 52.33 and 47.67 percent. The fourth admixture
     // has no column but counts in the grand total, and the shares are those of 1,053.
-    EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
-                                            "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
-                                            "|합계||3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
-                                            "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}));
+    EXPECT_EQ(rowsOf("Grid1"),
+              QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
+                           "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
+                           "|합계||3|0|0|1,000|0|0|0|0|0|0|0|0|1,053", "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}));
 }
 
 TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
@@ -160,6 +160,25 @@ TEST_F(CostBooks, PrintsEachPageUnderItsOwnReportName)
     EXPECT_TRUE(monthly.layoutFile.endsWith("PRINT/생산원가분석1.layout"));
     EXPECT_EQ(monthly.variables["opt3chk"].integer(), 2);
     EXPECT_EQ(ws.finame, "생산원가분석1");
+
+    // The layout box opens the layout of the page shown, whichever was printed last, on ticking and clearing.
+    find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(0);
+    click(screen, "인쇄위치조정");
+    click(screen, "인쇄위치조정");
+    ASSERT_EQ(office.printing.edited.size(), 2U);
+    for (const PrintJob &edited : office.printing.edited)
+        EXPECT_TRUE(edited.layoutFile.endsWith("PRINT/생산원가분석.layout"));
+    EXPECT_EQ(ws.finame, "생산원가분석");
+}
+
+TEST_F(CostLog, LeavesTheWorkScreenBelowItAsTheOneOpen)
+{
+    ws.form_name = "Form1";
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    EXPECT_EQ(ws.form_name, "Form1");
+    screen.close();
+    EXPECT_EQ(ws.form_name, "Form1");
 }
 
 TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBlank)
@@ -193,11 +212,13 @@ TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBla
     const Table free = materialUse(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
     ASSERT_EQ(free.rowCount(), 3);
     for (const QString column : {"대비", "C1", "A4", "루베"}) {
-        EXPECT_EQ(free[1][column].text(), column == "C1" || column == "A4" ? "0" : "") << column.toStdString();
+        EXPECT_EQ(free[1][column].text(), column == "C1" || column == "A4" ? "0" : "")
+            << column.toStdString();
         EXPECT_TRUE(free[2][column].text().isEmpty()) << column.toStdString();
     }
     EXPECT_TRUE(free[0]["대비"].text().isEmpty());
-    const Table freeMonths = 기간중월별(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
+    const Table freeMonths =
+        기간중월별(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
     const TableRow shares = freeMonths[freeMonths.rowCount() - 1];
     EXPECT_EQ(shares["규격1"].text(), "대비%");
     EXPECT_TRUE(shares["금액3"].isNothing());

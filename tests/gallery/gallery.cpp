@@ -1,7 +1,7 @@
 // jaje-gallery OUTPUT [WIDTHxHEIGHT]: opens every screen of the catalogue on sample books, on a screen of
 // that size, and writes a picture of each, alone and over the main window, and of each of its other views
-// (pages, options, view buttons), and of the first page of each layout that the screens print. Exits 1 when a screen cannot open, lies over the side panel or off the
-// desktop, or a layout cannot print.
+// (pages, options, view buttons), and of the first page of each layout that the screens print. Exits 1 when a
+// screen cannot open, lies over the side panel or off the desktop, or a layout cannot print.
 #include "frame/reports.h"
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
