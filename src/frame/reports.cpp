@@ -30,8 +30,9 @@ PrintJob jobOf(Workstation &ws, const PrintRequest &print)
         ws.approval = ws.approval.with(boxes); // what gul leaves, for whoever reads it
         variables = variables.with(boxes);
     }
-    return {ws.path("PRINT/" + print.reportName + ".layout"), print.rows, variables.with(print.variables),
-            firmStyle, print.pictures};
+    const QString layout = ws.path("PRINT/" + print.reportName + ".layout");
+    return {layout,    print.rows,     variables.with(print.variables),
+            firmStyle, print.pictures, printout::paperOf(layout)};
 }
 
 } // namespace

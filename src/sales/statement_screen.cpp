@@ -179,13 +179,11 @@ Item 명세서::headerBoxes()
 {
     auto *legend = new QLabel("1.정상발행 2.수정발행 3.임의발행 4.상품발행 5.선발행");
     return Column{
-        Fields{{{"거래처코드", m_customerCode},
-                {"거래처명", m_customerName},
-                {"현장코드", m_siteCode},
-                {"현 장 명", m_siteName}},
+        // A code and its name side by side, whatever the legend below makes of the columns.
+        Fields{{{"거래처코드", Row{m_customerCode, field("거래처명", stretched(m_customerName))}},
+                {"현장코드", Row{m_siteCode, field("현 장 명", stretched(m_siteName))}}},
                {{"발행구분", Row{m_issueKind, legend}},
-                {"관수납품번호", m_deliveryNumber},
-                {"비   고", m_remark, 2}}},
+                {"관수납품번호", Row{m_deliveryNumber, field("비   고", stretched(m_remark))}}}},
         Row{field("수   량", m_quantity), field("금  액", m_amount), field("세   액", m_vat), space}};
 }
 

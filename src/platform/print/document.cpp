@@ -42,7 +42,8 @@ Document::Document(const PrintJob &job) : Document(readLayout(job.layoutFile, jo
 
 Document::Document(Layout layout, const PrintJob &job, Purpose purpose)
     : m_layout(std::move(layout)), m_name(QFileInfo(job.layoutFile).completeBaseName()), m_rows(job.rows),
-      m_variables(job.variables), m_family(job.house.family), m_pictures(job.pictures), m_purpose(purpose)
+      m_variables(job.variables), m_family(job.house.family), m_pictures(job.pictures), m_purpose(purpose),
+      m_paper(job.paper)
 {
     for (const Setting &setting : m_layout.settings) {
         requireNames(setting.text, setting.origin);
@@ -53,9 +54,10 @@ Document::Document(Layout layout, const PrintJob &job, Purpose purpose)
     m_plans = paginate(m_layout, m_rows.rowCount(), [this](int page) { return scopeOf(page); });
 }
 
-Page Document::page(int number) const
+Page Document::page(int number, Sheet sheet) const
 {
     const QRectF area = m_layout.printArea();
+    const QPointF shift = m_purpose == Purpose::Print ? m_paper.shift : QPointF();
     Scope scope = scopeOf(number);
     Page page;
     bool followsRow = false;
@@ -65,18 +67,45 @@ Page Document::page(int number) const
         if (band.kind == BandKind::Footer && !band.condition.holdsIn(scope))
             continue;
         for (const Item &item : band.items) {
-            if (item.condition.holdsIn(scope)) {
-                page.push_back(markOf(item, scope, followsRow));
-                if (item.shape == Shape::Picture)
-                    placePicture(page.back());
-                if (page.back().style.family.isEmpty())
-                    page.back().style.family = m_family;
-                page.back().frame.translate(area.left() + item.anchor * area.width(), area.top() + placed.y);
-            }
+            if ((sheet == Sheet::DataOnly && item.isForm) || !item.condition.holdsIn(scope))
+                continue;
+            Mark mark = markOf(item, scope, followsRow);
+            // A blank row keeps the lines and borders of the form and nothing else.
+            if (placed.isBlankRow && !item.isForm)
+                mark.text.clear();
+            if (item.shape == Shape::Picture)
+                placePicture(mark);
+            if (mark.style.family.isEmpty())
+                mark.style.family = m_family;
+            mark.frame.translate(area.left() + item.anchor * area.width() + shift.x(),
+                                 area.top() + placed.y + shift.y());
+            if (item.cells > 0)
+                spreadOverCells(page, mark, item.cells);
+            else
+                page.push_back(mark);
         }
         followsRow = band.kind == BandKind::Detail;
     }
     return page;
+}
+
+// Digit boxes: the text stands at the right, a character in each box. What a box too few leaves over goes
+// into the first, since a figure is never cut.
+void Document::spreadOverCells(Page &page, const Mark &whole, int cells)
+{
+    const double width = whole.frame.width() / cells;
+    const qsizetype blanks = cells - whole.text.size();
+    for (int cell = 0; cell < cells; ++cell) {
+        Mark mark = whole;
+        mark.frame.setLeft(whole.frame.left() + cell * width);
+        mark.frame.setWidth(width);
+        mark.style.align = Align::Center;
+        if (blanks >= 0)
+            mark.text = cell < blanks ? QString() : whole.text.mid(cell - blanks, 1);
+        else
+            mark.text = cell == 0 ? whole.text.left(1 - blanks) : whole.text.mid(cell - blanks, 1);
+        page.push_back(mark);
+    }
 }
 
 // A draft shows where a picture that it cannot paint goes, by its name in a box.

@@ -30,7 +30,10 @@ public:
     const QString &name() const { return m_name; }
     QSizeF paper() const { return m_layout.paper; }
     int pageCount() const { return int(m_plans.size()); }
-    Page page(int number) const; // from 1
+    // From 1. A print is moved as far as its paper is shifted; a draft is not.
+    Page page(int number, Sheet sheet = Sheet::Whole) const;
+    // What the printer gets: the form's data alone unless its paper is plain.
+    Sheet sheetOnPrinter() const { return m_paper.isPlain ? Sheet::Whole : Sheet::DataOnly; }
 
 private:
     std::optional<Value> find(const QString &name, int row, int page) const;
@@ -38,6 +41,7 @@ private:
     void requireNames(const Formula &formula, const Origin &origin) const;
     void expandList();
     void placePicture(Mark &mark) const;
+    static void spreadOverCells(Page &page, const Mark &whole, int cells);
     void checkNames() const;
 
     Layout m_layout;
@@ -48,6 +52,7 @@ private:
     Record m_settings;
     QHash<QString, Picture> m_pictures;
     Purpose m_purpose;
+    Paper m_paper;
     std::vector<PagePlan> m_plans;
 };
 

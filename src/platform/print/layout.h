@@ -36,6 +36,8 @@ struct Item {
     Mask mask;
     bool hidesZero = false;
     bool hidesRepeats = false;
+    int cells = 0;       // digit boxes: one character in each, the text standing at the right
+    bool isForm = false; // printed on the bought paper already, so left out there
     Style style;
     Formula condition;
 };
@@ -85,6 +87,9 @@ struct Setting {
 struct Layout {
     QSizeF paper{210, 297};
     QMarginsF margins{12, 12, 12, 12};
+    // A form's rows a page, which pages end after and the last is filled up to with blank rows; 0 for as
+    // many as fit.
+    int rowsPerPage = 0;
     std::vector<Setting> settings;
     std::vector<Group> groups; // the outermost first
     std::vector<Band> bands;

@@ -139,6 +139,7 @@ private:
         List &list = layout.list;
         list.origin = m_origin;
         list.rowHeight = words.length("height", list.rowHeight, 1);
+        rowsPerPage(words);
         list.totalCaption = textOption(words, "total", list.totalCaption.source());
         list.emphasis = expressionOption(words, "strong");
     }
@@ -165,12 +166,25 @@ private:
                   .kind = meaningOf(words.next(), bandKinds),
                   .height = words.nextLength(),
                   .condition = expressionOption(words, "if")};
+        if (band.kind == BandKind::Detail)
+            rowsPerPage(words);
         if (band.kind == BandKind::GroupHeader || band.kind == BandKind::GroupFooter) {
             if (layout.groups.empty())
                 throw SyntaxError{"앞에 group 줄이 없습니다"};
             band.group = int(layout.groups.size()) - 1;
         }
         layout.bands.push_back(band);
+    }
+
+    // A form has room for so many rows a page, whatever the type.
+    void rowsPerPage(Words &words)
+    {
+        const double rows = words.length("rows", 0, 1);
+        if (rows == 0)
+            return;
+        if (rows != int(rows) || (layout.rowsPerPage != 0 && layout.rowsPerPage != int(rows)))
+            throw SyntaxError{"한 쪽의 줄 수가 맞지 않습니다"};
+        layout.rowsPerPage = int(rows);
     }
 
     void text(Words &words)
@@ -184,6 +198,10 @@ private:
     {
         Item &item = newItem(Shape::Text, words);
         readValue(item, words);
+        const double cells = words.length("cells", 0, 1);
+        if (cells != int(cells))
+            throw SyntaxError{"칸 수가 맞지 않습니다"};
+        item.cells = int(cells);
         readLook(item, words);
     }
 
@@ -229,6 +247,7 @@ private:
         style.isBold = words.flag("bold");
         style.isUnderlined = words.flag("underline");
         style.isShaded = words.flag("shaded");
+        item.isForm = words.flag("form");
         const bool isDrawn = item.shape == Shape::Line || item.shape == Shape::Box;
         style.pen = words.length("pen", words.flag("border") || isDrawn ? thinPen : 0);
         for (const auto &[word, align] : alignments) {

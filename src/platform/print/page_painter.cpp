@@ -97,7 +97,7 @@ void paintPage(QPainter &painter, const Page &page, double dotsPerMillimetre)
     painter.restore();
 }
 
-void paintDocument(const Document &document, QPagedPaintDevice &device)
+void paintDocument(const Document &document, QPagedPaintDevice &device, Sheet sheet)
 {
     const QSizeF paper = document.paper();
     const bool isWide = paper.width() > paper.height();
@@ -114,7 +114,7 @@ void paintDocument(const Document &document, QPagedPaintDevice &device)
     require(painter.begin(&device));
     for (int number = 1; number <= document.pageCount(); ++number) {
         require(number == 1 || device.newPage());
-        paintPage(painter, document.page(number), device.logicalDpiX() / millimetresPerInch);
+        paintPage(painter, document.page(number, sheet), device.logicalDpiX() / millimetresPerInch);
     }
     require(painter.end());
 }

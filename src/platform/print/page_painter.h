@@ -13,6 +13,6 @@ constexpr double millimetresPerInch = 25.4;
 void paintPage(QPainter &painter, const Page &page, double dotsPerMillimetre);
 
 // Sets up the paper and paints every page; throws a Failure when the device does not take them.
-void paintDocument(const Document &document, QPagedPaintDevice &device);
+void paintDocument(const Document &document, QPagedPaintDevice &device, Sheet sheet = Sheet::Whole);
 
 } // namespace jaje::printout

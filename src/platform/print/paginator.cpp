@@ -23,6 +23,12 @@ public:
     std::vector<PagePlan> run()
     {
         placeRows(0, m_all);
+        if (m_layout.rowsPerPage > 0) {
+            if (!m_isOpen)
+                openPage();
+            while (m_rowsOnPage < m_layout.rowsPerPage)
+                placeRow({m_all.end, m_all.end + 1, m_all.end}, true);
+        }
         place(bandsOf(BandKind::Summary, -1, atLast(m_all)));
         if (!m_isOpen)
             openPage();
@@ -54,7 +60,9 @@ private:
     {
         if (level == int(m_layout.groups.size())) {
             for (int row = rows.first; row < rows.end; ++row) {
-                place(bandsOf(BandKind::Detail, -1, {row, row + 1, row}));
+                if (m_isOpen && m_layout.rowsPerPage > 0 && m_rowsOnPage == m_layout.rowsPerPage)
+                    closePage();
+                placeRow({row, row + 1, row}, false);
                 m_nextRow = row + 1;
             }
             return;
@@ -72,6 +80,21 @@ private:
                 closePage();
             placeGroup(level, {first, end, first});
         }
+    }
+
+    // A form's page must hold all its rows, so that its own totals stand where the paper has them.
+    void placeRow(RowSpan row, bool isBlank)
+    {
+        PagePlan bands = bandsOf(BandKind::Detail, -1, row);
+        for (PlacedBand &band : bands)
+            band.isBlankRow = isBlank;
+        if (m_layout.rowsPerPage > 0 && m_isOpen && !fits(bands)) {
+            const int band = overflowing(bands).value_or(bands.front().band);
+            throw m_layout.bands[band].origin.damaged(
+                QString("한 쪽에 %1줄이 들어가지 않습니다").arg(m_layout.rowsPerPage));
+        }
+        place(bands);
+        ++m_rowsOnPage;
     }
 
     void placeGroup(int level, RowSpan rows)
@@ -128,7 +151,7 @@ private:
 
     void put(const PlacedBand &placed)
     {
-        m_pages.back().push_back({placed.band, m_y, placed.rows});
+        m_pages.back().push_back({placed.band, m_y, placed.rows, placed.isBlankRow});
         m_y += m_layout.bands[placed.band].height;
     }
 
@@ -139,6 +162,7 @@ private:
         m_isOpen = true;
         m_y = 0;
         m_headingsShown = 0;
+        m_rowsOnPage = 0;
         m_firstRow = m_nextRow;
         const RowSpan rows{0, m_all.end, std::min(m_nextRow, m_all.end - 1)};
         for (int index = 0; index < int(m_layout.bands.size()); ++index) {
@@ -171,6 +195,7 @@ private:
     double m_y = 0;
     int m_firstRow = 0; // of the open page
     int m_nextRow = 0;
+    int m_rowsOnPage = 0;
     PagePlan m_headings; // of the groups that the next row is in
     std::size_t m_headingsShown = 0;
 };

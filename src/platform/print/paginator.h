@@ -8,6 +8,7 @@ struct PlacedBand {
     int band = 0; // its place in Layout::bands
     double y = 0; // from the top margin
     RowSpan rows;
+    bool isBlankRow = false; // that fills a form's last page, past the rows
 };
 
 using PagePlan = std::vector<PlacedBand>;

@@ -8,14 +8,14 @@
 
 namespace jaje {
 
-void writePdf(const PrintJob &job, const QString &path)
+void writePdf(const PrintJob &job, const QString &path, printout::Sheet sheet)
 {
     const printout::Document document(job);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(document.name());
-    paintDocument(document, writer);
+    paintDocument(document, writer, sheet);
     saveFile(path, buffer.data());
 }
 

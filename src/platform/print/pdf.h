@@ -5,6 +5,6 @@
 namespace jaje {
 
 // The pages that a printer would get. A failure leaves an earlier file whole.
-void writePdf(const PrintJob &job, const QString &path);
+void writePdf(const PrintJob &job, const QString &path, printout::Sheet sheet = printout::Sheet::Whole);
 
 } // namespace jaje

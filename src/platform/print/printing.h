@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/layout.h"
+#include "platform/print/paper.h"
 #include "platform/table/table.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@ struct PrintJob {
     Record variables;
     printout::HouseStyle house = {};
     QHash<QString, Picture> pictures = {}; // what the layout's pictures name
+    printout::Paper paper = {};            // of the report's name in this printer (paperOf)
 };
 
 // Where printed pages go. A missing or damaged layout is a Failure; having no printer is a Refusal.
@@ -29,7 +31,7 @@ class Printing
 public:
     virtual ~Printing() = default;
 
-    // To the default printer, without a dialog.
+    // To the default printer, without a dialog: of a form on the bought paper only its data.
     virtual void print(const PrintJob &job) = 0;
     // These two return when their window has been closed.
     virtual void preview(const PrintJob &job, QWidget *parent) = 0;

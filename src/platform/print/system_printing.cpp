@@ -20,7 +20,7 @@ void printOnDefaultPrinter(const Document &document)
     QPrinter printer(chosen, QPrinter::HighResolution);
     printer.setDocName(document.name());
     printer.setFullPage(true); // layouts measure from the edge of the paper
-    paintDocument(document, printer);
+    paintDocument(document, printer, document.sheetOnPrinter());
 }
 
 } // namespace

@@ -51,8 +51,11 @@ TEST_P(Reading, SumsAreExactOverDecimalAndFloatingColumnsAlike)
     Connection &server = office.ws.nhnd();
     server.execute("CREATE TABLE scratch (exact NUMERIC(12, 3), whole INTEGER, floating DOUBLE PRECISION)");
     // Summed as doubles, ten thousand of these drift into the fourth decimal.
-    server.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-                   "INSERT INTO scratch SELECT 123456.789, 1, 123456.789 FROM n");
+    Table rows({{"exact", Kind::Number}, {"whole", Kind::Number}, {"floating", Kind::Number}});
+    const Decimal figure = Decimal::scaled(123456789, 3);
+    for (int row = 0; row < 10000; ++row)
+        rows.append({{"exact", figure}, {"whole", 1}, {"floating", figure}});
+    server.insertAll("scratch", rows);
 
     EXPECT_EQ(server.declared("scratch", {"exact", "whole"}), Declared::Exact);
     EXPECT_EQ(server.declared("scratch", {"exact", "floating"}), Declared::Any);
