@@ -13,11 +13,17 @@ constexpr char sheetFont[] = "굴림";
 
 QString make_excel(Workstation &ws, const QString &screenName, const QString &reportName, const Table &rows)
 {
+    QString ExcelFileName = make_excel2(ws, screenName, reportName, rows);
+    ws.messages.show({"[ " + ExcelFileName + " ] 파일이 생성 되었습니다."});
+    return ExcelFileName;
+}
+
+QString make_excel2(Workstation &ws, const QString &screenName, const QString &reportName, const Table &rows)
+{
     if (rows.fields().empty()) // the list could not be read; an earlier export is worth more than nothing
         throw Refusal("내보낼 자료가 없습니다.", "확인");
     QString ExcelFileName = "Excel\\" + screenName + u'_' + reportName + ".xls";
     writeExcel5(rows, ws.path(ExcelFileName), sheetFont);
-    ws.messages.show({"[ " + ExcelFileName + " ] 파일이 생성 되었습니다."});
     return ExcelFileName;
 }
 

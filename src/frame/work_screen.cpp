@@ -26,7 +26,7 @@ void WorkScreen::setVisible(bool visible)
     Screen::setVisible(visible);
 }
 
-QComboBox *WorkScreen::companySelector()
+QComboBox *WorkScreen::companySelector(OnLeaving leaving)
 {
     auto *selector = new QComboBox(this);
     selector->setObjectName("회사명1");
@@ -42,7 +42,10 @@ QComboBox *WorkScreen::companySelector()
         작업하기();
     };
     on(selector, &QComboBox::activated, chosen);
-    onLeave(selector, chosen);
+    if (leaving == OnLeaving::Chooses)
+        onLeave(selector, chosen);
+    else
+        onLeave(selector, [this, selector] { selector->setCurrentText(ws.comp1); });
     // Enter goes on to the next box, as elsewhere, rather than to the box's completion.
     onKey(selector, Qt::Key_Return, [this] { focusNextPrevChild(true); });
     return selector;

@@ -29,7 +29,9 @@ protected:
     // What the company selector calls after a choice.
     virtual void 작업하기() {}
 
-    QComboBox *companySelector();
+    enum class OnLeaving { Chooses, KeepsTheText };
+    // Leaving it counts as choosing, unless a choice would throw away what the screen holds.
+    QComboBox *companySelector(OnLeaving leaving = OnLeaving::Chooses);
     QWidget *operatorStrip();
     QCheckBox *previewBox(const QString &name, const QString &caption);
     // The preview box's choice; a screen without one follows 미리보기 as the last screen left it.

@@ -1,12 +1,11 @@
 #include "sales/statement_screen.h"
 
 #include "frame/catalogue.h"
-#include "frame/pick_list.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
 #include "platform/values/failure.h"
-#include "sales/customers.h"
+#include "sales/customer_lookup_panel.h"
 #include "sales/lines_grid_panel.h"
 #include "workstation/data_access.h"
 #include "workstation/today.h"
@@ -24,22 +23,6 @@ namespace {
 
 constexpr QColor chosenRow{153, 255, 255};
 constexpr QSize comfortableSize(1300, 720);
-
-// Esc, not Enter, closes the list by code, as the clerks are used to.
-const PickListDefinition customersByCodeList{
-    "t_거래",
-    ">  거래처 자료  <",
-    {{" 거래처코드 ", "d11_code", 20}, {" 거 래 처 명 ", "d11_cname", 30}},
-    false};
-const PickListDefinition customersByNameList{"t_거래",
-                                             ">  거래처 자료  <",
-                                             {{" 거래처코드 ", "d11_code", 20},
-                                              {" 거 래 처 명 ", "d11_cname", 30},
-                                              {"전 화 번 호", "D11_tel", 20},
-                                              {"팩 스 번 호", "D11_fax", 20},
-                                              {"핸드폰번호", "D11_hp", 20}}};
-const PickListDefinition sitesList{
-    "t_현장", ">  현 장 명 자료  <", {{" 현장코드 ", "d16_code", 20}, {" 현 장  명 ", "d16_cname", 30}}};
 
 std::vector<GridColumn> listColumns(bool isEditable)
 {
@@ -133,10 +116,11 @@ QString threePlaces(int serial)
     onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
     onLeave(m_firstSerial, [this] { SS_CODE = m_firstSerial->text(); });
     onLeave(m_lastSerial, [this] { LS_CODE = m_lastSerial->text(); });
+    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName});
     for (const auto &[box, lookUp] :
-         {std::pair<QWidget *, Action>{m_customerCode, [this] { lookUpByCode(); }},
-          {m_customerName, [this] { lookUpByName(); }},
-          {m_siteName, [this] { lookUpSite(); }}}) {
+         {std::pair<QWidget *, Action>{m_customerCode, [lookUps] { lookUps.byCode(); }},
+          {m_customerName, [lookUps] { lookUps.byName(); }},
+          {m_siteName, [lookUps] { lookUps.site(); }}}) {
         onKey(box, Qt::Key_Return, lookUp);
         onKey(box, Qt::Key_F1, lookUp);
     }
@@ -410,46 +394,6 @@ void 명세서::등록()
     const Table after = statementsOfMonth(ws, issued);
     if (after.rowCount() > before && monthOf(issued).contains(m_workDate->value()))
         makeCurrent(int(after[after.rowCount() - 1]["d52_si"].integer()));
-}
-
-void 명세서::lookUpByCode()
-{
-    const Table found = customersByCode(ws, m_customerCode->text());
-    if (found.isEmpty()) {
-        ws.messages.show({"찾는 거래처가 없습니다: " + m_customerCode->trimmed()});
-        return;
-    }
-    const std::optional<Record> row = pickRow(ws, m_customerCode, customersByCodeList, Found::onFirst(found));
-    m_customerCode->setValue(row ? (*row)["d11_code"].text() : QString());
-    m_customerName->setValue(row ? (*row)["d11_cname"].text() : QString());
-}
-
-void 명세서::lookUpByName()
-{
-    const Table found = customersByName(ws, m_customerName->text());
-    if (found.isEmpty()) {
-        ws.messages.show({"찾는 거래처가 없습니다: " + m_customerName->trimmed()});
-        return;
-    }
-    const std::optional<Record> row = pickRow(ws, m_customerName, customersByNameList, Found::onFirst(found));
-    m_customerCode->setValue(row ? (*row)["d11_code"].text() : QString());
-    m_customerName->setValue(row ? (*row)["d11_cname"].text() : QString());
-    m_siteCode->clear();
-    m_siteName->clear();
-    m_customerName->setFocus();
-}
-
-void 명세서::lookUpSite()
-{
-    const Table found = sitesNamed(ws, m_customerCode->text(), m_siteName->text());
-    if (found.isEmpty()) {
-        ws.messages.show({"해당  거래처에 현장이 없읍니다!"});
-        return;
-    }
-    if (const std::optional<Record> row = pickRow(ws, m_siteName, sitesList, Found::onFirst(found))) {
-        m_siteCode->setValue((*row)["d16_code"].text());
-        m_siteName->setValue((*row)["d16_cname"].text());
-    }
 }
 
 bool 명세서::storeListEdit(int row, const QString &column, const Value &typed)

@@ -68,9 +68,6 @@ private:
     bool refusedHere();
     NewStatement fromBoxes(bool isReceipt) const;
     void editLinesOf(StatementKey statement);
-    void lookUpByCode();
-    void lookUpByName();
-    void lookUpSite();
     bool storeListEdit(int row, const QString &column, const Value &typed);
 
     Table m_customers;      // ger_dis

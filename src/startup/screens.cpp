@@ -22,6 +22,7 @@
 #include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
+#include "sales/transaction_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -75,6 +76,8 @@ Catalogue allScreens(Workstation &ws)
     screens.add<명세서등록>("명세서등록");
     screens.add<청구서>("청구서");
     screens.add<명세서수정>("명세서수정", Modality::OneModeless);
+    screens.add<거래명세>("거래명세", Modality::OneModeless);
+    screens.add<거래명세현>("거래명세현", Modality::OneModeless);
     screens.add<미수조회>("미수조회");
     screens.add<Form1>("일출하집계");
     screens.add<생산원가분석>("생산원가분석", Modality::Modeless);

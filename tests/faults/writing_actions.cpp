@@ -30,6 +30,7 @@
 #include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
 #include "sales/statement_screen.h"
+#include "sales/transaction_screen.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -269,6 +270,23 @@ void storeStatementSales(Office &office)
                               {"d52_si", 1},
                               {"d11_code", "100001"},
                               {"d11_cname", "한빛건설(주)"}}});
+}
+
+// Sales and collections of last year and of this one, for the transaction statements.
+void storeYearsOfSales(Office &office)
+{
+    office.store("pdrt110", {{{"d11_code", "100001"}, {"d11_cname", "한빛건설(주)"}}});
+    const auto sale = [](QDate day, int amount) {
+        return Record{{"d31_date", day},    {"d11_code", "100001"},  {"d16_code", "0001"},
+                      {"d14_code", "0101"}, {"d31_qty", 1},          {"d31_pri", amount},
+                      {"d31_amt", amount},  {"d31_vat", amount / 10}};
+    };
+    office.store("pdrt310", {sale(QDate(2025, 5, 2), 60000), sale(QDate(2026, 3, 9), 61000)});
+    office.store("pdrt320", {{{"d32_date", QDate(2025, 6, 1)},
+                              {"d11_code", "100001"},
+                              {"d32_amt", 30000},
+                              {"d32_cgubun", "1"},
+                              {"법인코드", "105"}}});
 }
 
 // A bulk run stores each customer's statement by itself, so that a failure keeps those before it; with one
@@ -706,6 +724,15 @@ const std::vector<WritingAction> &writingActions()
                      find<QPushButton>(screen, "Command1").click();
                  },
                  Record{{"serial", 1}, {"v_d31_date", QDate(2026, 3, 2)}});
+         }},
+        {"YearSnapshotMade", storeYearsOfSales,
+         [](Desk &desk) {
+             desk.onScreen<거래명세>([](QWidget &screen) { find<QPushButton>(screen, "전년이월").click(); });
+         }},
+        {"TransactionStatementExported", storeYearsOfSales,
+         [](Desk &desk) {
+             desk.onScreen<거래명세현>(
+                 [](QWidget &screen) { find<QPushButton>(screen, "Command10").click(); });
          }},
         {"ReceivablesExported",
          storeStatementSales,

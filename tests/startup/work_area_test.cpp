@@ -25,7 +25,12 @@ TEST(WorkArea, EveryWorkScreenTakesTheRoomBesideTheSidePanelOfASmallDesktop)
             continue;
         ++workScreens;
         screen->show();
-        EXPECT_EQ(screen->frameGeometry(), QRect(240, 155, 1366 - 240, 768 - 155)) << name.toStdString();
+        // The two transaction statements stand side by side in that room.
+        const QRect room(240, 155, 1366 - 240, 768 - 155);
+        const QRect expected = name == "거래명세"     ? room.adjusted(0, 0, -room.width() / 2, 0)
+                               : name == "거래명세현" ? room.adjusted(room.width() / 2, 0, 0, 0)
+                                                      : room;
+        EXPECT_EQ(screen->frameGeometry(), expected) << name.toStdString();
         screen->close();
     }
     EXPECT_GE(workScreens, 14);

@@ -28,10 +28,12 @@ struct RecordedPrinting : Printing {
     void print(const PrintJob &job) override { printed.push_back(job); }
     void preview(const PrintJob &job, QWidget *) override { previewed.push_back(job); }
     void editLayout(const PrintJob &job, QWidget *) override { edited.push_back(job); }
+    void pageSetup(QWidget *) override { ++pageSetups; }
 
     std::vector<PrintJob> printed;
     std::vector<PrintJob> previewed;
     std::vector<PrintJob> edited;
+    int pageSetups = 0;
 };
 
 struct RecordedSpreadsheet : SpreadsheetProgram {

@@ -36,6 +36,8 @@ public:
     // These two return when their window has been closed.
     virtual void preview(const PrintJob &job, QWidget *parent) = 0;
     virtual void editLayout(const PrintJob &job, QWidget *parent) = 0;
+    // The printer's page set-up dialog; what it chose holds for the prints that follow.
+    virtual void pageSetup(QWidget *parent) = 0;
 };
 
 } // namespace jaje

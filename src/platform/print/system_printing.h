@@ -3,7 +3,15 @@
 #include "platform/print/printing.h"
 #include "platform/ui/messages.h"
 
+#include <QPageLayout>
+
+#include <optional>
+
 namespace jaje {
+
+namespace printout {
+class Document;
+}
 
 // The machine's own printers, and real windows.
 class SystemPrinting : public Printing
@@ -14,9 +22,13 @@ public:
     void print(const PrintJob &job) override;
     void preview(const PrintJob &job, QWidget *parent) override;
     void editLayout(const PrintJob &job, QWidget *parent) override;
+    void pageSetup(QWidget *parent) override;
 
 private:
+    void printOnDefaultPrinter(const printout::Document &document) const;
+
     Messages &m_messages;
+    std::optional<QPageLayout> m_pageLayout; // as the page set-up left it
 };
 
 } // namespace jaje

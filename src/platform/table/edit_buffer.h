@@ -3,6 +3,7 @@
 #include "platform/table/table.h"
 
 #include <functional>
+#include <memory>
 
 namespace jaje {
 
@@ -40,7 +41,18 @@ public:
     // count as read; when it throws, every edit and mark stays as it was.
     void save(const std::function<void(const EditBuffer &)> &store);
 
+    // Expires with this buffer, so that a grid outliving the screen that owned it lets it be. A copy is
+    // another buffer with a token of its own.
+    std::weak_ptr<const char> lifetime() const { return m_lifetime.token; }
+
 private:
+    struct Lifetime {
+        std::shared_ptr<const char> token = std::make_shared<const char>();
+        Lifetime() = default;
+        Lifetime(const Lifetime &) : Lifetime() {}
+        Lifetime &operator=(const Lifetime &) { return *this; }
+    };
+
     struct RowState {
         std::optional<int> origin;
         bool isDeleted = false;
@@ -49,6 +61,7 @@ private:
     Table m_read;
     Table m_rows;
     std::vector<RowState> m_rowStates;
+    Lifetime m_lifetime;
 };
 
 } // namespace jaje

@@ -23,6 +23,7 @@ void GridModel::show(Table rows, std::vector<GridColumn> columns)
 {
     bind(rows, std::move(columns), [&] {
         m_buffer = nullptr;
+        m_bufferLifetime.reset();
         m_rows = std::move(rows);
     });
 }
@@ -31,6 +32,7 @@ void GridModel::edit(EditBuffer &buffer, std::vector<GridColumn> columns)
 {
     bind(buffer.rows(), std::move(columns), [&] {
         m_buffer = &buffer;
+        m_bufferLifetime = buffer.lifetime();
         m_rows = Table();
     });
 }
@@ -86,7 +88,7 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const GridColumn &column = m_columns[index.column()];
     const Expr::Reader &reader = m_readers[index.column()];
@@ -155,9 +157,10 @@ void GridModel::markColumn(int column)
 
 void GridModel::toggleDeleted(int row)
 {
-    if (!m_buffer || row < 0 || row >= rowCount())
+    EditBuffer *edited = buffer();
+    if (!edited || row < 0 || row >= rowCount())
         return;
-    m_buffer->setDeleted(row, !m_buffer->isDeleted(row));
+    edited->setDeleted(row, !edited->isDeleted(row));
     emit headerDataChanged(Qt::Vertical, row, row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -165,7 +168,7 @@ void GridModel::toggleDeleted(int row)
 int GridModel::appendRow(const Record &row)
 {
     beginInsertRows({}, rowCount(), rowCount());
-    const int added = m_buffer->append(row);
+    const int added = buffer()->append(row);
     endInsertRows();
     return added;
 }
@@ -196,8 +199,8 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &typed, int rol
         return false;
     if (!value || (m_check && !m_check(index.row(), column, *value)) || index.row() >= rows().rowCount())
         return false;
-    if (m_buffer)
-        m_buffer->set(index.row(), column, *value);
+    if (EditBuffer *edited = buffer())
+        edited->set(index.row(), column, *value);
     else
         m_rows.set(index.row(), column, *value);
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));

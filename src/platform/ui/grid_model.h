@@ -36,8 +36,9 @@ public:
     void show(Table rows, std::vector<GridColumn> columns);
     // The buffer's rows, typed into it; each row shows its deletion mark as its row caption.
     void edit(EditBuffer &buffer, std::vector<GridColumn> columns);
-    EditBuffer *buffer() const { return m_buffer; }
-    const Table &rows() const { return m_buffer ? m_buffer->rows() : m_rows; }
+    // Nothing once the buffer is gone: a screen's members go before the widgets that it owns.
+    EditBuffer *buffer() const { return m_bufferLifetime.expired() ? nullptr : m_buffer; }
+    const Table &rows() const { return buffer() ? buffer()->rows() : m_rows; }
     const std::vector<GridColumn> &columns() const { return m_columns; }
     bool holdsText(int column) const;
     void checkEditsWith(EditCheck check) { m_check = std::move(check); }
@@ -67,12 +68,14 @@ private:
     void bindLettering();
     bool isDeleted(int row) const
     {
-        return m_buffer && row < m_buffer->rowCount() && m_buffer->isDeleted(row);
+        const EditBuffer *edited = buffer();
+        return edited && row < edited->rowCount() && edited->isDeleted(row);
     }
     void bind(const Table &shown, std::vector<GridColumn> columns, const std::function<void()> &show);
 
     Table m_rows;
     EditBuffer *m_buffer = nullptr;
+    std::weak_ptr<const char> m_bufferLifetime;
     std::vector<GridColumn> m_columns;
     std::vector<Expr::Reader> m_readers;
     EditCheck m_check;

@@ -109,5 +109,26 @@ TEST(AGridReadAgain, StaysOnTheRowOfTheSameKeyOrElseAtItsPlace)
     EXPECT_EQ(currentNumber(), 7) << "without a current row the list starts at its first";
 }
 
+// A screen's members go before the widgets it owns, and hiding the grid then still asks for its rows.
+TEST(AGridOverABuffer, ShowsNothingOnceTheBufferIsGone)
+{
+    Grid grid("Grid2", {{"번호", "번호"}, {"수량", "수량", {}, true}});
+    auto buffer = std::make_unique<EditBuffer>(slips({{1, 10}, {2, 20}}));
+    grid.editRows(*buffer);
+    grid.toggleDeleted(1);
+    grid.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+
+    EditBuffer copy = *buffer;
+    buffer.reset();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_FALSE(grid.model()->headerData(1, Qt::Vertical).isValid());
+    EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 1), "5"));
+    grid.hide();
+    EXPECT_EQ(copy.rowCount(), 2) << "a copy is a buffer of its own";
+    EXPECT_TRUE(copy.isDeleted(1));
+}
+
 } // namespace
 } // namespace jaje

@@ -13,6 +13,8 @@
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
 //           remarks and in the remark of each line
+//   snapshot  makes the previous year's snapshot files of DAY's year 20 times: "snapshot|ROUND|ROWS", the
+//             rows that it wrote to the sales file
 // A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
 // A document's line is "document|NUMBER|MARK", a person's "person|CODE|MARK"; the mark is its author or name.
 #include "frame/code_tables.h"
@@ -27,6 +29,7 @@
 #include "sales/quotations.h"
 #include "sales/statement_lines.h"
 #include "sales/statements.h"
+#include "sales/year_snapshot.h"
 #include "slips/rebar_slips.h"
 #include "slips/slip_register.h"
 #include "support/office.h"
@@ -267,6 +270,20 @@ void corrector(Workstation &ws, QDate day, const QString &name)
     }
 }
 
+void snapshots(Workstation &ws, QDate day)
+{
+    for (int round = 1; round <= 20; ++round) {
+        try {
+            const YearSnapshot made = 전년이월데이타생성1(ws, day, ws.ssday);
+            say({"snapshot", QString::number(round),
+                 QString::number(
+                     DbaseTable(readFile(ws.path(made.salesFile)), made.salesFile).recordCount())});
+        } catch (const std::exception &error) {
+            say({"failed", QString::number(round), QString::fromUtf8(error.what()).simplified()});
+        }
+    }
+}
+
 int work(const QString &directory, QDate day, const QString &role, const QString &name)
 {
     ScriptedMessages messages;
@@ -297,6 +314,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         corrector(ws, day, name);
     else if (role == "quote")
         quotations(ws, day, name);
+    else if (role == "snapshot")
+        snapshots(ws, day);
     else
         return 2;
     return EXIT_SUCCESS;
@@ -311,7 +330,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5) {
         std::cerr << "usage: together-worker DIR DAY "
-                     "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing NAME\n";
+                     "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing|snapshot NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "workstation/workstation.h"
+
+namespace jaje {
+
+class TextBox;
+class Window;
+
+// The customer and site boxes of a sales screen, each looked up from its text by Enter or F1: the customer by
+// code or by name, the site among the customer's.
+class CustomerLookups
+{
+public:
+    struct Boxes {
+        TextBox *customerCode;
+        TextBox *customerName;
+        TextBox *siteCode;
+        TextBox *siteName;
+    };
+
+    CustomerLookups(Workstation &ws, const Boxes &boxes) : ws(ws), m_boxes(boxes) {}
+
+    void byCode() const;
+    void byName() const;
+    void site() const;
+
+private:
+    void take(const std::optional<Record> &customer) const;
+
+    Workstation &ws;
+    Boxes m_boxes;
+};
+
+} // namespace jaje

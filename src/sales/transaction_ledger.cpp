@@ -1,0 +1,280 @@
+#include "sales/transaction_ledger.h"
+
+#include "platform/sql/select.h"
+#include "sales/statements.h"
+#include "workstation/data_access.h"
+
+namespace jaje {
+namespace {
+
+const std::vector<Field> workFields{{"D11_CODE"},
+                                    {"D11_CNAME"},
+                                    {"D16_CODE"},
+                                    {"D16_CNAME"},
+                                    {"D31_DATE", Kind::Date},
+                                    {"D32_DATE", Kind::Date},
+                                    {"D14_CODE"},
+                                    {"D14_NAME"},
+                                    {"D31_QTY", Kind::Number},
+                                    {"D31_PRI", Kind::Number},
+                                    {"D31_AMT", Kind::Number},
+                                    {"D31_VAT", Kind::Number},
+                                    {"D32_AMT", Kind::Number},
+                                    {"D32_VAT", Kind::Number},
+                                    {"D32_DC", Kind::Number},
+                                    {"입금구분"},
+                                    {"TT_AMT00", Kind::Number},
+                                    {"D15_CODE"},
+                                    {"D15_NAME"}};
+
+// The rows of the ledger and of the year before it group by these; a day's specifications and prices
+// stay apart, so that each row's quantity times its price is its amount.
+const QStringList dayKeys{"D11_CODE", "D31_DATE", "D32_DATE", "D14_CODE", "단가"};
+
+bool isBlankCode(const QString &code)
+{
+    return std::all_of(code.begin(), code.end(), [](QChar c) { return c == u'0' || c.isSpace(); });
+}
+
+Sql readyMixSales()
+{
+    return Sql("COALESCE(d31_chgb, '') NOT IN (?, ?)", {"3", "4"});
+}
+
+// A collection of kind "3" takes back what was collected.
+Expr signedCollection(const Source &figure)
+{
+    return when(col("d32_cgubun") == Expr("3"), Expr(Decimal(0)) - figure, figure);
+}
+
+Expr collectionKindName()
+{
+    return when(col("d32_cgubun") == Expr("1"), Expr("현금"),
+                when(col("d32_cgubun") == Expr("2"), Expr("어음"),
+                     when(col("d32_cgubun") == Expr("3"), Expr("반제"), Expr(""))));
+}
+
+Table workOf(Books &books, const LedgerRange &range, Period days)
+{
+    Table work(workFields);
+    if (days.last < days.first)
+        return work;
+    const Sql scope = 법인_구분(books) && range.onServer("d11_code", "d16_code");
+    const Table sold = readRows(books, salesTable, scope && readyMixSales() && during("d31_date", days),
+                                "d11_code, d11_cname, d16_code, d16_cname, d31_date, d14_code, d14_name, "
+                                "d31_qty, d31_pri, d31_amt, d31_vat, d15_code, d15_name");
+    work.appendRows(sold.select({{"D11_CODE", trimmed("d11_code")},
+                                 {"D11_CNAME", "d11_cname"},
+                                 {"D16_CODE", trimmed("d16_code")},
+                                 {"D16_CNAME", "d16_cname"},
+                                 {"D31_DATE", "d31_date"},
+                                 {"D14_CODE", trimmed("d14_code")},
+                                 {"D14_NAME", "d14_name"},
+                                 {"D31_QTY", "d31_qty"},
+                                 {"D31_PRI", "d31_pri"},
+                                 {"D31_AMT", "d31_amt"},
+                                 {"D31_VAT", "d31_vat"},
+                                 {"D15_CODE", "d15_code"},
+                                 {"D15_NAME", "d15_name"}}));
+    const Table collected = readRows(books, collectionTable, scope && during("d32_date", days),
+                                     "d11_code, d11_cname, d16_code, d16_cname, d32_date, d32_amt, d32_vat, "
+                                     "d31_dc, d32_cgubun, d15_code, d15_name");
+    work.appendRows(collected.select({{"D11_CODE", trimmed("d11_code")},
+                                      {"D11_CNAME", "d11_cname"},
+                                      {"D16_CODE", trimmed("d16_code")},
+                                      {"D16_CNAME", "d16_cname"},
+                                      {"D32_DATE", "d32_date"},
+                                      {"D32_AMT", signedCollection("d32_amt")},
+                                      {"D32_VAT", signedCollection("d32_vat")},
+                                      {"D32_DC", signedCollection("d31_dc")},
+                                      {"입금구분", collectionKindName()},
+                                      {"D15_CODE", "d15_code"},
+                                      {"D15_NAME", "d15_name"}}));
+    // The last row of a day that a grouping keeps is that of the highest site code, on every engine.
+    return std::move(work).orderBy({"D11_CODE", "D16_CODE", "D31_DATE", "D32_DATE"});
+}
+
+Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
+{
+    const QDate yearStart(range.start_date.year(), 1, 1);
+    const Sql codes = range.onServer("d11_code", "d16_code");
+    Table owed({{"D11_CODE"}, {"D16_CODE"}, {"전월이월", Kind::Number}});
+    owed.appendRows(readRows(books, carryOverTable, codes, "d11_code, d16_code, D_AMT000")
+                        .select({{"D11_CODE", trimmed("d11_code")},
+                                 {"D16_CODE", trimmed("d16_code")},
+                                 {"전월이월", "D_AMT000"}}));
+    if (!ssday.isValid() || ssday < yearStart) {
+        const Sql before = 법인_구분(books) && codes;
+        const Period earlier{ssday, yearStart.addDays(-1)};
+        const Table sold =
+            books.nhnd1().read(Select(salesTable)
+                                   .column({"D11_CODE"}, "d11_code")
+                                   .column({"D16_CODE"}, "d16_code")
+                                   .sum("amt", "d31_amt", 0)
+                                   .sum("vat", "d31_vat", 0)
+                                   .where(before && readyMixSales() && during("d31_date", earlier))
+                                   .groupBy("d11_code, d16_code"));
+        owed.appendRows(sold.select({{"D11_CODE", trimmed("D11_CODE")},
+                                     {"D16_CODE", trimmed("D16_CODE")},
+                                     {"전월이월", col("amt") + col("vat")}}));
+        const Table collected =
+            books.nhnd1().read(Select(collectionTable)
+                                   .column({"D11_CODE"}, "d11_code")
+                                   .column({"D16_CODE"}, "d16_code")
+                                   .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
+                                   .sum("amt", "d32_amt", 0)
+                                   .sum("vat", "d32_vat", 0)
+                                   .sum("dc", "d31_dc", 0)
+                                   .where(before && during("d32_date", earlier))
+                                   .groupBy("d11_code, d16_code, COALESCE(d32_cgubun, '')"));
+        owed.appendRows(collected.select(
+            {{"D11_CODE", trimmed("D11_CODE")},
+             {"D16_CODE", trimmed("D16_CODE")},
+             {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
+    }
+    const Table customers =
+        readRows(books, customerTable, range.onServer("d11_code", {}), "d11_code, d11_cname")
+            .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
+    // Sites are numbered within their customer.
+    const Table sites = readRows(books, siteTable, codes, "d11_code, d16_code, d16_cname")
+                            .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
+                                     {"d16_cname", trimmed("d16_cname")}});
+    return owed.with({{"key", col("D11_CODE") + Expr("|") + col("D16_CODE")}})
+        .groupBy({"key"}, {"D11_CODE", "D16_CODE", sum("전월이월")})
+        .select({"D11_CODE",
+                 {"거래처명", lookedUp("D11_CODE", customers, "d11_code", "d11_cname", Expr(""))},
+                 "D16_CODE",
+                 {"현장명", lookedUp(col("D11_CODE") + Expr("|") + col("D16_CODE"), sites, "key", "d16_cname",
+                                     Expr(""))},
+                 "전월이월"});
+}
+
+Expr sold()
+{
+    return col("D31_AMT") + col("D31_VAT");
+}
+
+Expr collected()
+{
+    return col("D32_AMT") + col("D32_VAT");
+}
+
+} // namespace
+
+Sql LedgerRange::onServer(const QString &customerColumn, const QString &siteColumn) const
+{
+    Sql condition;
+    if (!isBlankCode(s_11code))
+        condition = condition && startingWith(customerColumn, s_11code.trimmed());
+    if (!siteColumn.isEmpty() && !isBlankCode(s_16code))
+        condition = condition && startingWith(siteColumn, s_16code.trimmed());
+    return condition;
+}
+
+Condition LedgerRange::over(const Source &customerCode, const Source &siteCode) const
+{
+    const QString customer = isBlankCode(s_11code) ? QString() : s_11code.trimmed();
+    const QString site = isBlankCode(s_16code) ? QString() : s_16code.trimmed();
+    return beginsWith(trimmed(customerCode), customer) && beginsWith(trimmed(siteCode), site);
+}
+
+bool LedgerRange::namesCustomer() const
+{
+    return !isBlankCode(s_11code);
+}
+
+LedgerWork ledgerWork(Books &books, const LedgerRange &range, QDate ssday)
+{
+    const QDate yearStart(range.start_date.year(), 1, 1);
+    return {workOf(books, range, {range.start_date, range.last_date}),
+            workOf(books, range, {yearStart, range.start_date.addDays(-1)}),
+            carryIntoYear(books, range, ssday)};
+}
+
+Ledger 거래원장(Books &books, const LedgerWork &work, const LedgerRange &range)
+{
+    Table JDBF1 = work.MISU_NUGE1.with({{"단가", "D31_PRI"}})
+                      .groupBy(dayKeys, {"D11_CODE",
+                                         {"거래처명", trimmed("D11_CNAME")},
+                                         "D16_CODE",
+                                         {"현장명", trimmed("D16_CNAME")},
+                                         "D31_DATE",
+                                         "D32_DATE",
+                                         "입금구분",
+                                         {"전월이월", Expr(Decimal(0))},
+                                         sum("판매량", "D31_QTY"),
+                                         sum("판매액", "D31_AMT"),
+                                         sum("부가세", "D31_VAT"),
+                                         sum("수금액", collected()),
+                                         sum("할인액", "D32_DC"),
+                                         "D15_CODE",
+                                         "D15_NAME",
+                                         "D14_CODE",
+                                         "D14_NAME",
+                                         "단가"})
+                      .orderBy({"D11_CODE", "D16_CODE", "D31_DATE"});
+    JDBF1.appendRows(work.JIWOL.where(range.over("D11_CODE", "D16_CODE")));
+
+    Ledger ledger;
+    ledger.MY_DBF31 =
+        work.MISU_NUGE.with({{"단가", "D31_PRI"}})
+            .groupBy(dayKeys, {"D11_CODE",
+                               {"거래처명", trimmed("D11_CNAME")},
+                               "D16_CODE",
+                               {"현장명", trimmed("D16_CNAME")},
+                               sum("전월이월", "TT_AMT00"),
+                               "입금구분",
+                               sum("미수금액", sold() - collected() - col("D32_DC")),
+                               "D14_CODE",
+                               "D14_NAME",
+                               sum("판매량", "D31_QTY"),
+                               sum("판매액", "D31_AMT"),
+                               sum("부가세", "D31_VAT"),
+                               "D32_DATE",
+                               "D31_DATE",
+                               sum("수금액", collected()),
+                               sum("할인액", "D32_DC"),
+                               "단가",
+                               "D15_NAME",
+                               {"어음금액", Expr(Decimal(0))},
+                               "D15_CODE",
+                               {"일자", when(notBlank("D31_DATE"), col("D31_DATE"), col("D32_DATE"))}})
+            .orderBy({"D31_DATE", "D32_DATE"});
+    ledger.MY_DBF31.appendRows(JDBF1.where(range.over("D11_CODE", "D16_CODE")));
+    if (!ledger.MY_DBF31.isEmpty())
+        ledger.담당자 = ledger.MY_DBF31[0]["D15_NAME"].text();
+    ledger.청구처명 = make_cursour(books, range);
+    ledger.G_전월이월 =
+        JDBF1.total(col("전월이월") + col("판매액") + col("부가세") - col("수금액") - col("할인액"));
+    return ledger;
+}
+
+QString make_cursour(Books &books, const LedgerRange &range)
+{
+    if (!range.namesCustomer())
+        return {};
+    const Table billed =
+        readRows(books, headerTable,
+                 during("d31_wdate", {range.start_date, range.last_date}) &&
+                     range.onServer("d11_code", "d16_code"),
+                 "d31_wdate, d11_code, 청구처코드")
+            .select({{"d11_code", trimmed("d11_code")}, {"청구처코드", trimmed("청구처코드")}, "d31_wdate"})
+            .orderBy({"d11_code", "청구처코드", "d31_wdate"})
+            .where(notBlank("청구처코드"));
+    if (billed.isEmpty())
+        return {};
+    const QString code = billed[billed.rowCount() - 1]["청구처코드"].text();
+    const Table customer = readRows(books, customerTable, Sql("d11_code = ?", {code}), "d11_cname");
+    return customer.isEmpty() ? QString() : customer[0]["d11_cname"].text().trimmed();
+}
+
+Ledger 거래처미수(Books &books, const LedgerRange &range, QDate ssday)
+{
+    Ledger ledger = 거래원장(books, ledgerWork(books, range, ssday), range);
+    ledger.MY_DBF31 = ledger.MY_DBF31.where(
+        !beginsWith("D14_NAME", "월 계") && !beginsWith("D14_NAME", "누 계") &&
+        !beginsWith("D14_NAME", "이  월") && col("판매액") + col("부가세") != Expr(Decimal(0)));
+    return ledger;
+}
+
+} // namespace jaje
