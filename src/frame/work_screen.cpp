@@ -106,7 +106,7 @@ QPushButton *WorkScreen::exportButton(const QString &name, int key)
         ExcelFileName = make_excel(ws, objectName(), currentReportName(), currentRows());
     };
     QPushButton *control = button(name, "엑셀", write, key);
-    onRightClick(control, [this] { 엑셀파일열기(ws, ExcelFileName); });
+    onRightClick(control, [this] { openLastExport(); });
     return control;
 }
 
@@ -116,6 +116,11 @@ QPushButton *WorkScreen::printButton(const QString &name, const QString &caption
     QPushButton *control = button(name, caption, action, key);
     control->setProperty(printsProperty, true);
     return control;
+}
+
+void WorkScreen::openLastExport()
+{
+    엑셀파일열기(ws, ExcelFileName);
 }
 
 } // namespace jaje

@@ -45,6 +45,8 @@ protected:
     QPushButton *exportButton(const QString &name, int key = 0);
     // A button that prints, whatever its caption says.
     QPushButton *printButton(const QString &name, const QString &caption, const Action &action, int key = 0);
+    // Opens the workbook that the export button wrote last, if any (엑셀파일열기).
+    void openLastExport();
 
 private:
     // The layout box and the export take the report name current when they are used, which any screen

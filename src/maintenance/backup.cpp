@@ -1,7 +1,7 @@
 #include "maintenance/backup.h"
 
-#include "maintenance/journal.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 
 #include <QCryptographicHash>
 #include <QDir>

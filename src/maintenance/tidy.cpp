@@ -1,8 +1,8 @@
 #include "maintenance/tidy.h"
 
-#include "maintenance/journal.h"
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 
 #include <QDir>
 #include <QFile>

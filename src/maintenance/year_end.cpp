@@ -1,8 +1,8 @@
 #include "maintenance/year_end.h"
 
-#include "maintenance/journal.h"
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/values/dates.h"
 #include "platform/values/text.h"
 

@@ -75,7 +75,9 @@ QString threePlaces(int serial)
       m_deliveryNumber(new TextBox("관수납품번호", {.columns = 16, .maxLength = 30})),
       m_quantity(new NumberBox("수량", "999,999.99")), m_amount(new NumberBox("금액", "999,999,999,999")),
       m_vat(new NumberBox("세액", "99,999,999,999")), m_remark(new TextBox("비고", {.columns = 16})),
-      m_firstSerial(rangeBox("Text12", 3, "1")), m_lastSerial(rangeBox("Text14", 3, "1"))
+      m_firstSerial(rangeBox("Text12", 3, "1")), m_lastSerial(rangeBox("Text14", 3, "1")),
+      m_firstCustomer(rangeBox("Text15", 4, "0000")), m_lastCustomer(rangeBox("Text16", 5, "Z999")),
+      m_firstSpecification(rangeBox("Text17", 5, "0000")), m_lastSpecification(rangeBox("Text18", 5, "9999"))
 {
     setWindowTitle("세금 계산서");
     m_issueKind->setText("1");
@@ -136,7 +138,7 @@ QWidget *명세서::registrationPage()
     auto *page = new QWidget;
     page->setObjectName("Page2");
     auto *title = heading("전자 계산서 등록");
-    Column{Row{title, space, "원하는", "작업을", "클  릭", "하세요"},
+    Column{Row{title, space, "원하는", "작업을", "클  릭", "하세요", printCommands()},
            dateRow(),
            stretched(m_list, 3),
            Group("", Column{headerBoxes(), rangeBoxes()}),
@@ -175,10 +177,11 @@ Item 명세서::rangeBoxes()
 {
     return Row{field("명세서 순번", Row{m_firstSerial, "-", m_lastSerial}),
                "   ",
-               field("거래처", Row{rangeBox("Text15", 4, "0000"), "-", rangeBox("Text16", 5, "Z999")}),
+               field("거래처", Row{m_firstCustomer, "-", m_lastCustomer}),
                "   ",
-               field("규격", Row{rangeBox("Text17", 5, "0000"), "-", rangeBox("Text18", 5, "9999")}),
-               space};
+               field("규격", Row{m_firstSpecification, "-", m_lastSpecification}),
+               space,
+               printSwitches()};
 }
 
 TextBox *명세서::rangeBox(const QString &name, int length, const QString &text)

@@ -2,7 +2,9 @@
 
 #include "frame/work_screen.h"
 #include "platform/table/edit_buffer.h"
+#include "sales/statement_forms.h"
 #include "sales/statement_lines.h"
+#include "sales/statement_reports.h"
 
 class QTabWidget;
 
@@ -26,6 +28,8 @@ protected:
     void start() override;
     // GER_PRT, the per-customer summary of the last per-customer print, is what 엑셀 writes.
     Table currentRows() const override { return m_customerSummary; }
+    // The figures of the last sales summary, for its layout's editor.
+    Record reportVariables() const override { return m_summaryVariables; }
 
 private:
     // The statement that the user entered last in the list; the commands act on it.
@@ -55,6 +59,17 @@ private:
     void makeCurrent(int serial);
 
     form::Item commandRow();
+    form::Item printCommands();
+    form::Item printSwitches();
+    // The lists of the month and the correction report; each loads the approval boxes of its name.
+    void printStatus(StatusOrder order);
+    void printLinesByCustomer();
+    void printLinesBySpecification();
+    void printCorrections();
+    void 매출집계표확인();
+    void printPage(const QString &reportName, const Table &rows, const Record &variables = {});
+    Period periodOfBoxes() const;
+
     void 전체등록();
     void 등록();
     // The commands that act on one statement.
@@ -70,6 +85,17 @@ private:
     void editLinesOf(StatementKey statement);
     bool storeListEdit(int row, const QString &column, const Value &typed);
 
+    // The forms on the firm's paper.
+    using FormOf = PrintedForm (*)(const Record &header, const Table &lines, const Table &customers);
+    form::Item formButtons();
+    void 계산서인쇄();
+    void 거래명세인쇄();
+    void 명세서전체인쇄();
+    void printRange(const QString &layout, const Message &paper, FormOf form);
+    PrintedForm formOf(const Record &header, FormOf form) const;
+    void printForm(const QString &layout, const PrintedForm &form);
+    void editForm(const QString &layout, FormOf form);
+
     Table m_customers;      // ger_dis
     Table m_specifications; // baehap
     std::optional<Chosen> m_chosen;
@@ -82,6 +108,7 @@ private:
     QString LS_CODE = "1";
     QString m_reportNameBefore;
     Table m_customerSummary;
+    Record m_summaryVariables;
 
     QTabWidget *m_pages;
     DateBox *m_workDate;
@@ -102,6 +129,10 @@ private:
     TextBox *m_remark;
     TextBox *m_firstSerial;
     TextBox *m_lastSerial;
+    TextBox *m_firstCustomer;
+    TextBox *m_lastCustomer;
+    TextBox *m_firstSpecification;
+    TextBox *m_lastSpecification;
 };
 
 } // namespace jaje

@@ -42,6 +42,7 @@ Item 명세서::commandRow()
                button("Label21", "명세서 수정", [this] { 명세서수정(); }),
                button("Label22", "명세서조회", [this] { 명세서조회(); }),
                button("Label23", "삭      제", writing([this] { 삭제(); })),
+               formButtons(),
                space,
                excel,
                approval,

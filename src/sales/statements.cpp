@@ -30,18 +30,23 @@ Sql linesOfStatement(StatementKey statement)
     return during("baldate", monthOf(statement.month)) && Sql("d52_si = ?", {statement.serial});
 }
 
-int nextSerial(Books &books, QDate issued)
+// The month's highest serial, 0 for none.
+int highestSerialOf(Books &books, QDate issued)
 {
     const Table found = books.nhnd1().read(Select(headerTable)
                                                .column({"highest", Kind::Number}, "MAX(d52_si)")
                                                .where(during("d31_wdate", monthOf(issued))));
-    const int serial = int(found[0]["highest"].integer()) + 1;
-    if (serial > highestSerial)
+    return int(found[0]["highest"].integer());
+}
+
+int serialAfter(int highest, QDate issued)
+{
+    if (highest >= highestSerial)
         throw Refusal(QString("%1년 %2월의 명세서가 이미 %3건이어서 더 발행할 수 없습니다.")
                           .arg(issued.year())
                           .arg(issued.month())
                           .arg(highestSerial));
-    return serial;
+    return highest + 1;
 }
 
 Record headerRecord(const NewStatement &statement, int serial, const Table &lines)
@@ -60,11 +65,53 @@ int storeStatement(Books &books, const NewStatement &statement, const Table &lin
 {
     if (lines.isEmpty())
         throw Refusal("판매내역이 없습니다");
-    const int serial = nextSerial(books, statement.issued);
+    const int serial = serialAfter(highestSerialOf(books, statement.issued), statement.issued);
     insertRow(books, headerTable, headerRecord(statement, serial, lines));
     // Lines left behind by a header that was lost before these books were kept this way go.
     replaceLines(books, {statement.issued, serial}, lines);
     return serial;
+}
+
+// The lines that these rows of the sales become, numbered from 1 in their order, with the serial of their
+// statement where it has one.
+Table linesOfSales(const Table &sales, const std::vector<int> &rows, const NewStatement &statement,
+                   std::optional<int> serial = {})
+{
+    std::vector<Field> fields;
+    std::vector<int> taken;
+    for (const QString &column : soldColumns) {
+        if (!sales.has(column))
+            continue;
+        taken.push_back(sales.indexOf(column));
+        fields.push_back({column, sales.fields()[size_t(taken.back())].kind});
+    }
+    fields.insert(fields.end(), {{"seri", Kind::Number}, {"d52_yo"}, {"baldate", Kind::Date}});
+    if (serial)
+        fields.push_back({"d52_si", Kind::Number});
+    Table lines(fields);
+    std::vector<Value> values;
+    int seri = 0;
+    for (const int row : rows) {
+        values.clear();
+        for (const int column : taken)
+            values.push_back(sales.at(row, column));
+        values.insert(values.end(), {++seri, kindOf(statement.isReceipt), statement.issued});
+        if (serial)
+            values.emplace_back(*serial);
+        lines.appendValues(values);
+    }
+    return lines;
+}
+
+// Whether the sale goes on the statement: its customer's within its period, and its site's where it has one.
+bool belongsTo(const TableRow &sale, const NewStatement &statement)
+{
+    const QDate day = sale["d31_date"].date();
+    const QString customer = sale["d11_code"].text().trimmed();
+    const QString site = statement.siteCode.trimmed();
+    return day >= statement.period.first && day <= statement.period.last && !customer.isEmpty() &&
+           customer == statement.customerCode.trimmed() &&
+           (site.isEmpty() || sale["d16_code"].text().trimmed() == site);
 }
 
 } // namespace
@@ -111,44 +158,34 @@ bool hasStatementFor(Books &books, QDate month, const QString &customerCode, con
 
 Table salesOf(Books &books, Period period)
 {
-    return readRows(books, salesTable, during("d31_date", period) && 법인_구분(books))
+    return readRows(books, salesTable, during("d31_date", period) && 법인_구분(books),
+                    Sql(soldColumns.join(", ")))
         .orderBy({"d31_date", "d31_mgcode", "d11_code", "d16_code", "d31_code"});
 }
 
 Table linesFromSales(const Table &sales, const NewStatement &statement)
 {
-    const QString customer = statement.customerCode.trimmed();
-    const QString site = statement.siteCode.trimmed();
-    const Table chosen = sales.where(within("d31_date", statement.period) &&
-                                     holds("d11_code",
-                                           [&](const Value &code) {
-                                               const QString trimmed = code.text().trimmed();
-                                               return !trimmed.isEmpty() && trimmed == customer;
-                                           }) &&
-                                     holds("d16_code", [&](const Value &code) {
-                                         return site.isEmpty() || code.text().trimmed() == site;
-                                     }));
-    Outputs copied;
-    for (const QString &column : soldColumns) {
-        if (sales.has(column))
-            copied.emplace_back(column);
+    std::vector<int> chosen;
+    for (int row = 0; row < sales.rowCount(); ++row) {
+        if (belongsTo(sales[row], statement))
+            chosen.push_back(row);
     }
-    std::vector<Field> fields = chosen.select(copied).fields();
-    fields.insert(fields.end(), {{"seri", Kind::Number}, {"d52_yo"}, {"baldate", Kind::Date}});
-    Table lines(fields);
-    int seri = 0;
-    for (const TableRow sale : chosen.select(copied))
-        lines.append(sale.record().with(
-            {{"seri", ++seri}, {"d52_yo", kindOf(statement.isReceipt)}, {"baldate", statement.issued}}));
-    return lines;
+    return linesOfSales(sales, chosen, statement);
+}
+
+void requireSoundPeriod(Period period)
+{
+    if (!period.first.isValid() || !period.last.isValid())
+        throw Refusal("시작일자와 종료일자를 입력하세요.");
+    if (period.last < period.first)
+        throw Refusal("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요.");
 }
 
 void requireSoundDates(Period period, QDate issued, QDate workDate)
 {
     if (!period.first.isValid() || !period.last.isValid() || !issued.isValid())
         throw Refusal("시작일자, 종료일자와 발행일자를 입력하세요.");
-    if (period.last < period.first)
-        throw Refusal("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요.");
+    requireSoundPeriod(period);
     if (issued.year() != workDate.year())
         throw Refusal(
             QString("발행일자(%1)가 작업일자와 다른 해입니다. 발행일자를 확인하세요.").arg(dateText(issued)));
@@ -164,9 +201,10 @@ int registerStatement(Books &books, const NewStatement &statement, const Table &
 std::vector<int> registerAll(Books &books, const NewStatement &common, const Table &sales)
 {
     // Each customer's sales, in the order of its first one.
-    std::vector<std::pair<NewStatement, Table>> customers;
+    std::vector<std::pair<NewStatement, std::vector<int>>> customers;
     std::map<QString, size_t> customerAt;
-    for (const TableRow sale : sales) {
+    for (int row = 0; row < sales.rowCount(); ++row) {
+        const TableRow sale = sales[row];
         const QString customer = sale["d11_code"].text().trimmed();
         if (customer.isEmpty())
             continue;
@@ -178,9 +216,10 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
             statement.siteCode.clear();
             statement.siteName.clear();
             statement.isReceipt = false;
-            customers.emplace_back(statement, Table(sales.fields()));
+            customers.emplace_back(statement, std::vector<int>());
         }
-        customers[at->second].second.append(sale.record());
+        if (belongsTo(sale, customers[at->second].first))
+            customers[at->second].second.push_back(row);
     }
 
     std::vector<int> serials;
@@ -189,17 +228,26 @@ std::vector<int> registerAll(Books &books, const NewStatement &common, const Tab
     // savepoint for each statement, so that a failure keeps those made before it.
     Transaction transaction(connectionFor(books, headerTable));
     transaction.lock(headerTable);
-    for (const auto &customer : customers) {
-        try {
+    // Under the lock the serials count on from the month's highest, and no line above it has a header: what
+    // a lost header left behind goes at once rather than serial by serial.
+    int highest = highestSerialOf(books, common.issued);
+    deleteRows(books, lineTable, during("baldate", monthOf(common.issued)) && Sql("d52_si > ?", {highest}));
+    try {
+        for (const auto &customer : customers) {
             transaction.keepUnlessFails([&] {
                 const NewStatement &statement = customer.first;
-                serials.push_back(
-                    storeStatement(books, statement, linesFromSales(customer.second, statement)));
+                if (customer.second.empty())
+                    throw Refusal("판매내역이 없습니다");
+                const int serial = serialAfter(highest, statement.issued);
+                const Table lines = linesOfSales(sales, customer.second, statement, serial);
+                insertRow(books, headerTable, headerRecord(statement, serial, lines));
+                connectionFor(books, lineTable).insertAll(lineTable, lines);
+                highest = serial;
             });
-        } catch (...) {
-            failure = std::current_exception();
-            break;
+            serials.push_back(highest);
         }
+    } catch (...) {
+        failure = std::current_exception();
     }
     transaction.commit();
     if (failure)

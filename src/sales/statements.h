@@ -43,13 +43,16 @@ Table linesOf(Books &books, StatementKey statement);
 // Whether the month has a statement for this customer and site (codes compared trimmed).
 bool hasStatementFor(Books &books, QDate month, const QString &customerCode, const QString &siteCode);
 
-// The firm's sales of the period, every column, by date, supply class, customer, site and price class.
+// The firm's sales of the period, with the columns that a statement's line takes from them, by date, supply
+// class, customer, site and price class.
 Table salesOf(Books &books, Period period);
 // The lines of a statement made from those sales: the customer's (and the site's, when it has one) within
 // its period, numbered from 1 in that order. Sales without a customer never become lines.
 Table linesFromSales(const Table &sales, const NewStatement &statement);
 
-// Refuses a period that ends before it starts, and an issue date outside the work date's year, under which
+// Refuses a period that ends before it starts.
+void requireSoundPeriod(Period period);
+// The same, and refuses an issue date outside the work date's year, under which
 // the statements would be listed nowhere the clerk is looking.
 void requireSoundDates(Period period, QDate issued, QDate workDate);
 

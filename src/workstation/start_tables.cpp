@@ -38,6 +38,12 @@ void sql_연결(Workstation &ws)
     }
 }
 
+void readFirstUseDate(Workstation &ws)
+{
+    const Table ffday = readRows(ws, "fday");
+    ws.ssday = ffday.isEmpty() ? QDate() : ffday[0]["sday"].date();
+}
+
 void db_open(Workstation &ws)
 {
     ws.attempt([&] { localTable(ws, local::mdesign).read(); });
@@ -45,10 +51,7 @@ void db_open(Workstation &ws)
     ws.attempt([&] { ws.kind2 = readRows(ws, "KIND2").orderBy({"코드2"}); });
     ws.attempt([&] { ws.kind3 = readRows(ws, "KIND3"); });
     ws.attempt([&] { ws.kind4 = readRows(ws, "kind4").orderBy({"코드4"}); });
-    ws.attempt([&] {
-        const Table ffday = readRows(ws, "fday");
-        ws.ssday = ffday.isEmpty() ? QDate() : ffday[0]["sday"].date();
-    });
+    ws.attempt([&] { readFirstUseDate(ws); });
     ws.attempt([&] { localTable(ws, local::SEO).read(); });
     ws.attempt([&] { localTable(ws, local::에셀).read(); });
     ws.attempt([&] { 요일구분(ws); });

@@ -1,6 +1,7 @@
 #include "analysis/receivables_books.h"
 
 #include "workstation/data_access.h"
+#include "workstation/start_tables.h"
 
 namespace jaje {
 namespace {
@@ -70,7 +71,7 @@ QDate furnishReceivables(Office &office)
                              collection({2026, 3, 15}, "200001", "0001", "2", 50000, 0, 0)});
     const QDate firstUse(2024, 6, 1);
     updateRows(office.ws, "fday", {{"sday", firstUse}}, "1 = 1");
-    office.ws.ssday = firstUse;
+    readFirstUseDate(office.ws);
     return firstUse;
 }
 

@@ -29,6 +29,7 @@
 #include "sales/correction_screen.h"
 #include "sales/quotation_screen.h"
 #include "sales/registration_screen.h"
+#include "sales/sales_summary.h"
 #include "sales/statement_screen.h"
 #include "sales/transaction_screen.h"
 #include "slips/rebar_screen.h"
@@ -270,6 +271,14 @@ void storeStatementSales(Office &office)
                               {"d52_si", 1},
                               {"d11_code", "100001"},
                               {"d11_cname", "한빛건설(주)"}}});
+}
+
+// February's sales and a statement of March; the approval boxes of the summary are set up already, so that
+// only the run's own files change.
+void storeSalesToSummarise(Office &office)
+{
+    storeStatementSales(office);
+    approvalRow(office.ws, "매출집계");
 }
 
 // Sales and collections of last year and of this one, for the transaction statements.
@@ -714,6 +723,17 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "임 의 발 행");
              });
          }},
+        {"SalesSummarised",
+         storeSalesToSummarise,
+         [](Desk &desk) {
+             desk.onScreen<명세서>([&desk](QWidget &screen) {
+                 find<DateBox>(screen, "시작일자").setValue(QDate(2026, 2, 1));
+                 desk.begin();
+                 click(screen, "매출집계표확인");
+             });
+         },
+         {},
+         [](Workstation &ws) { recoverSummary(ws); }},
         {"StatementDeleted", storeStatementLines,
          [](Desk &desk) { desk.onScreen<명세서>([](QWidget &screen) { click(screen, "삭      제"); }); }},
         {"StatementCorrected", storeStatementLines,

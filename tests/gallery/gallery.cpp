@@ -7,6 +7,7 @@
 #include "platform/print/layout_reader.h"
 #include "platform/print/page_painter.h"
 #include "platform/print/preview_window.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/theme.h"
 #include "startup/application_window.h"
@@ -136,6 +137,7 @@ private:
         saveOver(main, *screen, name);
         // In each view a picture, the layout of the view as its editor shows it with the view's rows, then
         // one search and every printout that the screen offers.
+        turnToLastMonth(*screen);
         clerk::forEachView(*screen, [&](const QString &view) {
             if (!view.isEmpty()) {
                 const QString picture = name + " " + QString(view).remove(u' ').replace(u'/', u'·');
@@ -175,6 +177,25 @@ private:
                     render(job, printout::Document::Purpose::Print);
             }
         }
+    }
+
+    // The sample books' latest statements are of last month: a screen that works on a month and a period
+    // is turned to that month, and to the year up to it, which holds some corrected statements, so that its
+    // prints have rows.
+    void turnToLastMonth(QWidget &screen)
+    {
+        auto *workDate = screen.findChild<DateBox *>("text8");
+        auto *first = screen.findChild<DateBox *>("시작일자");
+        auto *last = screen.findChild<DateBox *>("끝일자");
+        if (workDate == nullptr || first == nullptr || last == nullptr)
+            return;
+        const Period month = monthOf(m_office.ws.today().addMonths(-1));
+        workDate->setFocus();
+        workDate->setValue(month.last);
+        first->setFocus(); // leaving the work date reads its month
+        first->setValue(month.first.addMonths(-11));
+        last->setValue(month.last);
+        QTest::qWait(50);
     }
 
     // A caption that does not fit is a fault of the screen's layout. A box may hold more than it shows, which

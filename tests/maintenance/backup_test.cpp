@@ -1,8 +1,9 @@
 #include "maintenance/backup.h"
 #include "maintenance/backup_screen.h"
-#include "maintenance/journal.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 
 #include <QDir>
@@ -208,17 +209,20 @@ TEST_F(BackupAndRestore, NoOrACancelledChoiceOrAViewOnlyWorkstationChangesNothin
     EXPECT_EQ(office.messages.take().size(), 3);
     EXPECT_EQ(folders(), changed);
 
-    ws.sha_j = "H:";
-    ws.조회용 = "Y";
+    shareDataOn(ws, 'H');
+    mapLaboratoryDrive(ws, "Y"); // the drive table is among the local tables
+    const std::map<QString, QByteArray> viewOnly = folders();
     restoreDay();
     backUpToday();
     EXPECT_THAT(office.messages.take(),
                 ElementsAre("여기서는 조회만 할 수 있습니다!!", "여기서는 조회만 할 수 있습니다!!"));
-    ws.조회용 = "N";
+    EXPECT_EQ(folders(), viewOnly);
+    mapLaboratoryDrive(ws, "N");
+    const std::map<QString, QByteArray> mayChange = folders();
     ws.logIn("kim01", "김", "C");
     restoreDay();
     EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
-    EXPECT_EQ(folders(), changed);
+    EXPECT_EQ(folders(), mayChange);
 }
 
 TEST_F(BackupAndRestore, ARestoreThatACrashStoppedIsUndoneWhenTheWindowOpensAndSaysSo)

@@ -58,6 +58,14 @@ protected:
                                {"조회", row.viewOnly}});
         });
     }
+    // Another workstation on these books, with the same key store and mapper.
+    std::unique_ptr<Workstation> startedLikeThisOne()
+    {
+        std::unique_ptr<Workstation> started = office.startWorkstation();
+        started->keys = ws.keys;
+        started->mapShare = ws.mapShare;
+        return started;
+    }
     QString storedPassword(int record) const
     {
         return DbaseFile(ws.path(local::drive)).read()[record]["pw"].text();
@@ -106,16 +114,15 @@ TEST_F(Drives, MapsTheLaboratorysRowsInRecordOrderAndTakesTheGlobalsFromTheLastO
     const QByteArray empty = readFile(ws.path(local::drive));
     for (const Case &test : cases) {
         saveFile(ws.path(local::drive), empty);
-        ws.sha_d = "C:";
-        ws.조회용 = "N";
         mapped.clear();
         storeRows(test.rows);
+        const std::unique_ptr<Workstation> started = startedLikeThisOne(); // on "C:" and "N"
 
-        drive_연결(ws);
+        drive_연결(*started);
 
         EXPECT_EQ(mapped, test.mapped) << test.name;
-        EXPECT_EQ(ws.sha_d, test.sha_d) << test.name;
-        EXPECT_EQ(ws.조회용, test.조회용) << test.name;
+        EXPECT_EQ(started->sha_d, test.sha_d) << test.name;
+        EXPECT_EQ(started->조회용, test.조회용) << test.name;
         EXPECT_EQ(office.messages.take(), test.said) << test.name;
     }
 }
@@ -130,7 +137,7 @@ TEST_F(Drives, AfterAViewOnlyRowTheChangingStepsRefuseWhereTheSharedDriveIsNotC)
     click(packing, "데이타 정리 시작");
     EXPECT_THAT(office.messages.take(), Not(ElementsAre("여기서는 조회만 할 수 있습니다!!")))
         << "on a workstation whose shared drive is C: nothing is view-only";
-    ws.sha_j = "H:";
+    shareDataOn(ws, 'H');
     click(packing, "데이타 정리 시작");
     EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
 }
@@ -180,10 +187,10 @@ TEST_F(Drives, APasswordIsKeptOnlyProtectedAndOneProtectedUnderAnotherKeyIsAsked
 
     stored.clear(); // another workstation, whose key store holds another key
     mapped.clear();
-    ws.sha_d = "C:";
-    drive_연결(ws);
+    const std::unique_ptr<Workstation> other = startedLikeThisOne();
+    drive_연결(*other);
     EXPECT_THAT(mapped, IsEmpty());
-    EXPECT_EQ(ws.sha_d, "C:");
+    EXPECT_EQ(other->sha_d, "C:");
     EXPECT_THAT(office.messages.take().join("").toStdString(), HasSubstr("암호를 다시 입력하십시오"));
 }
 

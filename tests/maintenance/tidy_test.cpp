@@ -3,6 +3,7 @@
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 
 #include <QCoreApplication>
@@ -167,8 +168,8 @@ TEST_F(Tidying, RefusesWhereTheBooksMayNotChangeOrAnotherScreenIsOpen)
     index_clear removal(ws, nullptr);
     open(packing);
 
-    ws.sha_j = "H:";
-    ws.조회용 = "Y";
+    shareDataOn(ws, 'H');
+    mapLaboratoryDrive(ws, "Y");
     click(packing, "데이타 정리 시작");
     EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));
     open(removal);
@@ -176,7 +177,7 @@ TEST_F(Tidying, RefusesWhereTheBooksMayNotChangeOrAnotherScreenIsOpen)
     EXPECT_FALSE(QFile::exists(ws.path("IDX/A.IDX"))) << "a view-only workstation may remove its index files";
     office.messages.take();
 
-    ws.조회용 = "N";
+    mapLaboratoryDrive(ws, "N");
     click(packing, "데이타 정리 시작");
     EXPECT_THAT(office.messages.take(), ElementsAre("다른 작업 화면을 닫은 뒤에 하십시오: 데이타 정리"));
     removal.close();

@@ -1,9 +1,10 @@
-#include "maintenance/journal.h"
 #include "maintenance/year_end.h"
 #include "maintenance/year_end_screen.h"
 #include "platform/dbase/dbase_file.h"
 #include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 
 #include <QCoreApplication>
@@ -187,7 +188,7 @@ TEST_F(YearEnd, OneWorkstationAtATimeWhileItsMarkerLiesInItsWorkingDirectory)
     saveFile(ws.path("jaje.ini"),
              readFile(ws.path("jaje.ini")) + "\n[drives]\nJ=" + lab.path().toUtf8() + "\n");
     const auto onLab = office.startWorkstation();
-    onLab->sha_d = "J:";
+    mapLaboratoryDrive(*onLab, "N", u'J');
     년마감 refused(*onLab, nullptr);
     refused.show();
     QCoreApplication::processEvents();

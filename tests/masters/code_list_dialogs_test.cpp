@@ -1,5 +1,6 @@
 #include "masters/code_list_dialogs.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 #include "support/printers.h"
 
@@ -137,7 +138,7 @@ TEST(CodeListDialog, TwoClerksWithTheSameProposalBothAdd)
 TEST(CodeListDialog, OpensOnlyWhereDataMayBeChanged)
 {
     Office office;
-    office.ws.조회용 = "Y";
+    mapLaboratoryDrive(office.ws, "Y");
     EXPECT_NO_THROW(nkind4(office.ws, nullptr)) << "the shared drive is this computer's";
     shareDataOn(office.ws, 'F');
     try {
@@ -147,7 +148,7 @@ TEST(CodeListDialog, OpensOnlyWhereDataMayBeChanged)
         EXPECT_EQ(refusal.message(), "여기서는 조회만 할 수 있습니다!!");
         EXPECT_EQ(refusal.title(), "확인");
     }
-    office.ws.조회용 = "N";
+    mapLaboratoryDrive(office.ws, "N");
     EXPECT_NO_THROW(nkind1(office.ws, nullptr));
 }
 

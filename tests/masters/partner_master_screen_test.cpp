@@ -4,6 +4,7 @@
 #include "masters/partner_master_screen.h"
 #include "printed_text.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
 
@@ -135,12 +136,12 @@ TEST_F(PartnerScreen, PrintsEveryPartnerAndExportsEveryColumn)
 TEST_F(PartnerScreen, TheKindListIsForFullWorkstationsOnly)
 {
     clerk::open(screen);
-    ws.조회용 = "Y";
+    mapLaboratoryDrive(ws, "Y");
     shareDataOn(ws, 'D');
     clerk::press(Qt::Key_F7);
     EXPECT_THAT(office.messages.take(), testing::ElementsAre("여기서는 조회만 할 수 있습니다!!"));
 
-    ws.조회용 = "N";
+    mapLaboratoryDrive(ws, "N");
     clerk::inNextWindow([](QWidget &dialog) {
         clerk::type("운반");
         clerk::press(Qt::Key_Return);

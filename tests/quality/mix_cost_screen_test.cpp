@@ -1,6 +1,7 @@
 #include "platform/print/pdf.h"
 #include "quality/mix_cost_screen.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 #include "support/outside.h"
 
@@ -161,8 +162,8 @@ TEST_F(MixCostScreen, DeletingARangeRemovesEveryLineAtOnceAndLeavesNoDocumentSho
 
 TEST_F(MixCostScreen, AViewOnlyWorkstationNeitherAddsLinesNorDeletes)
 {
-    ws.조회용 = "Y";
-    ws.sha_j = "H:";
+    mapLaboratoryDrive(ws, "Y");
+    shareDataOn(ws, 'H');
     open(screen);
     click(screen, "연속입력");
     click(screen, "삭제");

@@ -69,7 +69,15 @@ TEST_F(MixDesignScreens, ARowAddedToAnEmptySeriesStaysInIt)
 
 TEST_F(MixDesignScreens, TheChooserKeepsTheSeriesOnlyWhenOneIsChosen)
 {
-    ws.msx = "4";
+    {
+        sel_msx chooser(ws, nullptr);
+        open(chooser);
+        find<QComboBox>(chooser, "mde_Cbo").setFocus();
+        for (int step = 0; step < 3; ++step)
+            press(Qt::Key_Down);
+        chooser.reject();
+    }
+    ASSERT_EQ(ws.msx, "4");
     {
         sel_msx chooser(ws, nullptr);
         open(chooser);

@@ -5,6 +5,7 @@
 #include "sales/statement_screen.h"
 #include "statement_books.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/printers.h"
 #include "workstation/data_access.h"
 
@@ -197,7 +198,7 @@ TEST_P(CorrectionScreen, AWriteBackOverLinesChangedElsewhereIsRefusedAndTheEdits
 
 TEST_P(CorrectionScreen, OnAViewOnlyWorkstationItWritesNothingBack)
 {
-    ws.조회용 = "Y";
+    mapLaboratoryDrive(ws, "Y");
     openFor(QDate(2026, 3, 15), 1);
     typeIn(*grid, 0, quantityColumn, "6");
     closeWith(Answer::Yes);

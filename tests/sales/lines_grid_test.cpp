@@ -4,6 +4,7 @@
 #include "sales/statement_screen.h"
 #include "statement_books.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/printers.h"
 
 #include <QHeaderView>
@@ -170,7 +171,7 @@ TEST_P(LinesGrid, AStoreThatFailsOrFindsTheLinesChangedElsewhereKeepsTheEditOnSc
 
 TEST_P(LinesGrid, OnAViewOnlyWorkstationTheLinesCannotBeChanged)
 {
-    ws.조회용 = "Y";
+    mapLaboratoryDrive(ws, "Y");
     openScreen();
     typeIn(*grid, 0, quantityColumn, "6");
     grid->setFocus();

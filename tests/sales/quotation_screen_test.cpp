@@ -5,6 +5,7 @@
 #include "sales/quotations.h"
 #include "setup/sample_sales.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
 
@@ -293,7 +294,7 @@ TEST_P(QuotationScreen, AmountsAreQuantityTimesPriceWhenThePriceIsLeftAndWritten
 
 TEST_P(QuotationScreen, AViewOnlyWorkstationPrintsButRegistersChangesAndDeletesNothing)
 {
-    clerkWs.조회용 = "Y";
+    mapLaboratoryDrive(clerkWs, "Y");
     for (const char *command : {"등록", "수 정", "삭제"})
         click(screen, command);
     EXPECT_THAT(office.messages.take(),

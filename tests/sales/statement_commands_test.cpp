@@ -2,6 +2,7 @@
 #include "sales/statement_screen.h"
 #include "statement_books.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/printers.h"
 #include "workstation/data_access.h"
 
@@ -119,8 +120,7 @@ TEST_P(StatementCommands, CorrectionAndInquiryOpenForTheChosenStatementAndNothin
 
 TEST_P(StatementCommands, AViewOnlyWorkstationIsRefusedEveryCommandThatChangesOrOpensAStatement)
 {
-    ws.조회용 = "Y";
-    ws.sha_d = "D:";
+    mapLaboratoryDrive(ws, "Y", u'D');
     openScreen();
     for (const char *command : {"임 의 발 행", "삭      제"}) {
         click(*screen, command);

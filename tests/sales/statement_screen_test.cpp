@@ -219,8 +219,8 @@ TEST_P(StatementScreen, BadDatesAndUnknownCustomersAreToldAndStoreNothing)
 
 TEST_P(StatementScreen, ABulkRunThatFailsKeepsTheStatementsMadeBeforeAndSaysNoSuccess)
 {
-    // Inside the second statement: BEGIN, the lock (none on SQLite), then for statement 3 its savepoint,
-    // serial, header, stray lines and line, then statement 4's savepoint, serial, header.
+    // Inside the second statement: BEGIN, the lock (none on SQLite), the highest serial, the stray lines,
+    // then for statement 3 its savepoint, header, line and release, then statement 4's savepoint and header.
     statementFaults().failNth(10);
     click(screen, "전 체 등 록");
     statementFaults().failNth(0);

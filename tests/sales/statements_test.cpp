@@ -87,6 +87,29 @@ TEST_P(Statements, ABulkRunMakesOneStatementPerCustomerNumberedOnFromTheIssueMon
     EXPECT_EQ(statementsOfMonth(ws, QDate(2026, 5, 1)).rowCount(), 1) << "May keeps its one statement";
 }
 
+TEST_P(Statements, LinesThatALostHeaderLeftBehindGiveWayAndThoseOfAHeaderStay)
+{
+    office.store(headerTable, {header(QDate(2026, 6, 1), 12)});
+    const auto line = [](int serial, int seri) {
+        return Record{
+            {"baldate", QDate(2026, 6, 2)}, {"d52_si", serial}, {"seri", seri}, {"d11_code", "300001"}};
+    };
+    office.store(lineTable, {line(12, 1), line(13, 1), line(13, 2), line(20, 1)});
+    office.store(salesTable, {sale(QDate(2026, 5, 4), "200001", "0001", 2, 55000),
+                              sale(QDate(2026, 5, 6), "100002", "0001", 5, 57000)});
+
+    EXPECT_THAT(registerAll(ws, bulk(), salesOf(ws, may)), ElementsAre(13, 14));
+
+    EXPECT_THAT(lines(readRows(ws, lineTable).select({"d52_si", "seri", "d11_code"}).orderBy({"d52_si"})),
+                ElementsAre("12|1|300001", "13|1|200001", "14|1|100002"));
+
+    NewStatement single = bulk();
+    single.customerCode = "200001";
+    office.store(lineTable, {line(15, 1)});
+    EXPECT_EQ(registerStatement(ws, single, linesFromSales(salesOf(ws, may), single)), 15);
+    EXPECT_THAT(lines(linesOf(ws, {issued, 15}).select({"seri", "d11_code"})), ElementsAre("1|200001"));
+}
+
 TEST_P(Statements, TheFirstStatementOfAMonthIsOneAndAStatementForASiteTakesOnlyItsSales)
 {
     office.store(headerTable, {header(QDate(2026, 5, 31), 57)});

@@ -7,6 +7,8 @@
 #include "sales/transaction_screen.h"
 #include "support/clerk.h"
 #include "support/outside.h"
+#include "workstation/data_access.h"
+#include "workstation/start_tables.h"
 
 #include <QApplication>
 #include <QFile>
@@ -39,7 +41,8 @@ protected:
     TransactionScreens()
     {
         furnishTransactions(office);
-        ws.ssday = firstUse;
+        updateRows(ws, "fday", {{"sday", firstUse}}, "1 = 1");
+        readFirstUseDate(ws);
         ws.finame = "명_현황";
     }
 

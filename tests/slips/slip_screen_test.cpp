@@ -4,6 +4,7 @@
 #include "slips/slip_register.h"
 #include "slips/slip_screen.h"
 #include "support/clerk.h"
+#include "support/drive_table.h"
 #include "support/office.h"
 #include "support/outside.h"
 #include "workstation/data_access.h"
@@ -449,7 +450,7 @@ TEST_P(SlipScreenOnADay, TheKindDialogIsRefusedOnAViewOnlyWorkstation)
         opened << name;
         return true;
     };
-    ws.조회용 = "Y";
+    mapLaboratoryDrive(ws, "Y");
     shareDataOn(ws, 'H');
     press(Qt::Key_F4);
     EXPECT_THAT(office.messages.take(), ElementsAre("여기서는 조회만 할 수 있습니다!!"));

@@ -46,7 +46,8 @@ QWidget &focused()
 
 bool prints(const QPushButton &button)
 {
-    return button.text().remove(u' ').contains("인쇄") || button.property(printsProperty).toBool();
+    const QString caption = button.text().remove(u' ');
+    return caption.contains("인쇄") || caption.contains("집계표확인") || button.property(printsProperty).toBool();
 }
 
 void clickFirst(QWidget &screen, const QStringList &words)

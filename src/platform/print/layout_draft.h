@@ -24,6 +24,7 @@ public:
     explicit LayoutDraft(PrintJob job);
 
     Document document() const;
+    const QString &file() const { return m_job.layoutFile; }
     Properties propertiesOf(const Origin &item) const;
     // Returns where the item stands afterwards: changing an included one copies the included lines into
     // this layout first. A change that would keep the layout from printing is a Refusal.

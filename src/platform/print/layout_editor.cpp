@@ -33,7 +33,11 @@ constexpr char guide[] = "용지에서 항목을 눌러 고릅니다.\n\n"
                          "저장 : Ctrl+S\n\n"
                          "{ } 안에는 자료가 인쇄됩니다.\n"
                          "표는 늘 용지 폭에 맞춰집니다.\n"
-                         "바꾼 것은 이 양식에만 적용됩니다.";
+                         "바꾼 것은 이 양식에만 적용됩니다.\n\n"
+                         "용지 밀림 : 인쇄되는 모든 것을\n"
+                         "오른쪽·아래로 옮깁니다 (mm).\n"
+                         "백지 : 양식의 선과 제목까지\n"
+                         "인쇄합니다.";
 
 QComboBox *choice(const QString &name, const QStringList &entries)
 {
@@ -64,8 +68,13 @@ LayoutEditor::LayoutEditor(const LayoutDraft &draft, LayoutCanvas *canvas, Messa
       m_size(new NumberBox("크기", "99.9")), m_bold(checkBox("굵게", "굵게", false, [this] { takeBoxes(); })),
       m_align(choice("정렬", {"자동", "왼쪽", "가운데", "오른쪽"})),
       m_undo(button(
-          "되돌리기", "되돌리기", [this] { undo(); }, (Qt::CTRL | Qt::Key_Z).toCombined()))
+          "되돌리기", "되돌리기", [this] { undo(); }, (Qt::CTRL | Qt::Key_Z).toCombined())),
+      m_paper(paperOf(draft.file())), m_shiftX(new NumberBox("가로 밀림", "999.9")),
+      m_shiftY(new NumberBox("세로 밀림", "999.9")),
+      m_plain(checkBox("백지", "백지에 인쇄", m_paper.isPlain, {}))
 {
+    m_shiftX->setValue(Decimal::fromDouble(m_paper.shift.x()));
+    m_shiftY->setValue(Decimal::fromDouble(m_paper.shift.y()));
     QPushButton *saveButton = button(
         "저장", "저장", [this] { save(); }, (Qt::CTRL | Qt::Key_S).toCombined());
     saveButton->setIcon(theme::icon("save"));
@@ -105,6 +114,8 @@ form::Item LayoutEditor::itemPanel()
                                      {{"크기", m_size}, {"", m_bold}},
                                      {{"정렬", m_align, 2}}},
                               Row{picker("이전 항목", -1, Qt::Key_F7), picker("다음 항목", 1, Qt::Key_F8)},
+                              form::Group("용지", Fields{{{"가로 밀림", m_shiftX}, {"세로 밀림", m_shiftY}},
+                                                         {{"", m_plain, 2}}}),
                               form::Group("사용법", guide), space});
 }
 
@@ -175,9 +186,20 @@ void LayoutEditor::undo()
     setDocument(m_draft.document());
 }
 
+Paper LayoutEditor::paperOfBoxes() const
+{
+    return {.shift = {m_shiftX->value().toDouble(), m_shiftY->value().toDouble()},
+            .isPlain = m_plain->isChecked()};
+}
+
 void LayoutEditor::save()
 {
     m_draft.save();
+    // The paper file only when the paper changed, so that a layout is saved alone as before.
+    if (const Paper paper = paperOfBoxes(); paper != m_paper) {
+        savePaper(m_draft.file(), paper);
+        m_paper = paper;
+    }
     m_messages.notice("저장했습니다.", Wait::No);
 }
 
@@ -185,7 +207,7 @@ void LayoutEditor::reject()
 {
     finishInput(focusWidget()); // what is typed but not yet entered is a change too
     const Message question{"저장하지 않은 변경 내용을 버리고 닫으시겠습니까?", objectName(), Sign::Question};
-    if (!m_draft.isModified() || m_messages.ask(question, Answer::No))
+    if ((!m_draft.isModified() && paperOfBoxes() == m_paper) || m_messages.ask(question, Answer::No))
         PageWindow::reject();
 }
 

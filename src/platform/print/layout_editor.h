@@ -29,6 +29,7 @@ private:
     void change(const Properties &wanted);
     void undo();
     void save();
+    Paper paperOfBoxes() const;
 
     LayoutDraft m_draft;
     LayoutCanvas *m_canvas;
@@ -43,6 +44,11 @@ private:
     QCheckBox *m_bold;
     QComboBox *m_align;
     QPushButton *m_undo;
+    // How the form meets this printer's paper, kept beside the layouts.
+    Paper m_paper;
+    NumberBox *m_shiftX;
+    NumberBox *m_shiftY;
+    QCheckBox *m_plain;
 };
 
 } // namespace jaje::printout

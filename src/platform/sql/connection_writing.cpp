@@ -8,6 +8,21 @@
 namespace jaje {
 namespace {
 
+// One wording for the whole statement: pieced together from an Sql for each name, it cost a run of small
+// inserts as much as the server's work.
+Sql insertStatement(const QString &table, const QStringList &names, std::vector<Value> values)
+{
+    return Sql(
+        [table, names](const Dialect &dialect) {
+            QStringList quoted;
+            for (const QString &name : names)
+                quoted << dialect.quoted(name);
+            return "INSERT INTO " + table + " (" + quoted.join(", ") + ") VALUES (" +
+                   QStringList(names.size(), "?").join(", ") + ")";
+        },
+        std::move(values));
+}
+
 // Refused here, not left to the server, which would be sent a statement that no engine parses.
 void requireCondition(const Sql &condition, const QString &statement, Place place)
 {
@@ -64,16 +79,17 @@ std::vector<std::pair<Sql, Value>> Connection::assignments(const QString &table,
 
 int Connection::insert(const QString &table, const Record &row, Place place)
 {
-    std::vector<Sql> names;
-    std::vector<Sql> values;
-    for (const auto &[name, value] : assignments(table, row, place)) {
-        names.push_back(name);
-        values.push_back({"?", {value}});
+    checkWritable();
+    const std::vector<ColumnDefinition> &columns = columnsOf(table, place);
+    QStringList names;
+    std::vector<Value> values;
+    for (const auto &[name, value] : row) {
+        // An unknown column is left for the server to refuse, in its own words.
+        const ColumnDefinition *column = findColumn(columns, name);
+        names << (column ? column->name : name);
+        values.push_back(column ? fitted(value, *column) : value);
     }
-    const int inserted = send("INSERT INTO " + Sql(table) + " (" + Sql::joined(names, ", ") + ") VALUES (" +
-                                  Sql::joined(values, ", ") + ")",
-                              place)
-                             .numRowsAffected();
+    const int inserted = send(insertStatement(table, names, std::move(values)), place).numRowsAffected();
     changed(table);
     return inserted;
 }
@@ -106,41 +122,38 @@ void Connection::insertAll(const QString &table, const Table &rows, Place place)
     const std::vector<ColumnDefinition> &columns = columnsOf(table, place);
     std::vector<Field> fields = rows.fields();
     std::vector<const ColumnDefinition *> declared;
+    QStringList names;
     for (Field &field : fields) {
         declared.push_back(findColumn(columns, field.name));
         if (declared.back() != nullptr)
             field.name = declared.back()->name;
+        names << field.name;
     }
-    Table checked(fields);
+    // Every row is checked before the first is sent.
+    std::vector<std::vector<Value>> checked;
+    checked.reserve(size_t(rows.rowCount()));
     for (int row = 0; row < rows.rowCount(); ++row) {
-        std::vector<Value> values;
+        std::vector<Value> &values = checked.emplace_back();
+        values.reserve(fields.size());
         for (int column = 0; column < int(fields.size()); ++column) {
             const Value value = rows.at(row, column);
             values.push_back(declared[column] != nullptr ? fitted(value, *declared[column]) : value);
         }
-        checked.appendValues(values);
     }
     if (!dialect().arrayInsert({table}, fields).isEmpty()) {
-        load({table}, checked, place);
+        Table whole(fields);
+        for (const std::vector<Value> &values : checked)
+            whole.appendValues(values);
+        load({table}, whole, place);
         return;
     }
     // One row to a statement prepared once: SQLite binds each of many values to one statement slower than
     // the last.
-    std::vector<Sql> names;
-    for (const Field &field : fields)
-        names.push_back(quotedName(field.name));
-    const auto statementOf = [&](int row) {
-        std::vector<Sql> values;
-        for (int column = 0; column < int(fields.size()); ++column)
-            values.push_back({"?", {checked.at(row, column)}});
-        return "INSERT INTO " + Sql(table) + " (" + Sql::joined(names, ", ") + ") VALUES (" +
-               Sql::joined(values, ", ") + ")";
-    };
     QSqlQuery query(m_database);
     QString text;
-    for (int row = 0; row < checked.rowCount(); ++row) {
+    for (const std::vector<Value> &values : checked) {
         if (text.isEmpty()) { // the others differ from it only in their values
-            const Sql first = statementOf(row);
+            const Sql first = insertStatement(table, names, values);
             recordForSqlServer(first);
             text = first.text(dialect());
             if (!query.prepare(text))
@@ -149,9 +162,9 @@ void Connection::insertAll(const QString &table, const Table &rows, Place place)
         if (!statementFaults().pass())
             throw refusedOnPurpose(text, m_handle, place);
         if (m_watcher)
-            m_watcher(statementOf(row));
-        for (int column = 0; column < int(fields.size()); ++column)
-            query.bindValue(column, dialect().bound(checked.at(row, column)));
+            m_watcher(insertStatement(table, names, values));
+        for (int column = 0; column < int(values.size()); ++column)
+            query.bindValue(column, dialect().bound(values[size_t(column)]));
         if (!query.exec())
             throw SqlFailure(query.lastError(), text, m_handle, place);
     }

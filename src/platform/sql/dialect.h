@@ -50,6 +50,8 @@ public:
     // A named point in a transaction, and the way back to it, which keeps what was written before it.
     virtual QString savepoint(const QString &name) const { return "SAVEPOINT " + name; }
     virtual QString rollbackTo(const QString &name) const { return "ROLLBACK TO SAVEPOINT " + name; }
+    // Forgets the point and keeps what was written after it in the transaction.
+    virtual QString release(const QString &name) const { return "RELEASE SAVEPOINT " + name; }
 
     // A row for each column: its name, type, width and decimals. None for a missing table.
     virtual QString describeTable() const = 0; // binds the table and the foreign database

@@ -35,8 +35,7 @@ public:
                 continue;
             }
             array += u'"';
-            for (const QChar c :
-                 value.kind() == Kind::Date ? value.date().toString(Qt::ISODate) : value.text()) {
+            for (const QChar c : value.kind() == Kind::Date ? isoDate(value.date()) : value.text()) {
                 if (c == u'"' || c == u'\\')
                     array += u'\\';
                 array += c;

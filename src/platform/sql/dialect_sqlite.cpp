@@ -9,7 +9,7 @@ public:
     QVariant bound(const Value &value) const override
     {
         if (value.kind() == Kind::Date && value.date().isValid())
-            return value.date().toString(Qt::ISODate);
+            return isoDate(value.date());
         if (value.kind() != Kind::Number || value.isNothing())
             return Dialect::bound(value);
         const Decimal figure = value.number();

@@ -34,6 +34,7 @@ public:
     }
     QString savepoint(const QString &name) const override { return "SAVE TRANSACTION " + name; }
     QString rollbackTo(const QString &name) const override { return "ROLLBACK TRANSACTION " + name; }
+    QString release(const QString &) const override { return {}; } // its points last until the end
 
     QString describeTable() const override
     {

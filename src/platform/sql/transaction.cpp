@@ -43,6 +43,9 @@ void Transaction::keepUnlessFails(const std::function<void()> &step, Place place
     m_connection.send(Sql([name](const Dialect &dialect) { return dialect.savepoint(name); }), place);
     try {
         step();
+        // Each point left open makes every later write of SQLite test it, and PostgreSQL keeps a
+        // subtransaction for it: a run of many steps slowed with each one.
+        m_connection.send(Sql([name](const Dialect &dialect) { return dialect.release(name); }), place);
     } catch (...) {
         m_connection.send(Sql([name](const Dialect &dialect) { return dialect.rollbackTo(name); }), place);
         throw;

@@ -13,6 +13,25 @@ QString dateText(QDate date)
                           : QString();
 }
 
+QString isoDate(QDate date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
+        return date.toString(Qt::ISODate);
+    QString text(10, u'-');
+    const auto put = [&text](int at, int digits, int figure) {
+        for (int place = at + digits - 1; place >= at; --place, figure /= 10)
+            text[place] = QChar(u'0' + figure % 10);
+    };
+    put(0, 4, year);
+    put(5, 2, month);
+    put(8, 2, day);
+    return text;
+}
+
 QDate dateFromText(QStringView text)
 {
     text = text.trimmed();

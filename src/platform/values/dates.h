@@ -22,6 +22,9 @@ Period monthOf(QDate day);
 
 // yyyy.mm.dd; empty for a blank date.
 QString dateText(QDate date);
+// yyyy-mm-dd, as the servers take a date in a text; empty for a blank date. Written digit by digit, since a
+// run of inserts binds thousands.
+QString isoDate(QDate date);
 // Reads yyyy.mm.dd, yyyy-mm-dd (a time may follow) and yyyymmdd; anything else is the blank date.
 QDate dateFromText(QStringView text);
 

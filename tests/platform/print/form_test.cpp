@@ -127,6 +127,23 @@ TEST_F(Form, AShiftOfThePaperMovesEveryField)
     EXPECT_NEAR(printedPlaceOf("공급자").top() - caption.top(), -1.5, 0.05);
     EXPECT_NEAR(printedPlaceOf("5000").right() - figure.right(), 2, 0.05);
     EXPECT_NEAR(printedPlaceOf("5000").top() - figure.top(), -1.5, 0.05);
+
+    // Lines and boxes too, and nothing else changes.
+    useLayout(R"layout(band title 20
+                   box 0 0 186 20 form
+                   line 0 10 186 0
+                   field 10 3 30 6 금액 cells=5)layout");
+    job.paper = {};
+    const printout::Page before = printout::Document(job).page(1);
+    job.paper.shift = {2, 2};
+    const printout::Page after = printout::Document(job).page(1);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t mark = 0; mark < after.size(); ++mark) {
+        EXPECT_NEAR(after[mark].frame.left() - before[mark].frame.left(), 2, 1e-9) << mark;
+        EXPECT_NEAR(after[mark].frame.top() - before[mark].frame.top(), 2, 1e-9) << mark;
+        EXPECT_EQ(after[mark].frame.size(), before[mark].frame.size()) << mark;
+        EXPECT_EQ(after[mark].text, before[mark].text) << mark;
+    }
 }
 
 TEST_F(Form, ThePaperOfEachReportIsKeptBesideTheLayouts)

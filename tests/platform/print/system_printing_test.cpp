@@ -111,6 +111,29 @@ TEST_F(PrintWindows, AFieldMovedAndSavedPrintsInItsNewPlace)
     EXPECT_EQ(said, QStringList());
 }
 
+// The paper of this printer is the report's, not the layout's: the layout is left as it was.
+TEST_F(PrintWindows, TheShiftOfThePaperAndPlainPaperAreKeptForTheReport)
+{
+    useLayout("band title 20\n  text 10 5 30 6 \"공급자\"\n  box 0 0 100 20 form\n");
+    const QString layout = savedLayout();
+    edit([](QWidget &window) {
+        fill(window, "가로 밀림", "2");
+        fill(window, "세로 밀림", "-1.5");
+        click(window, "백지에 인쇄");
+        saveAndClose(window);
+    });
+    EXPECT_EQ(savedLayout(), layout);
+    EXPECT_EQ(printout::paperOf(job.layoutFile), (printout::Paper{.shift = {2, -1.5}, .isPlain = true}));
+
+    edit([](QWidget &window) {
+        EXPECT_EQ(textOf(window, "가로 밀림"), "2.0");
+        fill(window, "가로 밀림", "0");
+        press(Qt::Key_Escape); // asks, and is told to drop the change
+    });
+    EXPECT_EQ(said, QStringList("저장하지 않은 변경 내용을 버리고 닫으시겠습니까?"));
+    EXPECT_EQ(printout::paperOf(job.layoutFile).shift, QPointF(2, -1.5));
+}
+
 TEST_F(PrintWindows, ColumnsAndTheirCaptionsAreEditedToo)
 {
     useLayout("column 품목 30 품목\ncolumn 양 30 수량 under=입고\ncolumn 값 30 금액 sum right under=입고");

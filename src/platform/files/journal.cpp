@@ -1,4 +1,4 @@
-#include "maintenance/journal.h"
+#include "platform/files/journal.h"
 
 #include "platform/files/files.h"
 
@@ -67,6 +67,30 @@ void Journal::rollBack()
             removeFile(path);
     }
     QDir(m_folder).removeRecursively();
+}
+
+void Journal::changeAsOne(const QString &folder, const QString &root, const QStringList &changing,
+                          const std::function<void()> &change)
+{
+    recover(folder, root);
+    Journal journal(folder, root, changing);
+    try {
+        change();
+        journal.finish();
+    } catch (...) {
+        journal.rollBack();
+        throw;
+    }
+    recover(folder, root);
+}
+
+void Journal::recover(const QString &folder, const QString &root)
+{
+    const QFileInfo place(folder);
+    rollBackUnfinished(place.path(), place.fileName(), root);
+    // The list goes first: a folder without it is never taken for a change to roll back.
+    QFile::remove(folder + u'/' + listName);
+    QDir(folder).removeRecursively();
 }
 
 bool Journal::holdsFiles(const QString &folder)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace jaje {
 
 // Changes files of the books as one. What a change will replace is first copied into the journal's folder,
@@ -21,6 +23,13 @@ public:
     // Rolls back the journals of files under root, kept in the parent under names that begin so, that
     // were never finished; returns their names.
     static QStringList rollBackUnfinished(const QString &parent, const QString &prefix, const QString &root);
+
+    // Changes the files under root as one, with a journal in the folder that is cleared away once the change
+    // is complete. What an earlier change there left unfinished is rolled back first.
+    static void changeAsOne(const QString &folder, const QString &root, const QStringList &changing,
+                            const std::function<void()> &change);
+    // Rolls back a change as one that stopped half way, and clears away a finished one's journal.
+    static void recover(const QString &folder, const QString &root);
 
     // Whether a file lies anywhere under the folder.
     static bool holdsFiles(const QString &folder);
