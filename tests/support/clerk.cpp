@@ -47,7 +47,17 @@ QWidget &focused()
 bool prints(const QPushButton &button)
 {
     const QString caption = button.text().remove(u' ');
-    return caption.contains("인쇄") || caption.contains("집계표확인") || button.property(printsProperty).toBool();
+    return caption.contains("인쇄") || button.property(printsProperty).toBool();
+}
+
+void clickAll(QWidget &screen, const QString &word)
+{
+    for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && button->text().remove(u' ').contains(word)) {
+            button->click();
+            QTest::qWait(50);
+        }
+    }
 }
 
 void clickFirst(QWidget &screen, const QStringList &words)
@@ -160,7 +170,14 @@ void searchAndPrintView(QWidget &screen)
 
 void searchAndPrint(QWidget &screen)
 {
-    forEachView(screen, [&screen](const QString &) { searchAndPrintView(screen); });
+    searchAndPrintView(screen);
+    clickAll(screen, "집계표확인");
+    for (QRadioButton *option : screen.findChildren<QRadioButton *>()) {
+        if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
+            option->click();
+            searchAndPrintView(screen);
+        }
+    }
 }
 
 void inNextWindow(std::function<void(QWidget &)> steps)

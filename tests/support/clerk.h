@@ -25,9 +25,10 @@ void click(QWidget &window, const QString &caption);
 // radio button or a push button that stays pressed among others.
 void forEachView(QWidget &screen, const std::function<void(const QString &caption)> &shown);
 // One search ("검색" or "조회" in a button's caption, blanks aside), then every printout that the screen
-// offers here: the buttons captioned "인쇄" or "집계표확인" and those that the screen marks as printing.
+// offers here: the buttons captioned "인쇄" and those that the screen marks as printing.
 void searchAndPrintView(QWidget &screen);
-// The same in each view, which may print another layout.
+// The same, and every "집계표확인", then the search and prints after each option, which may print another
+// layout.
 void searchAndPrint(QWidget &screen);
 
 // Has the next modal window worked by these steps, which must close it. Call it before opening the window.
