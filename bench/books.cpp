@@ -73,8 +73,12 @@ const SampleBooks *SampleBooks::need(benchmark::State &state)
 BooksOffice::BooksOffice(const SampleBooks &books)
     : m_workstation(std::make_unique<Workstation>(
           books.directory, Settings::load(books.directory),
-          Devices{[&books] { return QDateTime(books.today, QTime(9, 30)); }, messages, printing, spreadsheet,
-                  [](const QString &) { return false; }, closeAllWindows})),
+          // Before the books' last day is known, while it is looked up, today stands in for it.
+          Devices{[&books] {
+                      return QDateTime(books.today.isValid() ? books.today : QDate::currentDate(),
+                                       QTime(9, 30));
+                  },
+                  messages, printing, spreadsheet, [](const QString &) { return false; }, closeAllWindows})),
       ws(*m_workstation)
 {
     sql_연결(ws);

@@ -37,12 +37,14 @@ public:
                      {"법인코드"},
                      {"공장코드"},
                      {"order_no"}});
+        // Four sites, three specifications, each at its price of the year.
         for (int line = 0; line < tenYearsOfSales; ++line) {
-            const int price = 55000 + (line % 12) * 1000;
+            const QDate day = first.addDays(qint64(line) * days / tenYearsOfSales);
+            const int specification = line / 4 % 3;
+            const int price = 55000 + specification * 3000 + (day.year() - first.year()) * 1000;
             const Decimal quantity = Decimal(line % 7 + 1);
-            sales.appendValues({first.addDays(qint64(line) * days / tenYearsOfSales), busyCustomer,
-                                "한빛건설(주)", QString("000%1").arg(line % 4 + 1), "현장",
-                                QString("010%1").arg(line % 3 + 1), "25-24-150", "김영수", "1", quantity,
+            sales.appendValues({day, busyCustomer, "한빛건설(주)", QString("000%1").arg(line % 4 + 1), "현장",
+                                QString("010%1").arg(specification + 1), "25-24-150", "김영수", "1", quantity,
                                 price, quantity * Decimal(price), quantity * Decimal(price / 10), "105",
                                 "001", benchMark});
         }

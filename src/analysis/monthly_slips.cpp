@@ -102,15 +102,21 @@ std::vector<SlipTag> f_db210(const Table &month, const QString &yy, const QStrin
     return tags;
 }
 
-int nuge_input(Books &books, const QString &sharedDataFolder, QDate S_DATE, QDate L_DATE)
+std::vector<Table> monthlyTables(const QString &sharedDataFolder, QDate first, QDate last)
 {
     std::vector<Table> months;
-    for (QDate month(S_DATE.year(), S_DATE.month(), 1); month.isValid() && month <= L_DATE;
+    for (QDate month(first.year(), first.month(), 1); month.isValid() && month <= last;
          month = month.addMonths(1)) {
         const QString file = monthlySlipFile(sharedDataFolder, month.year(), month.month());
         if (QFile::exists(file))
             months.push_back(DbaseFile(file).read());
     }
+    return months;
+}
+
+int nuge_input(Books &books, const QString &sharedDataFolder, QDate S_DATE, QDate L_DATE)
+{
+    const std::vector<Table> months = monthlyTables(sharedDataFolder, S_DATE, L_DATE);
     int count = 0;
     localTable(books, local::JEGO21_NUGE).change([&](DbaseTable &nuge) {
         for (const TableRow &row : nuge.rows())

@@ -7,6 +7,9 @@ namespace jaje {
 // The older local system's slips of a month, T21_<yy><mm> under the shared drive's DAT.
 QString monthlySlipFile(const QString &sharedDataFolder, int year, int month);
 
+// The monthly tables of every month from the first day's to the last day's that has one, in calendar order.
+std::vector<Table> monthlyTables(const QString &sharedDataFolder, QDate first, QDate last);
+
 // One of the eleven orderings of a month's slips: the tag's name and the rows in its order.
 struct SlipTag {
     QString name;

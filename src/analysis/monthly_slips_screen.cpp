@@ -13,9 +13,8 @@
 #include <QPushButton>
 
 namespace jaje {
-namespace {
 
-std::vector<GridColumn> slipColumns()
+std::vector<GridColumn> monthlySlipColumns()
 {
     return {{"일자", "K21_DATE"},
             {"구분", "K21_IO_TAG"},
@@ -31,14 +30,12 @@ std::vector<GridColumn> slipColumns()
             {"단가", "K21_PRI", "999,999,999"}};
 }
 
-} // namespace
-
 월별전표::월별전표(Workstation &workstation, QWidget *parent)
     : Screen(workstation, "월별전표", "월별 전표 파일", TitleButtons::All, parent),
       m_month(new DateBox("작업월", [&workstation] { return workstation.clock(); })), m_tag(new QComboBox),
       m_from(new DateBox("S_DATE", [&workstation] { return workstation.clock(); })),
       m_to(new DateBox("L_DATE", [&workstation] { return workstation.clock(); })), m_message(new QLabel),
-      m_slips(new Grid("Grid1", slipColumns()))
+      m_slips(new Grid("Grid1", monthlySlipColumns()))
 {
     using namespace form;
     m_tag->setObjectName("인덱스");

@@ -9,6 +9,10 @@ namespace jaje {
 
 class DateBox;
 class Grid;
+struct GridColumn;
+
+// The columns of the older slip tables, as their grids show them.
+std::vector<GridColumn> monthlySlipColumns();
 
 // The older monthly slip tables: a month's slips in the order of one of its tags, and the cumulative file
 // gathered from the months of a period.

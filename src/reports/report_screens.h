@@ -7,6 +7,9 @@ namespace jaje {
 class TotalsPanel;
 class OptionGroup;
 
+// The columns of the suppliers' unpaid amounts, as their grid shows them.
+std::vector<GridColumn> unpaidColumns();
+
 class 매입소모일보 : public PurchaseReportScreen
 {
 public:

@@ -161,27 +161,50 @@ std::vector<Period> yearsOf(const Period &span, QDate today)
 
 } // namespace
 
+Period unpaidSpan(const Period &period, QDate firstUse)
+{
+    return {std::min(firstUse, period.first), std::max(period.last, period.first.addDays(-1))};
+}
+
 Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QDate today)
 {
-    const Period period = selection.period;
-    // The earlier lines run from the first-use date through the day before the start, even past the end.
-    const Period span{std::min(firstUse, period.first), std::max(period.last, period.first.addDays(-1))};
     const Sql purchases =
         법인구분_swhere(books) && codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
-    const std::vector<Period> years = yearsOf(span, today);
+    const std::vector<Period> years = yearsOf(unpaidSpan(selection.period, firstUse), today);
     Table rows = daysOf(books, purchases && during("K21_DATE", years.front()));
     for (size_t year = 1; year < years.size(); ++year)
         rows.appendRows(daysOf(books, purchases && during("K21_DATE", years[year])));
-
     const Table suppliers =
         readRows(books, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
             .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
+    return payablesLedger(std::move(rows), suppliers, firstUse, books, {});
+}
+
+Table payablesLedger(Table days, const Table &suppliers, QDate firstUse, const CompanyScope &scope,
+                     LedgerLayout layout)
+{
+    Table rows = std::move(days).select({"일자1",
+                                         "거래코드1",
+                                         "거래명1",
+                                         "품목코드1",
+                                         "품목명1",
+                                         "단위1",
+                                         "단가1",
+                                         "수량계",
+                                         "금액계",
+                                         "부가세계",
+                                         "합계금액",
+                                         "지급일",
+                                         "지급합계",
+                                         "전년이월",
+                                         {"미지급액", Expr(Decimal(0))},
+                                         "회사구분"});
     rows.appendRows(suppliers.where(notBlank("K2_MISU00"))
                         .select({{"일자1", Expr(firstUse)},
                                  {"거래코드1", "코드"},
                                  {"거래명1", "이름"},
                                  {"전년이월", "K2_MISU00"},
-                                 {"회사구분", Expr(books.comp2)}}));
+                                 {"회사구분", Expr(scope.comp2)}}));
     const Expr name = lookedUp("거래코드1", suppliers, "코드", "이름",
                                lookedUp("거래코드1", latestNames(rows), "코드", "이름"));
     Outputs shown; // 비고1 repeats the item's name: one column twice, taken only once no row is added
@@ -190,8 +213,17 @@ Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QD
             shown.emplace_back("비고1", "품목명1");
         shown.emplace_back(field.name);
     }
-    rows = rows.with({{"정렬", name}});
-    return withBalances(std::move(rows).orderBy({"정렬", "거래코드1", "일자1", "품목코드1"}).select(shown));
+    const QStringList order{"정렬", "거래코드1", "일자1", "품목코드1"};
+    rows = rows.with({{"정렬", layout.byCode ? Expr(QString()) : name}}).orderBy(order);
+    if (!layout.perDay) {
+        Outputs folded;
+        for (const Field &field : rows.fields()) {
+            const bool summed = field.kind == Kind::Number && field.name != "단가1";
+            folded.emplace_back(field.name, field.name, summed ? Output::Fold::Sum : Output::Fold::Last);
+        }
+        rows = rows.groupBy({"정렬", "거래코드1", "회사구분"}, folded).orderBy(order);
+    }
+    return withBalances(rows.select(shown));
 }
 
 } // namespace jaje

@@ -13,4 +13,21 @@ namespace jaje {
 // together by date, the suppliers in the order of their names. Today bounds only how the years are read.
 Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QDate today);
 
+// The days whose lines count for a period: from the first-use date through the day before the start, even
+// past the end.
+Period unpaidSpan(const Period &period, QDate firstUse);
+
+// How the ledger's rows stand.
+struct LedgerLayout {
+    bool perDay = true;  // a row per supplier, item and day; else one per supplier and company label
+    bool byCode = false; // the suppliers in the order of their codes; else of their names
+};
+
+// The ledger from the days of the suppliers' lines, in the columns above with 비고1 and 미지급액 left out,
+// a paid purchase counted once and a payment on its own; and from the suppliers of the range: 코드, 이름 and
+// K2_MISU00. Each supplier's rows stand together, its opening first, its name that of the supplier table
+// (else of its latest line), and carry the running unpaid balance.
+Table payablesLedger(Table days, const Table &suppliers, QDate firstUse, const CompanyScope &scope,
+                     LedgerLayout layout);
+
 } // namespace jaje

@@ -158,8 +158,7 @@ bool hasStatementFor(Books &books, QDate month, const QString &customerCode, con
 
 Table salesOf(Books &books, Period period)
 {
-    return readRows(books, salesTable, during("d31_date", period) && 법인_구분(books),
-                    Sql(soldColumns.join(", ")))
+    return readRows(books, salesTable, during("d31_date", period) && 법인_구분(books))
         .orderBy({"d31_date", "d31_mgcode", "d11_code", "d16_code", "d31_code"});
 }
 

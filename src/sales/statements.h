@@ -43,8 +43,7 @@ Table linesOf(Books &books, StatementKey statement);
 // Whether the month has a statement for this customer and site (codes compared trimmed).
 bool hasStatementFor(Books &books, QDate month, const QString &customerCode, const QString &siteCode);
 
-// The firm's sales of the period, with the columns that a statement's line takes from them, by date, supply
-// class, customer, site and price class.
+// The firm's sales of the period, every column, by date, supply class, customer, site and price class.
 Table salesOf(Books &books, Period period);
 // The lines of a statement made from those sales: the customer's (and the site's, when it has one) within
 // its period, numbered from 1 in that order. Sales without a customer never become lines.

@@ -54,42 +54,68 @@ Expr collectionKindName()
                      when(col("d32_cgubun") == Expr("3"), Expr("반제"), Expr(""))));
 }
 
+// The server sums the lines of each customer, site, day, specification and price, or of each customer,
+// site, day and kind of collection; a group's names are its highest.
+Table soldIn(Books &books, const Sql &scope)
+{
+    return books.nhnd1().read(Select(salesTable)
+                                  .column({"D11_CODE"}, "d11_code")
+                                  .column({"D16_CODE"}, "d16_code")
+                                  .column({"D31_DATE", Kind::Date}, "d31_date")
+                                  .column({"D14_CODE"}, "d14_code")
+                                  .column({"D31_PRI", Kind::Number}, "d31_pri")
+                                  .column({"D11_CNAME"}, "MAX(d11_cname)")
+                                  .column({"D16_CNAME"}, "MAX(d16_cname)")
+                                  .column({"D14_NAME"}, "MAX(d14_name)")
+                                  .column({"D15_CODE"}, "MAX(d15_code)")
+                                  .column({"D15_NAME"}, "MAX(d15_name)")
+                                  .sum("D31_QTY", "d31_qty", 2)
+                                  .sum("D31_AMT", "d31_amt", 0)
+                                  .sum("D31_VAT", "d31_vat", 0)
+                                  .where(scope && readyMixSales())
+                                  .groupBy("d11_code, d16_code, d31_date, d14_code, d31_pri"));
+}
+
+Table collectedIn(Books &books, const Sql &scope)
+{
+    return books.nhnd1().read(Select(collectionTable)
+                                  .column({"D11_CODE"}, "d11_code")
+                                  .column({"D16_CODE"}, "d16_code")
+                                  .column({"D32_DATE", Kind::Date}, "d32_date")
+                                  .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
+                                  .column({"D11_CNAME"}, "MAX(d11_cname)")
+                                  .column({"D16_CNAME"}, "MAX(d16_cname)")
+                                  .column({"D15_CODE"}, "MAX(d15_code)")
+                                  .column({"D15_NAME"}, "MAX(d15_name)")
+                                  .sum("amt", "d32_amt", 0)
+                                  .sum("vat", "d32_vat", 0)
+                                  .sum("dc", "d31_dc", 0)
+                                  .where(scope)
+                                  .groupBy("d11_code, d16_code, d32_date, COALESCE(d32_cgubun, '')"));
+}
+
 Table workOf(Books &books, const LedgerRange &range, Period days)
 {
     Table work(workFields);
     if (days.last < days.first)
         return work;
     const Sql scope = 법인_구분(books) && range.onServer("d11_code", "d16_code");
-    const Table sold = readRows(books, salesTable, scope && readyMixSales() && during("d31_date", days),
-                                "d11_code, d11_cname, d16_code, d16_cname, d31_date, d14_code, d14_name, "
-                                "d31_qty, d31_pri, d31_amt, d31_vat, d15_code, d15_name");
-    work.appendRows(sold.select({{"D11_CODE", trimmed("d11_code")},
-                                 {"D11_CNAME", "d11_cname"},
-                                 {"D16_CODE", trimmed("d16_code")},
-                                 {"D16_CNAME", "d16_cname"},
-                                 {"D31_DATE", "d31_date"},
-                                 {"D14_CODE", trimmed("d14_code")},
-                                 {"D14_NAME", "d14_name"},
-                                 {"D31_QTY", "d31_qty"},
-                                 {"D31_PRI", "d31_pri"},
-                                 {"D31_AMT", "d31_amt"},
-                                 {"D31_VAT", "d31_vat"},
-                                 {"D15_CODE", "d15_code"},
-                                 {"D15_NAME", "d15_name"}}));
-    const Table collected = readRows(books, collectionTable, scope && during("d32_date", days),
-                                     "d11_code, d11_cname, d16_code, d16_cname, d32_date, d32_amt, d32_vat, "
-                                     "d31_dc, d32_cgubun, d15_code, d15_name");
-    work.appendRows(collected.select({{"D11_CODE", trimmed("d11_code")},
-                                      {"D11_CNAME", "d11_cname"},
-                                      {"D16_CODE", trimmed("d16_code")},
-                                      {"D16_CNAME", "d16_cname"},
-                                      {"D32_DATE", "d32_date"},
-                                      {"D32_AMT", signedCollection("d32_amt")},
-                                      {"D32_VAT", signedCollection("d32_vat")},
-                                      {"D32_DC", signedCollection("d31_dc")},
-                                      {"입금구분", collectionKindName()},
-                                      {"D15_CODE", "d15_code"},
-                                      {"D15_NAME", "d15_name"}}));
+    work.appendRows(soldIn(books, scope && during("d31_date", days))
+                        .with({{"D11_CODE", trimmed("D11_CODE")},
+                               {"D16_CODE", trimmed("D16_CODE")},
+                               {"D14_CODE", trimmed("D14_CODE")}}));
+    work.appendRows(collectedIn(books, scope && during("d32_date", days))
+                        .select({{"D11_CODE", trimmed("D11_CODE")},
+                                 "D11_CNAME",
+                                 {"D16_CODE", trimmed("D16_CODE")},
+                                 "D16_CNAME",
+                                 "D32_DATE",
+                                 {"D32_AMT", signedCollection("amt")},
+                                 {"D32_VAT", signedCollection("vat")},
+                                 {"D32_DC", signedCollection("dc")},
+                                 {"입금구분", collectionKindName()},
+                                 "D15_CODE",
+                                 "D15_NAME"}));
     // The last row of a day that a grouping keeps is that of the highest site code, on every engine.
     return std::move(work).orderBy({"D11_CODE", "D16_CODE", "D31_DATE", "D32_DATE"});
 }

@@ -23,8 +23,9 @@ struct LedgerRange {
     bool namesCustomer() const;
 };
 
-// The receivables work tables of a range. MISU_NUGE and MISU_NUGE1 hold a row for each sale (d31_chgb "3"
-// and "4" left out) and each collection (kind "3" negative): D11_CODE, D11_CNAME, D16_CODE, D16_CNAME,
+// The receivables work tables of a range. MISU_NUGE and MISU_NUGE1 hold the sales (d31_chgb "3" and "4" left
+// out) of each customer, site, day, specification and price, and the collections (kind "3" negative) of each
+// customer, site, day and kind, each row a sale or a collection: D11_CODE, D11_CNAME, D16_CODE, D16_CNAME,
 // D31_DATE, D32_DATE, D14_CODE, D14_NAME, D31_QTY, D31_PRI, D31_AMT, D31_VAT, D32_AMT, D32_VAT, D32_DC,
 // 입금구분, TT_AMT00, D15_CODE and D15_NAME.
 struct LedgerWork {

@@ -7,6 +7,7 @@
 #include "sales/transaction_ledger.h"
 #include "workstation/data_access.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace jaje {
@@ -69,13 +70,43 @@ QByteArray stamped(Books &books, const QString &table, const Table &rows, QDate 
     return file.content();
 }
 
-// The file as it was, to put back; none where there was none.
-std::optional<QByteArray> earlier(const QString &path)
+const QString written = ".new";
+
+QString markOf(const QString &year)
 {
-    return QFile::exists(path) ? std::optional(readFile(path)) : std::nullopt;
+    return "Temp/pdrt3" + year + ".whole";
+}
+
+// Each file written beside its place goes there, then the mark goes.
+void putInPlace(const QString &mark, const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFile::exists(path + written)) {
+            saveFile(path, readFile(path + written));
+            removeFile(path + written);
+        }
+    }
+    removeFile(mark);
 }
 
 } // namespace
+
+void finishStopped(Books &books)
+{
+    const QDir temp(books.path("Temp"));
+    for (const QString &name :
+         temp.entryList({"pdrt31*.dbf" + written, "pdrt32*.dbf" + written}, QDir::Files)) {
+        const QString year = name.mid(6, 4);
+        const QString mark = books.path(markOf(year));
+        if (QFile::exists(mark))
+            putInPlace(
+                mark, {books.path("Temp/pdrt31" + year + ".dbf"), books.path("Temp/pdrt32" + year + ".dbf")});
+        else
+            removeFile(temp.filePath(name));
+    }
+    for (const QString &name : temp.entryList({"pdrt3*.whole"}, QDir::Files))
+        removeFile(temp.filePath(name));
+}
 
 YearSnapshot 전년이월데이타생성1(Books &books, QDate start_date, QDate ssday)
 {
@@ -99,15 +130,25 @@ YearSnapshot 전년이월데이타생성1(Books &books, QDate start_date, QDate 
     const QString collectionPath = books.path(snapshot.collectionFile);
     const FileLock salesLock(salesPath);
     const FileLock collectionLock(collectionPath);
-    const std::optional<QByteArray> salesBefore = earlier(salesPath);
-    saveFile(salesPath, sales);
+    finishStopped(books);
+    // Both files are written beside their places, then marked as whole, then put in place: a run stopped
+    // on the way is undone or finished by the next.
+    const QString mark = books.path(markOf(year));
     try {
-        saveFile(collectionPath, collections);
+        saveFile(salesPath + written, sales);
+        saveFile(collectionPath + written, collections);
+        saveFile(mark, {});
     } catch (...) {
-        if (salesBefore)
-            saveFile(salesPath, *salesBefore);
-        else
-            removeFile(salesPath);
+        removeFile(salesPath + written);
+        removeFile(collectionPath + written);
+        throw;
+    }
+    try {
+        putInPlace(mark, {salesPath, collectionPath});
+    } catch (const Failure &) {
+        // Once more, so that the pair stands whole, and the clerk hears of the failure; one that lasts is
+        // the next run's to finish.
+        putInPlace(mark, {salesPath, collectionPath});
         throw;
     }
     books.announce(snapshot.salesFile);

@@ -16,7 +16,9 @@ struct YearSnapshot {
 // Every column of pdrt310 and pdrt320 from the first-use date to the end of the year before start_date's
 // goes to the files, their first row stamped with start_date in order_no; a span without rows gives one
 // stamped row. Everything is read before anything is written, so that a failed read leaves the year's
-// earlier files as they were; a failure to write the second puts the first back.
+// earlier files as they were; the two files change together or not at all.
 YearSnapshot 전년이월데이타생성1(Books &books, QDate start_date, QDate ssday);
+// Finishes the snapshot of a run that was stopped once both its files were written, or undoes it before.
+void finishStopped(Books &books);
 
 } // namespace jaje

@@ -133,7 +133,7 @@ void storeMonthlySlipTables(const QString &directory, Connection &materials, QDa
 {
     const Table slips = materials.read(Select("JEGO210").columns(
         "K21_DATE, K21_IO_TAG, K21_SLIPNO, K21_SERIAL, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, "
-        "K21_11SIZE, K21_UNIT, K21_QTY, K21_PRI"));
+        "K21_11SIZE, K21_UNIT, K21_QTY, K21_PRI, K21_AMT, K21_VAT, K21_J_DATE, K21_J_AMT, 법인코드, 공장코드"));
     if (slips.isEmpty())
         return;
     const QString nuge = locate(directory, local::JEGO21_NUGE);

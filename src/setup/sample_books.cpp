@@ -60,6 +60,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleQuality(books.directory, books.today, random);
     storeSampleOlderTables(books.directory, masters, books.today, sampleDriveKey(settings), random);
     storeSampleAnalysis(books.directory, materials, sales, books.today);
+    storeSampleWeighings(books.directory, settings.scaleDataSource, masters, books.today, random);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

@@ -2,7 +2,15 @@
 
 #include "platform/files/files.h"
 #include "platform/secrets/secret_box.h"
+#include "platform/sql/data_source.h"
 #include "workstation/local_tables.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <odbcinst.h>
 
 namespace jaje {
 namespace {
@@ -72,7 +80,64 @@ void storeDrives(const QString &directory, const std::optional<QByteArray> &key,
     });
 }
 
+void weigh(QSqlQuery &query, const QString &file, const QVariantList &values)
+{
+    query.prepare(
+        "INSERT INTO tb_계량 (계량일자, 계량시각, 차량번호, 거래처, 품목, 총중량, 공차중량, 실중량, flag) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw Failure(Fault::UnwritableFile, "계량 자료를 만들지 못했습니다: " + query.lastError().text(),
+                      "INSERT " + file);
+}
+
+bool isRegistered(const QString &dataSource)
+{
+    char driver[256] = {};
+    SQLGetPrivateProfileString(dataSource.toLocal8Bit().constData(), "Driver", "", driver, sizeof driver,
+                               "ODBC.INI");
+    return driver[0] != 0;
+}
+
 } // namespace
+
+void storeSampleWeighings(const QString &directory, const QString &dataSource, const SampleMasters &masters,
+                          QDate today, SampleRandom &random)
+{
+    const QString file = QDir(directory).filePath("db/weighings.sqlite");
+    QDir(directory).mkpath("db");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "sample weighings");
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        if (!database.open() || !database.transaction() ||
+            !query.exec("CREATE TABLE tb_계량 (계량일자 DATE, 계량시각 TEXT, 차량번호 TEXT, 거래처 TEXT, "
+                        "품목 TEXT, 총중량 NUMERIC, 공차중량 NUMERIC, 실중량 NUMERIC, flag TEXT)"))
+            throw Failure(Fault::UnwritableFile,
+                          "계량 자료를 만들지 못했습니다: " + database.lastError().text(), "CREATE " + file);
+        for (QDate day = today.addMonths(-1); day < today; day = day.addDays(1)) {
+            if (day.dayOfWeek() == Qt::Sunday)
+                continue;
+            for (int weighing = random.between(20, 40), minutes = 7 * 60; weighing > 0; --weighing) {
+                minutes += random.between(5, 25);
+                const int empty = random.between(110, 140) * 100;
+                const int load = random.between(150, 260) * 100;
+                const SamplePartner &supplier =
+                    masters.suppliers[size_t(random.below(int(masters.suppliers.size())))];
+                weigh(query, file,
+                      {day.toString("yyyy-MM-dd"), QTime(0, 0).addSecs(minutes * 60).toString("HH:mm"),
+                       QString("%1가%2").arg(random.between(10, 99)).arg(random.between(1000, 9999)),
+                       supplier.name, random.chance(60) ? "자갈" : "모래", empty + load, empty, load,
+                       random.chance(95) ? "1" : "0"});
+            }
+        }
+        database.commit();
+    }
+    QSqlDatabase::removeDatabase("sample weighings");
+    if (!isRegistered(dataSource))
+        registerFileDataSource(dataSource, "SQLite3", file);
+}
 
 void storeSampleOlderTables(const QString &directory, const SampleMasters &masters, QDate today,
                             const std::optional<QByteArray> &driveKey, SampleRandom &random)

@@ -12,4 +12,9 @@ namespace jaje {
 void storeSampleOlderTables(const QString &directory, const SampleMasters &masters, QDate today,
                             const std::optional<QByteArray> &driveKey, SampleRandom &random);
 
+// The truck scale's weighings of the last month, a file of their own under db/, registered as the data
+// source of that name unless the workstation already knows one.
+void storeSampleWeighings(const QString &directory, const QString &dataSource, const SampleMasters &masters,
+                          QDate today, SampleRandom &random);
+
 } // namespace jaje

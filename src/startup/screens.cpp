@@ -10,6 +10,7 @@
 #include "ledgers/ledger_screens.h"
 #include "maintenance/backup_screen.h"
 #include "maintenance/drive_screen.h"
+#include "maintenance/older_books_screen.h"
 #include "maintenance/tidy_screen.h"
 #include "maintenance/year_end_screen.h"
 #include "masters/code_list_dialogs.h"
@@ -82,6 +83,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<Form1>("일출하집계");
     screens.add<생산원가분석>("생산원가분석", Modality::Modeless);
     screens.add<월별전표>("월별전표", Modality::Modeless);
+    screens.add<구자료관리>("구자료관리", Modality::Modeless);
     return screens;
 }
 

@@ -24,6 +24,7 @@ constexpr char sengsan[] = "DAT/SENGSAN.dbf";
 constexpr char 원가[] = "DAT/원가.dbf";
 constexpr char JEGO21_NUGE[] = "DAT/JEGO21_NUGE.dbf";
 constexpr char drive[] = "TDBF/drive.dbf";
+constexpr char JEGO330[] = "DAT/JEGO330.dbf";
 } // namespace local
 
 // A change saved to the file is announced under the table's name. Print settings stay free for whoever may

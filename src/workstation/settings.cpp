@@ -75,6 +75,9 @@ Settings Settings::load(const QString &directory)
     read("programs/archiver", settings.archiver);
     read("programs/mount", settings.mountProgram);
     read("keys/drive_passwords", settings.driveKeyEntry);
+    read("keys/truck_scale", settings.scalePasswordEntry);
+    read("truck_scale/data_source", settings.scaleDataSource);
+    read("truck_scale/user", settings.scaleUser);
     for (const QString &key : file.allKeys()) {
         if (key.startsWith("drives/", Qt::CaseInsensitive))
             settings.drives[key.mid(7).toUpper()] = file.value(key).toString().trimmed();

@@ -51,6 +51,11 @@ struct Settings {
     std::map<QString, QString> drives;
     QString mountProgram; // that mounts a share of the drive table; none where the system does
     QString driveKeyEntry = "drive-passwords"; // the key store's entry for the key of the shares' passwords
+    // The truck scale's database, registered on the workstation under this name. A user, when it asks for
+    // one; the password then in the key store under the entry named here.
+    QString scaleDataSource = "갈매차량";
+    QString scaleUser;
+    QString scalePasswordEntry = "truck-scale";
     Firm firm;
 
     // The defaults where the file or a key is missing; a Failure where it makes no sense.

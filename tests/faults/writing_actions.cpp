@@ -11,6 +11,7 @@
 #include "maintenance/backup.h"
 #include "maintenance/backup_screen.h"
 #include "maintenance/drive_screen.h"
+#include "maintenance/older_books_screen.h"
 #include "maintenance/tidy.h"
 #include "maintenance/tidy_screen.h"
 #include "maintenance/year_end_screen.h"
@@ -32,6 +33,7 @@
 #include "sales/sales_summary.h"
 #include "sales/statement_screen.h"
 #include "sales/transaction_screen.h"
+#include "sales/year_snapshot.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -39,13 +41,18 @@
 #include "startup/staff_screens.h"
 #include "support/clerk.h"
 #include "support/test_document.h"
+#include "support/weighings.h"
 #include "workstation/data_access.h"
 #include "workstation/local_tables.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace jaje {
@@ -438,6 +445,43 @@ void storeAnalysisBooks(Office &office)
     });
 }
 
+// The daily stock summary holds a row of a day whose slips the cumulative file holds again.
+void storeStockBooks(Office &office)
+{
+    localTable(office.ws, local::JEGO21_NUGE).change([](DbaseTable &nuge) {
+        nuge.append({{"K21_DATE", QDate(2026, 3, 3)},
+                     {"K21_IO_TAG", "1"},
+                     {"K21_11CODE", "01010001"},
+                     {"K21_QTY", 5},
+                     {"K21_PRI", 100}});
+    });
+    localTable(office.ws, local::JEGO330).change([](DbaseTable &summary) {
+        summary.append({{"k33_date", QDate(2026, 3, 3)}, {"k33_code", "01010001"}, {"k33_i_qty", 9}});
+    });
+    localTable(office.ws, "DAT/JEGO110.dbf").change([](DbaseTable &items) {
+        items.append({{"K1_CODE", "01010001"}, {"k1_i_qty00", 7}});
+    });
+}
+
+// An earlier day's weighings, and the truck scale reached under the name that the settings give.
+void storeWeighingBooks(Office &office)
+{
+    const QString dataSource = storeWeighings(office.directory());
+    QSettings(office.ws.path(Settings::fileName), QSettings::IniFormat)
+        .setValue("truck_scale/data_source", dataSource);
+    const QString carinfom = office.ws.path("tsqc/DAT/carinfom.dbf");
+    QDir().mkpath(QFileInfo(carinfom).path());
+    DbaseTable earlier({{"계량일자", Kind::Date, 8}, {"차량번호", Kind::Text, 10}});
+    earlier.append({{"계량일자", QDate(2015, 3, 4)}, {"차량번호", "12가0001"}});
+    saveFile(carinfom, earlier.content());
+}
+
+void showPage(QWidget &screen, int page)
+{
+    find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
 const std::vector<WritingAction> &writingActions()
 {
     static const std::vector<WritingAction> actions{
@@ -745,10 +789,13 @@ const std::vector<WritingAction> &writingActions()
                  },
                  Record{{"serial", 1}, {"v_d31_date", QDate(2026, 3, 2)}});
          }},
-        {"YearSnapshotMade", storeYearsOfSales,
+        {"YearSnapshotMade",
+         storeYearsOfSales,
          [](Desk &desk) {
              desk.onScreen<거래명세>([](QWidget &screen) { find<QPushButton>(screen, "전년이월").click(); });
-         }},
+         },
+         {},
+         finishStopped},
         {"TransactionStatementExported", storeYearsOfSales,
          [](Desk &desk) {
              desk.onScreen<거래명세현>(
@@ -827,6 +874,28 @@ const std::vector<WritingAction> &writingActions()
         {"SlipsGathered", storeAnalysisBooks,
          [](Desk &desk) {
              desk.onScreen<월별전표>([](QWidget &screen) { click(screen, "누계파일 작성"); });
+         }},
+        {"OlderSlipsGathered", storeAnalysisBooks,
+         [](Desk &desk) {
+             desk.onScreen<구자료관리>([](QWidget &screen) {
+                 showPage(screen, 1);
+                 click(screen, "누계파일 작성");
+             });
+         }},
+        {"StockSummed", storeStockBooks,
+         [](Desk &desk) {
+             desk.onScreen<구자료관리>([](QWidget &screen) {
+                 showPage(screen, 2);
+                 click(screen, "집  계");
+             });
+         }},
+        {"WeighingsImported", storeWeighingBooks,
+         [](Desk &desk) {
+             desk.onScreen<구자료관리>([](QWidget &screen) {
+                 showPage(screen, 3);
+                 fill(screen, "ddate", "20150305");
+                 click(screen, "가져오기");
+             });
          }},
         {"YearClosed",
          storeLocalMasters,

@@ -23,15 +23,6 @@ void requireFile(const QString &file, Place place)
         throw Failure(Fault::MissingFile, "데이타베이스 파일이 없습니다: " + file, "연결 " + file, place);
 }
 
-// Drivers have been known to quote the connection string in their messages.
-QSqlError withoutSecret(const QSqlError &error, const QString &secret)
-{
-    if (secret.isEmpty())
-        return error;
-    return QSqlError(error.driverText().replace(secret, "***"), error.databaseText().replace(secret, "***"),
-                     error.type(), error.nativeErrorCode());
-}
-
 } // namespace
 
 FaultCountdown &statementFaults()

@@ -41,4 +41,12 @@ SqlFailure refusedOnPurpose(const QString &statement, int handle, Place place)
             place};
 }
 
+QSqlError withoutSecret(const QSqlError &error, const QString &secret)
+{
+    if (secret.isEmpty())
+        return error;
+    return QSqlError(error.driverText().replace(secret, "***"), error.databaseText().replace(secret, "***"),
+                     error.type(), error.nativeErrorCode());
+}
+
 } // namespace jaje

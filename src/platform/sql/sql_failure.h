@@ -24,6 +24,10 @@ private:
     int m_handle;
 };
 
+// The error with the secret put out of sight: drivers have been known to quote the connection string in
+// their messages.
+QSqlError withoutSecret(const QSqlError &error, const QString &secret);
+
 // What a statement that statementFaults() fails throws.
 SqlFailure refusedOnPurpose(const QString &statement, int handle, Place place);
 
