@@ -11,12 +11,29 @@ std::optional<Record> findRow(const Table &rows, const QString &reportName)
     return found ? std::optional(rows[*found].record()) : std::nullopt;
 }
 
-Record findOrAppendRow(DbaseTable &table, const QString &reportName)
+Record findOrAppendRow(DbaseTable &table, const QString &reportName, bool copiesTheLast = false)
 {
-    if (!findRow(table.rows(), reportName))
-        table.append(
-            {{"seo", reportName}, {"no1", 3}, {"man1", "담  당"}, {"man2", "대  리"}, {"man3", "실  장"}});
+    const Table rows = table.rows();
+    if (!findRow(rows, reportName)) {
+        if (copiesTheLast && !rows.isEmpty())
+            table.append(copyOfRow(rows[rows.rowCount() - 1].record()).set("seo", reportName));
+        else
+            table.append({{"seo", reportName},
+                          {"no1", 3},
+                          {"man1", "담  당"},
+                          {"man2", "대  리"},
+                          {"man3", "실  장"}});
+    }
     return findRow(table.rows(), reportName).value();
+}
+
+Record rowOf(Books &books, const QString &reportName, bool copiesTheLast)
+{
+    const DbaseFile file = localTable(books, local::SEO);
+    std::optional<Record> row = findRow(file.read(), reportName);
+    if (!row) // looked for again under the lock: another workstation may be printing too
+        file.change([&](DbaseTable &table) { row = findOrAppendRow(table, reportName, copiesTheLast); });
+    return *row;
 }
 
 int boxCount(const Value &no1)
@@ -30,11 +47,12 @@ int boxCount(const Value &no1)
 
 Record approvalRow(Books &books, const QString &reportName)
 {
-    const DbaseFile file = localTable(books, local::SEO);
-    std::optional<Record> row = findRow(file.read(), reportName);
-    if (!row) // looked for again under the lock: another workstation may be printing too
-        file.change([&](DbaseTable &table) { row = findOrAppendRow(table, reportName); });
-    return *row;
+    return rowOf(books, reportName, false);
+}
+
+Record printSettingsRow(Books &books, const QString &reportName)
+{
+    return rowOf(books, reportName, true);
 }
 
 void storeApproval(Books &books, const QString &reportName, const Record &changes)

@@ -34,6 +34,8 @@ public:
 
     // Every box shows the current row's value.
     void show();
+    // Runs a step of a box and shows what it throws: false keeps the focus in the box.
+    bool attempt(const std::function<void()> &step) const { return m_attempt(step); }
 
 private:
     struct Bound {

@@ -1,19 +1,44 @@
 #include "frame/document_print.h"
 
+#include "frame/reports.h"
+#include "platform/files/files.h"
+#include "platform/print/layout_copy.h"
 #include "platform/values/text.h"
 
-namespace jaje::documentPrints {
-namespace {
+namespace jaje {
 
-// The lines that a form of the report holds; other reports get no blank lines.
-int formLines(const QString &reportName)
+void prt_docu(Workstation &ws, const DocumentTable &document, const DocumentPrint &print, bool preview,
+              QWidget *parent)
 {
-    if (reportName.startsWith("MWONGA"))
-        return 6;
-    if (reportName.startsWith("SENGSAN"))
-        return 16;
-    return 0;
+    const QString &reportName = document.reportName();
+    QStringList copy = printout::expandedLines(ws.path("PRINT/" + reportName + ".layout"));
+    if (print.blankForms > 0)
+        copy = printout::blankForm(copy, [&](const QString &expression) {
+            return documentPrints::keepsOnBlankForm(reportName, expression);
+        });
+    saveFile(ws.path("PRINT/PRT_DOCU.layout"), copy.join(u'\n').toUtf8()); // its last line is empty
+
+    std::vector<Table> runs;
+    if (print.kind == 2 && document.currentRow())
+        runs.push_back(documentPrints::currentForm(document.rows(), document.currentNumber()));
+    else if (print.kind == 1)
+        runs = documentPrints::inRange(document.rows(), print.from, print.to);
+    const PrintRequest request{.reportName = reportName,
+                               .preview = preview,
+                               .layout = "PRT_DOCU",
+                               .shift = QPointF(-print.leftMargin, -print.topMargin) * millimetresPerUnit,
+                               .printer = print.printer.trimmed()};
+    for (const Table &rows : runs) {
+        for (int copy = 0; copy < (preview ? 1 : print.copies); ++copy) {
+            PrintRequest one = request;
+            one.rows = rows;
+            printReport(ws, one, parent);
+        }
+    }
 }
+
+namespace documentPrints {
+namespace {
 
 Table documentOf(const Table &rows, const std::function<bool(const QString &number)> &chosen)
 {
@@ -27,15 +52,13 @@ Table documentOf(const Table &rows, const std::function<bool(const QString &numb
 
 } // namespace
 
-Table currentForm(const Table &rows, const QString &number, const QString &reportName)
+Table currentForm(const Table &rows, const QString &number)
 {
     const Decimal wanted = numericValue(number);
     Table form = documentOf(rows, [&](const QString &line) { return numericValue(line) == wanted; });
     // The lines carry the number of the document they are of, whatever the range shows.
     for (int row = 0; row < form.rowCount(); ++row)
         form.set(row, "docuno", number);
-    while (form.rowCount() < formLines(reportName))
-        form.append(form.blankRecord());
     return form;
 }
 
@@ -59,4 +82,15 @@ std::vector<Table> inRange(const Table &rows, const QString &from, const QString
     return documents;
 }
 
-} // namespace jaje::documentPrints
+bool keepsOnBlankForm(const QString &reportName, const QString &expression)
+{
+    static const QStringList kept{"YANG1",  "TFORM7", "TFORM8", "결재11", "결재21", "결재22",
+                                  "결재31", "결재32", "결재33", "결재41", "결재42", "결재43",
+                                  "결재44", "결재51", "결재52", "결재53", "결재54", "결재55"};
+    const bool isGrading = reportName.startsWith("GRADE25") || reportName.startsWith("NEWGR25");
+    return std::ranges::any_of(kept, [&](const QString &name) { return expression.startsWith(name); }) ||
+           (isGrading && expression.startsWith("agg"));
+}
+
+} // namespace documentPrints
+} // namespace jaje

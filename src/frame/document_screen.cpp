@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace jaje {
 
@@ -65,14 +64,8 @@ QWidget *DocumentScreen::서류번호()
 
 Grid *DocumentScreen::documentList(std::vector<GridColumn> columns)
 {
-    // Columns of given widths are kept whole, beside the scroll bar.
-    int width = 0;
-    for (const GridColumn &column : columns)
-        width = column.width > 0 && width >= 0 ? width + column.width : -1;
-    m_list = new Grid(m_document->reportName(), std::move(columns));
-    if (width > 0)
-        m_list->setMinimumWidth(width + m_list->verticalScrollBar()->sizeHint().width() +
-                                2 * m_list->frameWidth());
+    m_list = new Grid(m_document->reportName(), columns);
+    keepColumnsWhole(*m_list, columns);
     m_list->setRows(m_document->rows());
     m_list->setCurrentRow(m_document->current());
     on(m_list, &Grid::chosen, [this] {

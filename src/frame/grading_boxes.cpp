@@ -1,7 +1,9 @@
 #include "frame/grading_boxes.h"
 
 #include "frame/browse_window.h"
+#include "frame/grading.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/focus_rules.h"
 #include "platform/ui/form.h"
 #include "platform/values/text.h"
 
@@ -30,53 +32,58 @@ QWidget *grouped(const QString &name, const form::Item &content)
     return group;
 }
 
-// Lines of boxes under their column captions, each line under its own caption.
-form::Fields table(const QStringList &columns,
-                   const std::vector<std::pair<QString, std::vector<QWidget *>>> &lines)
-{
-    std::vector<std::vector<form::Labelled>> rows{{}};
-    for (const QString &column : columns)
-        rows.front().push_back(form::Labelled{QString(), form::Item(form::heading(column))});
-    for (const auto &[caption, boxes] : lines) {
-        std::vector<form::Labelled> row;
-        for (QWidget *box : boxes)
-            row.push_back(form::Labelled{row.empty() ? caption : QString(), form::Item(box)});
-        rows.push_back(row);
-    }
-    return form::Fields(rows);
-}
-
 } // namespace
 
 QWidget *입도율(DocumentBoxes &boxes)
 {
     using namespace form;
+    // Boxes by their fields; each is bound once its pair's check stands before its store.
+    std::map<QString, NumberBox *> shares;
+    const auto share = [&](const QString &name, const QString &field) {
+        auto *box = new NumberBox(name, shareMask);
+        shares[field] = box;
+        return box;
+    };
     const auto retained = [&](const QString &sand) {
         std::vector<QWidget *> line;
         for (const QString gravel : {"1", "2", "3", "4"}) {
             const QString name = gravel == "4" ? "S" + sand + "G4" : "s" + sand + "g" + gravel;
-            line.push_back(shareBox(boxes, name, "G" + gravel + "S" + sand));
+            line.push_back(share(name, "G" + gravel + "S" + sand));
         }
         return std::pair{"S" + sand + "속", line};
     };
+    const std::vector<CaptionedLine> retainedLines{retained("1"), retained("2")};
     // Passing shares, a line for each gravel: box G1S1 holds field S1G1, and the first of sand 2 is g1s2.
-    std::vector<std::pair<QString, std::vector<QWidget *>>> passing;
+    std::vector<CaptionedLine> passing;
     for (const QString gravel : {"1", "2", "3", "4"}) {
         const QString second = gravel == "1" ? "g1s2" : "G" + gravel + "S2";
         passing.push_back({"G" + gravel + "속",
-                           {shareBox(boxes, "G" + gravel + "S1", "S1G" + gravel),
-                            shareBox(boxes, second, "S2G" + gravel)}});
+                           {share("G" + gravel + "S1", "S1G" + gravel), share(second, "S2G" + gravel)}});
     }
+    // A value that brings its pair to 100 is refused on leaving, and stays for the clerk to mend.
+    for (int gravel = 1; gravel <= 4; ++gravel) {
+        for (int sand = 1; sand <= 2; ++sand) {
+            NumberBox *kept = shares.at(QString("G%1S%2").arg(gravel).arg(sand));
+            NumberBox *passed = shares.at(QString("S%2G%1").arg(gravel).arg(sand));
+            for (NumberBox *box : {kept, passed})
+                whenLeft(box, [&boxes, gravel, sand, kept, passed] {
+                    return boxes.attempt(
+                        [&] { requireSoundPair(gravel, sand, kept->value(), passed->value()); });
+                });
+        }
+    }
+    for (const auto &[field, box] : shares)
+        boxes.bind(box, field);
     const std::vector<QWidget *> sands{shareBox(boxes, "S1표면수", "PS1"), shareBox(boxes, "S2표면수", "PS2"),
                                        shareBox(boxes, "S3표면수", "PS3")};
     const std::vector<QWidget *> gravels{
         shareBox(boxes, "G1표면수", "PG1"), shareBox(boxes, "G2표면수", "PG2"),
         shareBox(boxes, "G3표면수", "PG3"), shareBox(boxes, "g4표면수", "PG4")};
     return grouped("입도율",
-                   Row{Group("잔류율", table({"G1", "G2", "G3", "G4"}, {retained("1"), retained("2")})),
-                       Group("통과율", table({"S1", "S2"}, passing)),
-                       Group("표면수", Column{table({"S1", "S2", "S3"}, {{"", sands}}),
-                                              table({"G1", "G2", "G3", "G4"}, {{"", gravels}})})});
+                   Row{Group("잔류율", captionedTable({"G1", "G2", "G3", "G4"}, retainedLines)),
+                       Group("통과율", captionedTable({"S1", "S2"}, passing)),
+                       Group("표면수", Column{captionedTable({"S1", "S2", "S3"}, {{"", sands}}),
+                                              captionedTable({"G1", "G2", "G3", "G4"}, {{"", gravels}})})});
 }
 
 QWidget *희석율(DocumentBoxes &boxes)

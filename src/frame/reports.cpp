@@ -13,8 +13,9 @@ const printout::HouseStyle firmStyle{
 // Everything that the shared heading prints, so that it finds each name on every report.
 Record headingVariables(const Workstation &ws)
 {
-    Record variables{{"tform7", ws.tform7}, {"today", ws.today()}, {"sub_title", ""}, {"S_DATE", QDate()},
-                     {"L_DATE", QDate()},   {"chek", 0},           {"yang1", ""},     {"결재칸수", 0}};
+    Record variables{{"tform7", ws.tform7}, {"today", ws.today()}, {"sub_title", ""},
+                     {"S_DATE", QDate()},   {"L_DATE", QDate()},   {"chek", 0},
+                     {"yang1", ""},         {"결재칸수", 0},       {"gong_prt", ws.gong_prt}};
     for (int boxes = 1; boxes <= mostApprovalBoxes; ++boxes) {
         for (int box = 1; box <= boxes; ++box)
             variables.set(approvalVariable(boxes, box), "");
@@ -30,9 +31,17 @@ PrintJob jobOf(Workstation &ws, const PrintRequest &print)
         ws.approval = ws.approval.with(boxes); // what gul leaves, for whoever reads it
         variables = variables.with(boxes);
     }
-    const QString layout = ws.path("PRINT/" + print.reportName + ".layout");
-    return {layout,    print.rows,     variables.with(print.variables),
-            firmStyle, print.pictures, printout::paperOf(layout)};
+    const QString own = ws.path("PRINT/" + print.reportName + ".layout");
+    printout::Paper paper = printout::paperOf(own);
+    paper.shift += print.shift;
+    if (print.printer)
+        paper.printer = *print.printer;
+    return {print.layout.isEmpty() ? own : ws.path("PRINT/" + print.layout + ".layout"),
+            print.rows,
+            variables.with(print.variables),
+            firmStyle,
+            print.pictures,
+            paper};
 }
 
 } // namespace

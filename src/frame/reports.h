@@ -18,6 +18,9 @@ struct PrintRequest {
     bool preview = true; // else straight to the default printer
     Approval approval = Approval::Boxes;
     QHash<QString, Picture> pictures = {}; // painted where the layout names them
+    QString layout = {};                 // a layout of another name, such as a rewritten copy of the report's
+    QPointF shift = {};                  // of the page, besides the report's own, in millimetres
+    std::optional<QString> printer = {}; // in place of the report's own
 };
 
 // Previews or prints. The screen sets finame itself, where the firm's screens do.

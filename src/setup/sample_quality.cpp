@@ -132,6 +132,19 @@ void storeSampleQuality(const QString &directory, QDate today, SampleRandom &ran
     appendTo(directory, local::mdesign, designs);
     appendTo(directory, local::pp, {columnMap()});
     appendTo(directory, local::mwonga_RV, mixCostLines(today, random));
+    // Both printer types with the usual top margin, so that switching keeps the footer where it is.
+    appendTo(directory, local::SEO,
+             {{{"seo", "MWONGA"},
+               {"no1", 3},
+               {"man1", "담  당"},
+               {"man2", "품질관리"},
+               {"man3", "공장장"},
+               {"seono", "QC-401"},
+               {"prt_type", 0},
+               {"t1_margin", 8000},
+               {"t2_margin", 8000},
+               {"prtmodel", "    0"},
+               {"prtname", " 1600"}}});
     appendTo(directory, local::MAN,
              {{{"CODE", "0001"}, {"NAME", "김시험"}},
               {{"CODE", "0002"}, {"NAME", "이품질"}},

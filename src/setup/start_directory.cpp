@@ -86,7 +86,7 @@ void furnishStartDirectory(const QString &directory)
     const auto path = [&](const QString &relative) { return locate(directory, relative); };
     makeFolder(directory);
     for (const char *folder : {"db", "DAT", "TDBF", "MDBF", "SDBF", "KDBF", "PDBF", "IDX", "temp", "PRINT",
-                               "Excel", "TEXT", "BACKUP", "BMPICO", "lng"})
+                               "PRINT/FRX", "Excel", "TEXT", "BACKUP", "BMPICO", "lng"})
         makeFolder(path(folder));
 
     provide(path(Settings::fileName), readFile(":/schema/jaje.ini"));
@@ -103,6 +103,11 @@ void furnishStartDirectory(const QString &directory)
     for (const TableDefinition &table : readSchema("local"))
         provideLocalTable(path(table.name.table), table);
     DbaseFile(path(local::staff)).change(hashLocalPasswords);
+    // The print dialogs keep top margins up to 99999.
+    DbaseFile(path(local::SEO)).change([](DbaseTable &seo) {
+        for (const char *margin : {"t1_margin", "t2_margin"})
+            seo.widenField(margin, 7);
+    });
     DbaseFile(path(local::drive)).change([&](DbaseTable &drives) {
         protectDrivePasswords(drives, directory);
     });

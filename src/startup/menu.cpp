@@ -58,7 +58,8 @@ const std::vector<MenuPage> &menuPages()
          .buttons = {{"배합원가", "MWONGA"},
                      {"배합표", "mixbrow"},
                      {"시방배합조회", "mdesign"},
-                     {"배합종류선택", "sel_msx"}}},
+                     {"배합종류선택", "sel_msx"},
+                     {"계산근거", "conmix"}}},
     };
     return pages;
 }

@@ -16,6 +16,7 @@
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "quality/field_mix_screen.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "reports/report_screens.h"
@@ -64,6 +65,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<MWONGA>("MWONGA", Modality::Modeless);
     screens.add<mixbrow>("mixbrow");
     screens.add<mdesign>("mdesign");
+    screens.add<conmix>("conmix", Modality::OneModeless);
     screens.add<sel_msx>("sel_msx");
     screens.add<data_zap>("data_zap", Modality::Modeless);
     screens.add<data_clear>("data_clear", Modality::Modeless);

@@ -51,6 +51,7 @@ struct Globals {
     QString finame;
     int 미리보기 = 1;
     QString gong_prt; // read by the blank-form prints of the production and quality documents
+    QString lq1551;   // the printer of the older documents' prints, as their print dialog last chose it
     Record approval;  // yang1, 결재칸수 and 결재11 to 결재77, as gul() last left them
 
     // Drives and directories of the older screens.

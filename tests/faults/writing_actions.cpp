@@ -7,6 +7,7 @@
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
+#include "frame/document_print_dialog.h"
 #include "ledgers/item_report_screen.h"
 #include "maintenance/backup.h"
 #include "maintenance/backup_screen.h"
@@ -187,6 +188,22 @@ void storeMixBooks(Office &office)
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }
     });
+}
+
+// The mix-cost books, with the print settings that the print dialog finds on opening, so that only its
+// action writes.
+void storePrintBooks(Office &office)
+{
+    storeMixBooks(office);
+    storeApproval(office.ws, "MWONGA", {{"prtname", " 1600"}});
+}
+
+// The print dialog of the screen's document, where a failure has not kept it from opening.
+void inPrintDialog(QWidget &screen, const std::function<void(QWidget &)> &steps)
+{
+    click(screen, "인쇄");
+    if (auto *dialog = screen.findChild<QDialog *>("인쇄대화상자"))
+        steps(*dialog);
 }
 
 // Test documents whose last names tester 0003 of two people and destination 0001, and the day's
@@ -648,6 +665,52 @@ const std::vector<WritingAction> &writingActions()
                  click(*screen.findChild<QDialog *>("삭제대화상자"), "삭  제");
              });
          }},
+        {"PrintPositionSaved",
+         storePrintBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "인쇄위치 기본값 저장"); });
+             });
+         },
+         {},
+         recoverPrintSettings},
+        {"PrintPositionRestored",
+         [](Office &office) {
+             storePrintBooks(office);
+             QDir().mkpath(office.ws.path("PRINT/FRX"));
+             saveFile(
+                 office.ws.path("PRINT/FRX/MWONGA.layout"),
+                 readFile(office.ws.path("PRINT/MWONGA.layout")).replace("band footer 8", "band footer 20"));
+         },
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "인쇄위치 기본값 복원"); });
+             });
+         },
+         {},
+         recoverPrintSettings},
+        {"PrinterTypeChosen",
+         storePrintBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 inPrintDialog(screen, [](QWidget &dialog) { click(dialog, "도 트"); });
+             });
+         },
+         {},
+         recoverPrintSettings},
+        {"PrinterChosen",
+         storePrintBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 inPrintDialog(screen, [](QWidget &dialog) {
+                     auto &printers = find<QComboBox>(dialog, "프린터선택");
+                     printers.setCurrentIndex(0);
+                     emit printers.activated(0);
+                 });
+             });
+         },
+         {},
+         recoverPrintSettings},
         {"BlankPeoplePacked",
          [](Office &office) {
              storeQualityBooks(office);

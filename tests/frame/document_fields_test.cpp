@@ -223,6 +223,23 @@ TEST_F(DocumentFields, TheGradingBoxesHoldTheFieldsOfTheOtherName)
     EXPECT_EQ(screen->recomputed, before + 3);
 }
 
+TEST_F(DocumentFields, AShareThatBringsItsPairToAHundredIsRefusedAndStays)
+{
+    openScreen();
+    fill(*screen, "s1g1", "60");
+    fill(*screen, "G1S1", "40"); // G1–S1's passing share
+    press(Qt::Key_Tab);
+    EXPECT_EQ(office.messages.take(),
+              QStringList{"G1-S1의 잔류율과 통과율을 더하면 100 이상입니다. 확인 바랍니다."});
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "G1S1");
+    EXPECT_EQ(textOf(*screen, "G1S1"), "40.0");
+    EXPECT_EQ(current()["G1S1"].number(), 60);
+    EXPECT_EQ(current()["S1G1"].number(), 0);
+    fill(*screen, "G1S1", "39.9");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(current()["S1G1"].number(), 39.9_d);
+}
+
 TEST_F(DocumentFields, TheBasisIsNamedInWordsAndAChoiceStoresIt)
 {
     openScreen();

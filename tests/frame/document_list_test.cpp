@@ -80,17 +80,14 @@ QStringList printed(const Table &rows)
     return shown;
 }
 
-TEST(DocumentPrints, FillTheFormOfTheReportWithBlankLines)
+TEST(DocumentPrints, TakeTheLinesOfTheCurrentDocumentUnderItsNumber)
 {
     const Table rows =
-        lines({"2026031601", "2026031602", "2026031602", "2026031602", "2026031602", "2026031603"});
-    EXPECT_EQ(printed(documentPrints::currentForm(rows, "2026031602", "MWONGA")),
-              QStringList({"2026031602/2", "2026031602/3", "2026031602/4", "2026031602/5", "/0", "/0"}));
-    EXPECT_EQ(documentPrints::currentForm(rows, "2026031601", "SENGSAN").rowCount(), 16);
-    EXPECT_EQ(documentPrints::currentForm(rows, "2026031601", "GCRE").rowCount(), 1);
+        lines({"2026031601", "2026031602", "2026031602 ", "2026031602", "2026031602", "2026031603"});
+    EXPECT_EQ(printed(documentPrints::currentForm(rows, "2026031602")),
+              QStringList({"2026031602/2", "2026031602/3", "2026031602/4", "2026031602/5"}));
     Table seven = lines(QStringList(7, "2026031604"));
-    EXPECT_EQ(documentPrints::currentForm(seven, "2026031604", "MWONGA").rowCount(), 7)
-        << "no line is left out";
+    EXPECT_EQ(documentPrints::currentForm(seven, "2026031604").rowCount(), 7) << "no line is left out";
 }
 
 TEST(DocumentPrints, PrintEachDocumentOfARangeOnceFromItsLowerNumber)

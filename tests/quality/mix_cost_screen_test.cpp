@@ -1,3 +1,8 @@
+#include "frame/approval.h"
+#include "platform/files/files.h"
+#include "platform/print/document.h"
+#include "platform/print/layout_copy.h"
+#include "platform/print/layout_reader.h"
 #include "platform/print/pdf.h"
 #include "quality/mix_cost_screen.h"
 #include "support/clerk.h"
@@ -5,9 +10,12 @@
 #include "support/office.h"
 #include "support/outside.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +27,7 @@ namespace jaje {
 namespace {
 
 using namespace clerk;
+using printout::readLayout;
 
 // Three designs, and four lines of three documents.
 class MixBooks : public testing::Test
@@ -173,36 +182,214 @@ TEST_F(MixCostScreen, AViewOnlyWorkstationNeitherAddsLinesNorDeletes)
     EXPECT_EQ(stored().rowCount(), 4);
 }
 
-TEST_F(MixCostScreen, PrintsTheCurrentDocumentOnOneFormOfSixLines)
+// The print dialog of the document shown, as "인쇄" opens it.
+class MixCostPrint : public MixCostScreen
 {
-    open(screen);
-    click(screen, "<-");
-    click(screen, "인쇄");
-    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(find<QComboBox>(*dialog, "몇번부터").currentText(), "2026031601");
+protected:
+    QDialog &openDialog()
+    {
+        open(screen);
+        if (std::exchange(isFirstOpening, false))
+            click(screen, "<-");
+        click(screen, "인쇄");
+        dialog = screen.findChild<QDialog *>("인쇄대화상자");
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    void leaveWith(const QString &box, const QString &value)
+    {
+        fill(*dialog, box, value);
+        press(Qt::Key_Tab);
+    }
+    void settings(const Record &values) { storeApproval(ws, "MWONGA", values); }
+    Record settings() { return approvalRow(ws, "MWONGA"); }
+    QString layout() { return ws.path("PRINT/MWONGA.layout"); }
+    static printout::Page pageOf(const PrintJob &job) { return printout::Document(job).page(1); }
+    static QStringList textsOn(const printout::Page &page)
+    {
+        QStringList texts;
+        for (const printout::Mark &mark : page)
+            texts << mark.text;
+        return texts;
+    }
+    static QRectF placeOf(const printout::Page &page, const QString &text)
+    {
+        const auto found = std::ranges::find(page, text, &printout::Mark::text);
+        return found == page.end() ? QRectF() : found->frame;
+    }
+
+    QPointer<QDialog> dialog;
+    bool isFirstOpening = true;
+};
+
+TEST_F(MixCostPrint, PrintsTheCurrentDocumentOnOneFormOfSixLinesWithItsApprovalTitles)
+{
+    QDialog &print = openDialog();
+    EXPECT_EQ(find<QComboBox>(print, "몇번부터").currentText(), "2026031601");
     // The dialog stays while the clerk moves about in the host.
     click(screen, "<-");
     click(screen, "->");
-    click(*dialog, "미리보기");
+    click(print, "미리보기");
     ASSERT_EQ(office.printing.previewed.size(), 1);
     const PrintJob &form = office.printing.previewed.front();
-    EXPECT_TRUE(form.layoutFile.endsWith("PRINT/MWONGA.layout"));
-    ASSERT_EQ(form.rows.rowCount(), 6);
-    EXPECT_EQ(form.rows[0]["no"].integer(), 2);
+    EXPECT_TRUE(form.layoutFile.endsWith("PRINT/PRT_DOCU.layout"));
+    ASSERT_EQ(form.rows.rowCount(), 2);
     EXPECT_EQ(form.rows[1]["no"].integer(), 3);
-    EXPECT_EQ(form.rows[2]["docuno"].text(), "") << "blank lines fill the form";
-    EXPECT_EQ(form.variables["결재33"].text(), "담  당");
-    find<QComboBox>(*dialog, "인쇄매수").setCurrentIndex(2);
-    click(*dialog, "인 쇄");
-    EXPECT_EQ(office.printing.printed.size(), 3) << "몇장씩 3";
+    const printout::Page page = pageOf(form);
+    const QStringList texts = textsOn(page);
+    EXPECT_EQ(texts.count("재료량"), 2) << "the lines";
+    // Each of the six rows has its cost box, the four blank ones without a text.
+    const long costBoxes = std::ranges::count_if(page, [](const printout::Mark &mark) {
+        return std::abs(mark.frame.width() - 25) < 0.01 && std::abs(mark.frame.height() - 12) < 0.01;
+    });
+    EXPECT_EQ(costBoxes, 6);
+    for (const char *title : {"담  당", "대  리", "실  장", "54,200"})
+        EXPECT_TRUE(texts.contains(title)) << title;
+
     // What the form prints, read back from the paper.
     const QString pdf = office.directory() + "/mwonga.pdf";
     writePdf(form, pdf);
     const QString text = outputOf("pdftotext", {"-layout", pdf, "-"}).simplified();
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("서류번호 : 2026031601"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("1000.0"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("54,200")) << "a line's cost per m³";
+}
+
+TEST_F(MixCostPrint, EachFormPrintsAsOftenAsAskedAndABlankFormWithoutItsData)
+{
+    QDialog &print = openDialog();
+    find<QComboBox>(print, "인쇄매수").setCurrentIndex(2);
+    click(print, "인 쇄");
+    EXPECT_EQ(office.printing.printed.size(), 3) << "몇장씩 3";
+    EXPECT_FALSE(dialog) << "a print closes it";
+
+    QDialog &blank = openDialog();
+    find<QComboBox>(blank, "인쇄매수").setCurrentIndex(4);
+    leaveWith("빈양식매수", "2");
+    click(blank, "미리보기");
+    ASSERT_EQ(office.printing.previewed.size(), 1) << "a preview shows the form once";
+    const QStringList texts = textsOn(pageOf(office.printing.previewed.back()));
+    for (const char *data : {"1000.0", "54,200", "2026031601"})
+        EXPECT_FALSE(texts.contains(data)) << data;
+    for (const char *kept : {"담  당", "실  장", "재료량", "배 합 원 가 계 산 서"})
+        EXPECT_TRUE(texts.contains(kept)) << kept;
+
+    QDialog &twice = openDialog();
+    find<QComboBox>(twice, "인쇄매수").setCurrentIndex(4);
+    leaveWith("빈양식매수", "2");
+    click(twice, "인 쇄");
+    EXPECT_EQ(office.printing.printed.size(), 3 + 2) << "the blank forms, not the copies";
+}
+
+TEST_F(MixCostPrint, TheMarginsMoveEveryFieldByWhatWasTyped)
+{
+    openDialog();
+    click(*dialog, "미리보기");
+    const printout::Page before = pageOf(office.printing.previewed.back());
+    QDialog &print = openDialog();
+    EXPECT_TRUE(find<QCheckBox>(print, "잉크젯").isChecked()) << "a report that has no type yet";
+    leaveWith("t2_margin", "2000"); // 10 mm up
+    leaveWith("prtmodel", "3000");  // 15 mm left
+    click(print, "미리보기");
+    const printout::Page after = pageOf(office.printing.previewed.back());
+    for (const char *text : {"담  당", "1000.0", "54,200", "재료량"}) {
+        EXPECT_NEAR(placeOf(after, text).left() - placeOf(before, text).left(), -15, 0.01) << text;
+        EXPECT_NEAR(placeOf(after, text).top() - placeOf(before, text).top(), -10, 0.01) << text;
+    }
+    EXPECT_EQ(settings()["t2_margin"].number(), 2000);
+    EXPECT_EQ(settings()["prtmodel"].text(), " 3000");
+}
+
+TEST_F(MixCostPrint, AnotherPrinterTypeMovesTheFooterOnceAndTheSameTypeNotAtAll)
+{
+    settings({{"prt_type", 1}, {"t1_margin", 3000}, {"t2_margin", 2000}});
+    printout::setFooterHeight(layout(), 15); // 3000 units
+    QDialog &print = openDialog();
+    EXPECT_EQ(textOf(print, "prtname"), "3000");
+    EXPECT_EQ(textOf(print, "t1_margin"), "3000");
+    EXPECT_EQ(textOf(print, "t2_margin"), "0");
+    find<QCheckBox>(print, "잉크젯").click();
+    EXPECT_EQ(printout::footerHeightOf(layout()), 10) << "2000 units";
+    EXPECT_EQ(textOf(print, "prtname"), "2000");
+    EXPECT_FALSE(find<QCheckBox>(print, "도트").isChecked());
+    find<QCheckBox>(print, "도트").click();
+    EXPECT_EQ(printout::footerHeightOf(layout()), 15);
+    find<QCheckBox>(print, "도트").click();
+    EXPECT_TRUE(find<QCheckBox>(print, "도트").isChecked()) << "one choice, never empty";
+    EXPECT_EQ(printout::footerHeightOf(layout()), 15) << "the type is the same";
+    EXPECT_EQ(settings()["prtname"].text(), " 3000");
+    EXPECT_EQ(settings()["prt_type"].number(), 1);
+
+    // Never below nothing: from dot with 9000 to ink-jet with none.
+    settings({{"t1_margin", 9000}, {"t2_margin", 0}});
+    dialog->close();
+    QDialog &again = openDialog();
+    find<QCheckBox>(again, "잉크젯").click();
+    EXPECT_EQ(printout::footerHeightOf(layout()), 0);
+    EXPECT_NO_THROW(readLayout(layout(), {}));
+}
+
+TEST_F(MixCostPrint, ADotTypeWithoutMarginTakesTheUsualOneAndTheInkjetMarginMakesInkjetTheType)
+{
+    QDialog &print = openDialog();
+    find<QCheckBox>(print, "도트").click();
+    EXPECT_EQ(settings()["t1_margin"].number(), 8000);
+    EXPECT_EQ(textOf(print, "t1_margin"), "8000");
+    // Passing through the box changes nothing; a typed margin makes the type ink-jet, as the boxes show.
+    find<QLineEdit>(print, "t2_margin").setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(settings()["prt_type"].number(), 1);
+    leaveWith("t2_margin", "500");
+    EXPECT_EQ(settings()["prt_type"].number(), 0);
+    EXPECT_TRUE(find<QCheckBox>(print, "잉크젯").isChecked());
+    EXPECT_FALSE(find<QCheckBox>(print, "도트").isChecked());
+}
+
+TEST_F(MixCostPrint, ThePrinterListOffersTheInstalledPrintersAndTheChoiceIsKeptForTheReport)
+{
+    QDialog &print = openDialog();
+    auto &printers = find<QComboBox>(print, "프린터선택");
+    ASSERT_EQ(printers.count(), 2);
+    EXPECT_EQ(printers.itemText(1), "사무실 잉크젯");
+    EXPECT_EQ(find<QPlainTextEdit>(print, "프린터설정내용").toPlainText(), "DEVICE=");
+    printers.setCurrentIndex(1);
+    emit printers.activated(1);
+    EXPECT_EQ(find<QPlainTextEdit>(print, "프린터설정내용").toPlainText(), "DEVICE=사무실 잉크젯");
+    EXPECT_EQ(readLayout(layout(), {}).printerSetup, QStringList{"DEVICE=사무실 잉크젯"});
+    click(print, "프린터설정");
+    EXPECT_EQ(office.printing.setUp, QStringList{"사무실 잉크젯"});
+    click(print, "인 쇄");
+    ASSERT_EQ(office.printing.printed.size(), 1);
+    EXPECT_EQ(office.printing.printed[0].paper.printer, "사무실 잉크젯");
+
+    // Opened again, it is the report's printer; once gone from the workstation, a print is refused.
+    QDialog &again = openDialog();
+    EXPECT_EQ(find<QComboBox>(again, "프린터선택").currentText(), "사무실 잉크젯");
+    office.printing.installed.removeLast();
+    click(again, "인 쇄");
+    EXPECT_THAT(office.messages.take().join(u'|').toStdString(), testing::HasSubstr("사무실 잉크젯"));
+    EXPECT_EQ(office.printing.printed.size(), 1) << "never printed elsewhere";
+}
+
+TEST_F(MixCostPrint, TheDefaultPositionIsSavedAndRestoredByteForByte)
+{
+    QDialog &print = openDialog();
+    const QByteArray saved = readFile(layout());
+    office.messages.answers = {Answer::No};
+    click(print, "인쇄위치 기본값 저장");
+    EXPECT_FALSE(QFileInfo::exists(ws.path("PRINT/FRX/MWONGA.layout"))) << "No changes nothing";
+    click(print, "인쇄위치 기본값 저장");
+    EXPECT_EQ(readFile(ws.path("PRINT/FRX/MWONGA.layout")), saved);
+    leaveWith("prtname", "4000");
+    auto &setup = find<QPlainTextEdit>(print, "프린터설정내용");
+    setup.setFocus();
+    setup.setPlainText("DEVICE=LQ-1550\nFORM=A4");
+    press(Qt::Key_Tab);
+    EXPECT_NE(readFile(layout()), saved);
+    click(print, "인쇄위치 기본값 복원");
+    EXPECT_EQ(readFile(layout()), saved);
+    EXPECT_EQ(office.messages.take(),
+              QStringList({"현재값을 저장 하시겠습니까?", "현재값을 저장 하시겠습니까?",
+                           "원래값을 복원 하시겠습니까?"}));
 }
 
 TEST_F(MixCostScreen, OpensCentredBelowTheRibbonAndScrollsWhatDoesNotFit)

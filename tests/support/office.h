@@ -24,15 +24,39 @@ struct ScriptedMessages : Messages {
     std::deque<Answer> answers;
 };
 
+// A workstation with two printers, the first the default. Like the system's, it refuses a printer that is
+// not installed.
 struct RecordedPrinting : Printing {
-    void print(const PrintJob &job) override { printed.push_back(job); }
-    void preview(const PrintJob &job, QWidget *) override { previewed.push_back(job); }
+    QStringList printers() override { return installed; }
+    void print(const PrintJob &job) override
+    {
+        requireInstalled(job.paper.printer);
+        printed.push_back(job);
+    }
+    void preview(const PrintJob &job, QWidget *) override
+    {
+        requireInstalled(job.paper.printer);
+        previewed.push_back(job);
+    }
     void editLayout(const PrintJob &job, QWidget *) override { edited.push_back(job); }
+    void setUpPrinter(const QString &printer, QWidget *) override
+    {
+        requireInstalled(printer);
+        setUp << printer;
+    }
     void pageSetup(QWidget *) override { ++pageSetups; }
 
+    void requireInstalled(const QString &printer) const
+    {
+        if (!printer.isEmpty() && !installed.contains(printer))
+            throw unknownPrinter(printer);
+    }
+
+    QStringList installed{"LQ-1550", "사무실 잉크젯"};
     std::vector<PrintJob> printed;
     std::vector<PrintJob> previewed;
     std::vector<PrintJob> edited;
+    QStringList setUp;
     int pageSetups = 0;
 };
 

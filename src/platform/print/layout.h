@@ -90,6 +90,8 @@ struct Layout {
     // A form's rows a page, which pages end after and the last is filled up to with blank rows; 0 for as
     // many as fit.
     int rowsPerPage = 0;
+    // The printer setup of the older print dialogs, lines of name=value; the program prints nothing of it.
+    QStringList printerSetup;
     std::vector<Setting> settings;
     std::vector<Group> groups; // the outermost first
     std::vector<Band> bands;

@@ -189,7 +189,8 @@ void LayoutEditor::undo()
 Paper LayoutEditor::paperOfBoxes() const
 {
     return {.shift = {m_shiftX->value().toDouble(), m_shiftY->value().toDouble()},
-            .isPlain = m_plain->isChecked()};
+            .isPlain = m_plain->isChecked(),
+            .printer = m_paper.printer}; // the print dialog's, which the editor does not show
 }
 
 void LayoutEditor::save()

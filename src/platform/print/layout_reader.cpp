@@ -66,7 +66,7 @@ public:
             {"set", &Reader::set},     {"include", &Reader::include}, {"group", &Reader::group},
             {"list", &Reader::list},   {"column", &Reader::column},   {"band", &Reader::band},
             {"text", &Reader::text},   {"field", &Reader::field},     {"line", &Reader::line},
-            {"box", &Reader::box},     {"picture", &Reader::picture}};
+            {"box", &Reader::box},     {"picture", &Reader::picture}, {"printer", &Reader::printer}};
         for (int index = 0; index < lines.size(); ++index) {
             m_origin = {path, index + 1};
             try {
@@ -110,6 +110,15 @@ private:
     }
 
     void font(Words &words) { m_font = fontOf(words); }
+
+    // Always a quoted text, so that nothing typed into the setup becomes a statement.
+    void printer(Words &words)
+    {
+        const QString word = words.next();
+        if (!word.startsWith(u'"'))
+            throw SyntaxError{"printer 줄에는 따옴표로 싼 글만 씁니다"};
+        layout.printerSetup << unquotedWord(word);
+    }
 
     void set(Words &words) { layout.settings.push_back({m_origin, words.next(), textOf(words.next())}); }
 

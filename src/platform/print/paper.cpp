@@ -21,7 +21,7 @@ QString reportOf(const QString &layoutFile)
     return QFileInfo(layoutFile).completeBaseName();
 }
 
-// One line a report: "명세서" dx=1.5 dy=-2 plain
+// One line a report: "명세서" dx=1.5 dy=-2 plain printer="2층 프린터"
 QString lineOf(const QString &report, const Paper &paper)
 {
     Statement line(quotedWord(report));
@@ -30,6 +30,8 @@ QString lineOf(const QString &report, const Paper &paper)
     if (paper.shift.y() != 0)
         line.setOption("dy", QString::number(paper.shift.y()));
     line.setFlag(1, "plain", paper.isPlain);
+    if (!paper.printer.isEmpty())
+        line.setOption("printer", quotedWord(paper.printer));
     return line.line();
 }
 
@@ -50,7 +52,8 @@ Paper paperOf(const QString &layoutFile)
             Words words(statement);
             words.next();
             Paper paper{.shift = {words.length("dx", 0, -farthest), words.length("dy", 0, -farthest)},
-                        .isPlain = words.flag("plain")};
+                        .isPlain = words.flag("plain"),
+                        .printer = unquotedWord(words.option("printer").value_or(""))};
             words.finish();
             if (paper.shift.x() > farthest || paper.shift.y() > farthest)
                 throw SyntaxError{"용지 위치는 100mm 안에서 옮깁니다"};

@@ -9,6 +9,7 @@ namespace jaje::printout {
 struct Paper {
     QPointF shift;        // of everything printed, in millimetres to the right and down
     bool isPlain = false; // so the form prints whole, where it otherwise fills in the bought paper
+    QString printer;      // that the report prints on; the default printer where empty
 
     bool operator==(const Paper &) const = default;
 };

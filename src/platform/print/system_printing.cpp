@@ -5,6 +5,7 @@
 #include "platform/print/preview_window.h"
 
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -13,19 +14,28 @@ namespace {
 
 using namespace printout;
 
-QPrinterInfo defaultPrinter()
+// The named printer, or the default one.
+QPrinterInfo installed(const QString &name)
 {
-    const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
-    if (chosen.isNull())
+    const QPrinterInfo chosen =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (chosen.isNull() && name.isEmpty())
         throw Refusal("기본 프린터가 없습니다. 프린터를 설치하고 기본 프린터로 지정하십시오.", "인쇄");
+    if (chosen.isNull())
+        throw unknownPrinter(name);
     return chosen;
 }
 
 } // namespace
 
-void SystemPrinting::printOnDefaultPrinter(const Document &document) const
+QStringList SystemPrinting::printers()
 {
-    QPrinter printer(defaultPrinter(), QPrinter::HighResolution);
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void SystemPrinting::printOn(const QString &name, const Document &document) const
+{
+    QPrinter printer(installed(name), QPrinter::HighResolution);
     printer.setDocName(document.name());
     if (m_pageLayout)
         printer.setPageLayout(*m_pageLayout);
@@ -35,24 +45,31 @@ void SystemPrinting::printOnDefaultPrinter(const Document &document) const
 
 void SystemPrinting::print(const PrintJob &job)
 {
-    printOnDefaultPrinter(Document(job));
+    printOn(job.paper.printer, Document(job));
 }
 
 void SystemPrinting::preview(const PrintJob &job, QWidget *parent)
 {
+    const QString printer = job.paper.printer;
     PreviewWindow(
-        Document(job), [this](const Document &document) { printOnDefaultPrinter(document); }, m_messages,
+        Document(job), [this, printer](const Document &document) { printOn(printer, document); }, m_messages,
         parent)
         .exec();
 }
 
 void SystemPrinting::pageSetup(QWidget *parent)
 {
-    QPrinter printer(defaultPrinter(), QPrinter::HighResolution);
+    QPrinter printer(installed({}), QPrinter::HighResolution);
     if (m_pageLayout)
         printer.setPageLayout(*m_pageLayout);
     if (QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted)
         m_pageLayout = printer.pageLayout();
+}
+
+void SystemPrinting::setUpPrinter(const QString &name, QWidget *parent)
+{
+    QPrinter printer(installed(name));
+    QPrintDialog(&printer, parent).exec();
 }
 
 void SystemPrinting::editLayout(const PrintJob &job, QWidget *parent)

@@ -113,6 +113,20 @@ Item field(const QString &label, const Item &item)
     return Fields(std::vector<std::vector<Labelled>>{{Labelled{label, item}}});
 }
 
+Fields captionedTable(const QStringList &columns, const std::vector<CaptionedLine> &lines)
+{
+    std::vector<std::vector<Labelled>> rows{{}};
+    for (const QString &column : columns)
+        rows.front().push_back(Labelled{QString(), Item(heading(column))});
+    for (const auto &[caption, boxes] : lines) {
+        std::vector<Labelled> row;
+        for (QWidget *box : boxes)
+            row.push_back(Labelled{row.empty() ? caption : QString(), Item(box)});
+        rows.push_back(row);
+    }
+    return Fields(rows);
+}
+
 Group::Group(const QString &title, const Item &content)
 {
     auto *card = new QFrame;

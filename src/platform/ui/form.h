@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class QBoxLayout;
@@ -78,6 +80,10 @@ public:
 
 // One labelled box, to stand in a row.
 Item field(const QString &label, const Item &item);
+
+// Lines of boxes under the captions of their columns, each line under its own caption.
+using CaptionedLine = std::pair<QString, std::vector<QWidget *>>;
+Fields captionedTable(const QStringList &columns, const std::vector<CaptionedLine> &lines);
 
 // A white card, with a heading unless the title is empty.
 class Group : public Item

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <numeric>
@@ -354,6 +355,17 @@ void Grid::spreadColumns()
         setColumnWidth(column, m_neededWidths[column] + share);
         spare -= share;
     }
+}
+
+void keepColumnsWhole(Grid &grid, const std::vector<GridColumn> &columns)
+{
+    int width = 0;
+    for (const GridColumn &column : columns) {
+        if (column.width <= 0)
+            return;
+        width += column.width;
+    }
+    grid.setMinimumWidth(width + grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth());
 }
 
 } // namespace jaje

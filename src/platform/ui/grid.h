@@ -95,4 +95,8 @@ private:
     bool m_isQuiet = false;
 };
 
+// Where every column has a given width: the grid is at least as wide as they are, beside its scroll bar, so
+// that they stay whole.
+void keepColumnsWhole(Grid &grid, const std::vector<GridColumn> &columns);
+
 } // namespace jaje
