@@ -62,6 +62,7 @@ QString threePlaces(int serial)
 명세서::명세서(Workstation &workstation, QWidget *parent)
     : WorkScreen(workstation, "명세서", "세금 계산서", parent, TitleButtons::MinimiseAndClose),
       m_pages(new QTabWidget), m_workDate(new DateBox("text8", ws.clock, {.allowsBlank = false})),
+      m_transferDate(new DateBox("Text4", ws.clock, {.allowsBlank = false})),
       m_periodStart(new DateBox("시작일자", ws.clock, {.allowsBlank = false})),
       m_periodEnd(new DateBox("끝일자", ws.clock, {.allowsBlank = false})),
       m_issueDate(new DateBox("발행일자", ws.clock, {.allowsBlank = false})),
@@ -104,7 +105,9 @@ QString threePlaces(int serial)
 
     auto *transfer = new QWidget;
     transfer->setObjectName("Page1");
-    Column{heading("전자세금계산서 전송"), space}.attachTo(transfer);
+    // The page's work date only follows the one of the list: the invoices are sent from the e-tax inquiry.
+    m_transferDate->setValue(ws.today());
+    Column{heading("전자세금계산서 전송"), field("작업일자", m_transferDate), space}.attachTo(transfer);
     m_pages->addTab(transfer, "전자세금계산서 전송");
     m_pages->addTab(registrationPage(), "세금계산서 발행");
     // The electronic transfer has a screen of its own.
@@ -114,7 +117,10 @@ QString threePlaces(int serial)
 
     on(m_list, &Grid::chosen, [this] { chooseStatement(); });
     connect(m_lines, &Grid::chosen, this, [this] { storeLinesSoon(); });
-    onLeave(m_workDate, [this] { grid1_ini(); });
+    onLeave(m_workDate, [this] {
+        grid1_ini();
+        m_transferDate->setValue(m_workDate->value());
+    });
     onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
     onLeave(m_firstSerial, [this] { SS_CODE = m_firstSerial->text(); });
     onLeave(m_lastSerial, [this] { LS_CODE = m_lastSerial->text(); });

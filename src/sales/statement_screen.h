@@ -112,6 +112,7 @@ private:
 
     QTabWidget *m_pages;
     DateBox *m_workDate;
+    DateBox *m_transferDate; // Text4, on the page that cannot be opened
     DateBox *m_periodStart;
     DateBox *m_periodEnd;
     DateBox *m_issueDate;

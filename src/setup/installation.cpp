@@ -1,6 +1,8 @@
 #include "setup/installation.h"
 
+#include "platform/files/files.h"
 #include "platform/sql/transaction.h"
+#include "setup/etax_accounts.h"
 #include "setup/first_rows.h"
 #include "setup/sample_books.h"
 #include "setup/schema.h"
@@ -26,6 +28,9 @@ QStringList install(const Installation &installation)
     requireTypable(installation.adminPassword, "password");
     const QString &directory = installation.directory;
     furnishStartDirectory(directory);
+    // Books that name no agent yet speak to the stand-in.
+    if (!installation.etaxAgent.isEmpty())
+        fillSettings(directory, "etax", {{"agent", installation.etaxAgent}});
 
     const Settings settings = Settings::load(directory);
     const auto open = [&](Database database) {
@@ -56,6 +61,8 @@ QStringList install(const Installation &installation)
         !makeSampleBooks({installation.sampleSlips, installation.today, installation.progress, directory},
                          settings, *materials, *sales, *shipping))
         notices << "The books hold data already; no sample data was made.";
+    if (!installation.etaxAgent.isEmpty() && Settings::load(directory).etax.agent == installation.etaxAgent)
+        notices += provideStandInAccounts(directory, Settings::load(directory));
     notices += provideIndexes(*sales, salesTables);
     notices += provideIndexes(*materials, materialsTables);
     return notices;

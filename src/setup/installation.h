@@ -14,6 +14,7 @@ struct Installation {
     QString sqlPassword;
     QDate today;
     int sampleSlips = -1; // negative for empty books
+    QString etaxAgent;    // the stand-in agent's library, which new books are pointed at
     std::function<void(int done, int total)> progress;
 };
 

@@ -66,6 +66,7 @@ int main(int argc, char **argv)
                .adminId = arguments.value("admin"),
                .today = QDate::currentDate(),
                .sampleSlips = slips,
+               .etaxAgent = QCoreApplication::applicationDirPath() + "/" + ETAX_STANDIN,
                .progress = showProgress});
     } catch (const std::exception &error) {
         std::cerr << "jaje-setup: " << error.what() << '\n';

@@ -1,4 +1,5 @@
 #include "setup/sample_sales.h"
+#include "setup/start_directory.h"
 
 #include "platform/files/files.h"
 #include "workstation/local_tables.h"
@@ -452,31 +453,23 @@ void storeSampleSales(Connection &sales, int slips, QDate today, SampleRandom &r
 
 void storeSampleFirm(const QString &directory)
 {
-    const std::vector<std::pair<QString, QString>> firm{
-        {"SAUPNO", "000-00-00000"}, {"COMPANY", "태송레미콘(주)"},
-        {"PRESIDENT", "홍길동"},    {"COMPADDR", "경상북도 경산시 진량읍 공단로 100"},
-        {"UPTAE", "제조"},          {"JONG", "레미콘"},
-        {"TELE", "053-000-0000"},   {"FAX", "053-000-0001"}};
-    // Edited as text, so that the file's comments stay; a value already typed stays too.
-    const QString path = locate(directory, Settings::fileName);
-    QStringList lines = QString::fromUtf8(readFile(path)).split(u'\n');
-    bool inFirm = false;
-    bool hasFirm = false;
-    for (QString &line : lines) {
-        if (line.startsWith(u'['))
-            inFirm = line.trimmed() == "[firm]";
-        hasFirm = hasFirm || inFirm;
-        for (const auto &[key, value] : firm) {
-            if (inFirm && line.trimmed() == key + u'=')
-                line = key + u'=' + value;
-        }
-    }
-    if (!hasFirm) {
-        lines << "[firm]";
-        for (const auto &[key, value] : firm)
-            lines << key + u'=' + value;
-    }
-    saveFile(path, lines.join(u'\n').toUtf8());
+    fillSettings(directory, "firm",
+                 {{"SAUPNO", "000-00-00000"},
+                  {"COMPANY", "태송레미콘(주)"},
+                  {"PRESIDENT", "홍길동"},
+                  {"COMPADDR", "경상북도 경산시 진량읍 공단로 100"},
+                  {"UPTAE", "제조"},
+                  {"JONG", "레미콘"},
+                  {"TELE", "053-000-0000"},
+                  {"FAX", "053-000-0001"}});
+    // The stand-in service's sample accounts are these; their passwords are whatever the installer keeps.
+    fillSettings(directory, "etax",
+                 {{"channel", "000"},
+                  {"user", "taesong"},
+                  {"bank", "농협 000-0000-0000-00 태송레미콘(주)"},
+                  {"test_supplier", "1000000001"},
+                  {"test_recipient", "2000000002"},
+                  {"test_user", "testuser"}});
 }
 void storeSampleCellMap(const QString &directory, const SampleMasters &masters)
 {

@@ -113,4 +113,49 @@ void furnishStartDirectory(const QString &directory)
     });
 }
 
+void fillSettings(const QString &directory, const QString &section,
+                  const std::vector<std::pair<QString, QString>> &values)
+{
+    // Edited as text, so that the file's comments stay; a value already typed stays too.
+    const QString path = locate(directory, Settings::fileName);
+    QStringList lines;
+    QStringList missing;
+    for (const auto &[key, value] : values)
+        missing << key;
+    bool isInSection = false;
+    bool hasSection = false;
+    const auto endSection = [&] {
+        for (const auto &[key, value] : values) {
+            if (isInSection && missing.contains(key))
+                lines << key + u'=' + value;
+        }
+        missing.clear();
+    };
+    for (QString line : QString::fromUtf8(readFile(path)).split(u'\n')) {
+        if (line.startsWith(u'[')) {
+            endSection();
+            isInSection = line.trimmed() == u'[' + section + u']';
+            hasSection = hasSection || isInSection;
+            if (isInSection)
+                for (const auto &[key, value] : values)
+                    missing << key;
+        }
+        for (const auto &[key, value] : values) {
+            if (isInSection && line.section(u'=', 0, 0).trimmed() == key) {
+                missing.removeAll(key);
+                if (line.trimmed() == key + u'=')
+                    line = key + u'=' + value;
+            }
+        }
+        lines << line;
+    }
+    endSection();
+    if (!hasSection) {
+        lines << u'[' + section + u']';
+        for (const auto &[key, value] : values)
+            lines << key + u'=' + value;
+    }
+    saveFile(path, lines.join(u'\n').toUtf8());
+}
+
 } // namespace jaje

@@ -4,6 +4,7 @@
 #include "analysis/production_cost_screen.h"
 #include "analysis/receivables_screen.h"
 #include "analysis/shipment_summary_screen.h"
+#include "etax/inquiry_screen.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
 #include "ledgers/item_report_screen.h"
@@ -79,6 +80,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<명세서등록>("명세서등록");
     screens.add<청구서>("청구서");
     screens.add<명세서수정>("명세서수정", Modality::OneModeless);
+    screens.add<명세서조회>("명세서조회", Modality::OneModeless);
     screens.add<거래명세>("거래명세", Modality::OneModeless);
     screens.add<거래명세현>("거래명세현", Modality::OneModeless);
     screens.add<미수조회>("미수조회");

@@ -82,6 +82,17 @@ Settings Settings::load(const QString &directory)
         if (key.startsWith("drives/", Qt::CaseInsensitive))
             settings.drives[key.mid(7).toUpper()] = file.value(key).toString().trimmed();
     }
+    EtaxSettings &etax = settings.etax;
+    for (const auto &[key, value] : {std::pair<const char *, QString *>{"etax/agent", &etax.agent},
+                                     {"etax/channel", &etax.channel},
+                                     {"etax/user", &etax.user},
+                                     {"etax/bank", &etax.bank},
+                                     {"etax/test_supplier", &etax.testSupplier},
+                                     {"etax/test_recipient", &etax.testRecipient},
+                                     {"etax/test_user", &etax.testUser},
+                                     {"keys/etax_password", &etax.passwordEntry},
+                                     {"keys/etax_test_password", &etax.testPasswordEntry}})
+        read(key, *value);
     for (auto [key, value] : firmKeys(settings.firm))
         read(key, *value);
     settings.port = port.toUShort();

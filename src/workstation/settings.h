@@ -27,6 +27,22 @@ struct Firm {
     Record variables() const;
 };
 
+// The e-tax agent's, under [etax]. Its passwords are kept in the key store, or in a variable, never here.
+struct EtaxSettings {
+    static constexpr const char *passwordVariable = "JAJE_ETAX_PASSWORD";
+    static constexpr const char *testPasswordVariable = "JAJE_ETAX_TEST_PASSWORD";
+
+    QString agent;   // the agent's library, by its absolute path
+    QString channel; // the service's code for this program
+    QString user;    // v_id, the firm's account with the service
+    QString bank;    // v_bank, the account that the attached statements name
+    QString testSupplier;
+    QString testRecipient;
+    QString testUser;
+    QString passwordEntry = "etax-password"; // the key store's entries of the passwords
+    QString testPasswordEntry = "etax-test-password";
+};
+
 // jaje.ini in the start directory. The SQL password is never among them.
 struct Settings {
     static constexpr const char *fileName = "jaje.ini";
@@ -57,6 +73,7 @@ struct Settings {
     QString scaleUser;
     QString scalePasswordEntry = "truck-scale";
     Firm firm;
+    EtaxSettings etax;
 
     // The defaults where the file or a key is missing; a Failure where it makes no sense.
     static Settings load(const QString &directory);

@@ -4,6 +4,7 @@
 #include "analysis/production_cost_screen.h"
 #include "analysis/receivables_screen.h"
 #include "analysis/shipment_summary_screen.h"
+#include "etax/inquiry_screen.h"
 #include "frame/approval.h"
 #include "frame/approval_dialog.h"
 #include "frame/cell_map_dialog.h"
@@ -41,6 +42,7 @@
 #include "startup/first_use_date_screen.h"
 #include "startup/staff_screens.h"
 #include "support/clerk.h"
+#include "support/etax_service.h"
 #include "support/test_document.h"
 #include "support/weighings.h"
 #include "workstation/data_access.h"
@@ -349,6 +351,45 @@ void storeStatementLines(Office &office)
                       {"baldate", issued},          {"d52_yo", "청구"}};
     };
     office.store("pdrt561", {line(1, 10), line(2, 2)});
+}
+
+// Statement 1 with its lines, for a customer with a business number, and the e-tax settings with a stand-in
+// service, whose passwords are in the variables. The start directory is the current one, as for the program.
+void storeEtaxStatement(Office &office)
+{
+    storeStatementLines(office);
+    office.store("pdrt110",
+                 {{{"d11_code", "200001"}, {"d11_cname", "경산교육지원청"}, {"d11_cno", "503-83-00001"}}});
+    furnishEtaxSettings(office.directory());
+    qputenv(EtaxSettings::passwordVariable, EtaxFurnishing::password);
+    QDir::setCurrent(office.directory());
+}
+
+void storeIssuedEtaxStatement(Office &office)
+{
+    storeEtaxStatement(office);
+    changeStatement(office.ws, {QDate(2026, 3, 2), 1}, {{"d14_name", "발행"}, {"d15_name", "발행"}});
+}
+
+// A fresh service for each run, in which the statement's invoice stands issued and then, for a step, moved
+// on.
+void standInServiceWithInvoice(const QString &directory, const QString &step = {})
+{
+    furnishStandInService(directory);
+    standin::Service service(standin::serviceFile(directory));
+    service.issue({.serial = "2026-03-001",
+                   .supplier = EtaxFurnishing::supplier,
+                   .recipient = "5038300001",
+                   .state = "G"},
+                  QDateTime::currentDateTime());
+    if (!step.isEmpty())
+        service.moveOn("2026-03-001", EtaxFurnishing::supplier, step, QDateTime::currentDateTime());
+}
+
+void workEtax(Desk &desk, const QString &button)
+{
+    desk.onScreen<명세서조회>([&](QWidget &screen) { click(screen, button); },
+                              Record{{"serial", 1}, {"c_date", QDate(2026, 3, 16)}});
 }
 
 // A new quantity typed into a line and entered.
@@ -851,6 +892,24 @@ const std::vector<WritingAction> &writingActions()
                      find<QPushButton>(screen, "Command1").click();
                  },
                  Record{{"serial", 1}, {"v_d31_date", QDate(2026, 3, 2)}});
+         }},
+        {"EtaxInvoiceIssued",
+         storeEtaxStatement,
+         [](Desk &desk) {
+             furnishStandInService(desk.ws.p_dir);
+             workEtax(desk, "전자계산서 발행");
+         },
+         {"발행완료:1건 전송되었습니다."}},
+        {"EtaxInvoiceCancelled", storeIssuedEtaxStatement,
+         [](Desk &desk) {
+             standInServiceWithInvoice(desk.ws.p_dir);
+             // The service has cancelled when the clerk is told so, whatever the label's write does after.
+             workEtax(desk, "발행취소");
+         }},
+        {"EtaxStateQueried", storeIssuedEtaxStatement,
+         [](Desk &desk) {
+             standInServiceWithInvoice(desk.ws.p_dir, "approve");
+             workEtax(desk, "상태조회");
          }},
         {"YearSnapshotMade",
          storeYearsOfSales,

@@ -242,9 +242,11 @@ TEST_P(StatementScreen, ClosingPutsTheReportNameBackAndLetsTheWindowsBesideItAnd
     open(again);
     EXPECT_EQ(ws.명세조회, 0);
     EXPECT_EQ(ws.finame, "명_현황");
+    EXPECT_EQ(find<DateBox>(again, "Text4").value(), QDate(2026, 3, 16));
     fill(again, "text8", "2026.04.09");
     press(Qt::Key_Tab);
     EXPECT_EQ(ws.c_date, QDate(2026, 4, 9));
+    EXPECT_EQ(find<DateBox>(again, "Text4").value(), QDate(2026, 4, 9));
     EXPECT_EQ(QStringList({ws.c_nyy, ws.c_nmm, ws.c_ndd}), QStringList({"26", "04", "09"}));
     const QPointer<QDialog> beside = new QDialog(&again); // as the e-tax inquiry stands beside it
     beside->show();

@@ -26,7 +26,8 @@ std::unique_ptr<Workstation> installAndStart(Office &office, int sampleSlips)
              .adminPassword = Office::adminPassword,
              .sqlPassword = qEnvironmentVariable("JAJE_SQL_PASSWORD"),
              .today = office.now.date(),
-             .sampleSlips = sampleSlips});
+             .sampleSlips = sampleSlips,
+             .etaxAgent = ETAX_STANDIN_LIBRARY});
     return office.startWorkstation();
 }
 

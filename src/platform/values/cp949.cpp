@@ -51,4 +51,17 @@ int width(QStringView text)
     return int(2 * text.size() - std::count_if(text.begin(), text.end(), isAscii));
 }
 
+QString cutToWidth(const QString &text, int bytes)
+{
+    int used = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        used += isAscii(text[at]) ? 1 : 2;
+        if (used > bytes)
+            return text.left(at);
+        at += length;
+    }
+    return text;
+}
+
 } // namespace jaje::cp949

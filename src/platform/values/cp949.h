@@ -16,5 +16,7 @@ QString decode(QByteArrayView bytes);
 
 // Bytes, and so columns, that the text takes: two for a Korean character.
 int width(QStringView text);
+// The longest beginning of the text that takes no more bytes; it never ends in half a character.
+QString cutToWidth(const QString &text, int bytes);
 
 } // namespace jaje::cp949

@@ -13,10 +13,14 @@
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
 //           remarks and in the remark of each line
+//   issuer  issues statements 1 to 10 of DAY's month as tax invoices through the e-tax agent that the
+//           settings name, in step with one other issuer, and labels each one the service took:
+//           "issued|SERIAL|STATE" or "refused|SERIAL|MESSAGE"
 //   snapshot  makes the previous year's snapshot files of DAY's year 20 times: "snapshot|ROUND|ROWS", the
 //             rows that it wrote to the sales file
 // A statement's line is "statement|SERIAL|RUN"; each run marks its headers' delivery number with RUN.
 // A document's line is "document|NUMBER|MARK", a person's "person|CODE|MARK"; the mark is its author or name.
+#include "etax/operations.h"
 #include "frame/code_tables.h"
 #include "frame/document_table.h"
 #include "ledgers/item_ledger.h"
@@ -250,6 +254,35 @@ void awaitTheOther(const Workstation &ws, int round, const QString &name)
         QThread::msleep(5);
 }
 
+void issuer(Workstation &ws, QDate day, const QString &name)
+{
+    constexpr int statements = 10;
+    EtaxAgent agent(ws.etaxAgent, ws.settings.etax.agent);
+    const EtaxAccount account = accountOf(ws.settings, ws.keys, false);
+    for (int serial = 1; serial <= statements; ++serial) {
+        const InvoicedStatement statement{.issued = day, .serial = serial, .amount = 150000, .vat = 15000};
+        const TaxInvoice invoice{.statement = statement,
+                                 .supplier = {.number = account.supplier, .name = ws.settings.firm.COMPANY},
+                                 .userId = account.user,
+                                 .recipient = {.number = "2208512345"},
+                                 .items = itemRows(statement, {}, false)};
+        const QString invoiceNumber = invoiceSerial(day, serial);
+        awaitTheOther(ws, serial, name);
+        try {
+            signIn(agent, account);
+            if (agent.SmAddTax(taxInvoiceXml(invoice), "XML", "", "") != 1 || agent.SmSendTax("N", 0) != 1) {
+                say({"refused", QString::number(serial), agent.SmGetMessage()});
+                continue;
+            }
+            const QString state = readoutOf(agent, invoiceNumber, account.supplier, "2208512345").state;
+            labelIssued(ws, {day, serial});
+            say({"issued", QString::number(serial), state});
+        } catch (const std::exception &error) {
+            say({"failed", QString::number(serial), QString::fromUtf8(error.what()).simplified()});
+        }
+    }
+}
+
 void corrector(Workstation &ws, QDate day, const QString &name)
 {
     constexpr int statements = 10;
@@ -310,6 +343,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         statements(ws, day, role, name);
     else if (role == "closing")
         closing(ws, day, name);
+    else if (role == "issuer")
+        issuer(ws, day, name);
     else if (role == "corrector")
         corrector(ws, day, name);
     else if (role == "quote")
