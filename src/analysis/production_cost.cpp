@@ -46,9 +46,10 @@ QString shareText(Decimal part, Decimal whole)
     return whole.isZero() ? QString() : numberText((part * 100).dividedBy(whole, 4), 6, 2);
 }
 
-Decimal share(Decimal part, Decimal whole)
+// The percentage, or no figure at all where the whole is zero.
+Value share(Decimal part, Decimal whole)
 {
-    return whole.isZero() ? Decimal() : (part * 100).dividedBy(whole, 4);
+    return whole.isZero() ? Value() : Value((part * 100).dividedBy(whole, 4));
 }
 
 // A row for each group: its date and mix type from its last line, its volume, and each material's summed
@@ -137,7 +138,8 @@ Table materialUse(const Table &log, Period period, CostView view, CostSetting se
     Table result = grouped(inPeriod(log, period), keysOf(view), setting, prices).orderBy({"일자"});
     result = result.with({{"대비", Expr(QString())}});
 
-    Record totals{{"규격", totalRow}};
+    // The volume of the appended rows is left empty where the Part says so, not shown as 0.
+    Record totals{{"규격", totalRow}, {"루베", Value()}};
     Decimal grand;
     for (const CostMaterial &material : costMaterials) {
         const Decimal total = result.total(material.column);
@@ -158,7 +160,7 @@ Table materialUse(const Table &log, Period period, CostView view, CostSetting se
     }
     result.append(totals);
     if (isAmounts) {
-        Record shares{{"규격", shareRow}};
+        Record shares{{"규격", shareRow}, {"루베", Value()}};
         for (const CostMaterial &material : costMaterials)
             shares.set(material.column, share(totals[material.column].number(), grand));
         result.append(shares);
@@ -188,7 +190,7 @@ Table 기간중월별(const Table &log, Period period, CostView view, CostSettin
 
     const Decimal grand = result.total("합계");
     Record totals{{"규격1", totalRow}, {"합계", grand}};
-    Record shares{{"규격1", shareRow}};
+    Record shares{{"규격1", shareRow}, {"합계", Value()}};
     for (int month = 1; month <= 12; ++month) {
         const QString column = "금액" + QString::number(month);
         const Decimal total = result.total(column);

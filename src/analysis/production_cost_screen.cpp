@@ -6,6 +6,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/theme.h"
+#include "workstation/today.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,7 +47,7 @@ std::vector<GridColumn> monthlyColumns(CostSetting setting)
 } // namespace
 
 생산원가분석::생산원가분석(Workstation &workstation, QWidget *parent)
-    : WorkScreen(workstation, "생산원가분석", "생산원가분석", parent),
+    : WorkScreen(workstation, "생산원가분석", "생산원가분석", parent, TitleButtons::None),
       m_from(new DateBox("Text1", [&workstation] { return workstation.clock(); })),
       m_to(new DateBox("Text2", [&workstation] { return workstation.clock(); })),
       m_views(new OptionGroup("Optiongroup1", {"규격별", "일자별", "일자별/규격별"})),
@@ -57,13 +58,15 @@ std::vector<GridColumn> monthlyColumns(CostSetting setting)
     using namespace form;
     setModal(false);
     ws.c_date = ws.today();
+    ws.nowdate = dateBanner(ws.c_date);
     m_pages->setObjectName("Pageframe1");
     m_pages->addTab(m_daily, "항목별 자재소모량및 금액");
     m_pages->addTab(m_monthly, "월별 자재소모 금액");
     for (Grid *grid : {m_daily, m_monthly})
         grid->letterRows(isAppendedRow(grid == m_daily ? "규격" : "규격1"), Qt::red);
+    m_monthly->setHighlight(Qt::white); // the month page highlights no row
 
-    QPushButton *print = button("Command1", "월보인쇄", [this] {
+    QPushButton *print = printButton("Command1", "월보인쇄", [this] {
         if (confirm(" 인쇄하시겠습니까?", "인쇄 확인"))
             인쇄();
     });
@@ -92,12 +95,12 @@ std::vector<GridColumn> monthlyColumns(CostSetting setting)
     });
 
     QLabel *title = heading("생산원가분석");
-    setContent(Column{
-        Row{title, space, operatorStrip()},
-        Row{Group("", Row{"시작일자", m_from, "부 터", m_to, "까 지"}), Group("데이타보기 구분", m_views),
-            Group("표시구분", m_settings), space,
-            Column{Row{previewBox("Check1", "미리보기"), layoutBox("Check2")}, Row{print, approval, quit}}},
-        pricePanel(), stretched(m_pages)});
+    setContent(Column{Row{title, space, operatorStrip()},
+                      Row{Group("", Row{"시작일자", m_from, "부 터", m_to, "까 지"}),
+                          Group("데이타보기 구분", m_views), Group("표시구분", m_settings), space,
+                          Column{Row{previewBox("Check1", "미리보기"), layoutBox("Check2", true)},
+                                 Row{print, approval, quit}}},
+                      pricePanel(), stretched(m_pages)});
 
     const Table log = productionLog(ws);
     const Period span = productionSpan(log);
@@ -110,6 +113,7 @@ QWidget *생산원가분석::pricePanel()
     using namespace form;
     const Record prices = unitPrices(ws);
     std::vector<Item> boxes;
+    std::vector<QWidget *> columns;
     for (int n = 0; n < costMaterialCount; ++n) {
         const CostMaterial &material = costMaterials[n];
         // The second admixture's box was given no mask: it takes any figure of five digits.
@@ -121,7 +125,14 @@ QWidget *생산원가분석::pricePanel()
         NumberBox *box = m_prices[n];
         onLeave(box, [this, price, box] { storeUnitPrice(ws, price, box->value()); });
         boxes.emplace_back(Column{caption, box});
+        columns.insert(columns.end(), {caption, box});
     }
+    // Every caption and box as wide as the widest caption, so that the two lines of prices stand in columns.
+    int widest = 0;
+    for (QWidget *control : columns)
+        widest = std::max(widest, control->sizeHint().width());
+    for (QWidget *control : columns)
+        control->setFixedWidth(widest + 8);
     std::vector<Item> caption;
     for (const char *letter : {"원", "재", "료", "단", "가"})
         caption.emplace_back(heading(letter));
@@ -132,6 +143,12 @@ QWidget *생산원가분석::pricePanel()
     auto *panel = new QWidget;
     Group("원재료단가 및 단위중량", Row{Column(caption), Column{Row(first), Row(second)}}).attachTo(panel);
     return panel;
+}
+
+// The screen leaves form_name to the work screen below it.
+void 생산원가분석::setVisible(bool visible)
+{
+    Screen::setVisible(visible);
 }
 
 void 생산원가분석::start()

@@ -19,6 +19,8 @@ class 생산원가분석 : public WorkScreen
 public:
     생산원가분석(Workstation &workstation, QWidget *parent);
 
+    void setVisible(bool visible) override;
+
 protected:
     void start() override;
     QString reportName() const override;

@@ -110,9 +110,9 @@ Item 미수조회::buttonRow()
     };
     return Row{button(
                    "조회", "조회", [this] { 거래처미수(); }, Qt::Key_F2),
-               button("총거래처원장", "총거래처원장", printing("총미수분석"), Qt::Key_F3),
-               button("월보인쇄", "월보인쇄", printing("거래처별미수분석1"), Qt::Key_F4),
-               button(
+               printButton("총거래처원장", "총거래처원장", printing("총미수분석"), Qt::Key_F3),
+               printButton("월보인쇄", "월보인쇄", printing("거래처별미수분석1"), Qt::Key_F4),
+               printButton(
                    "영업보고서", "영업보고서",
                    [this] {
                        if (confirm(" 인쇄하시겠습니까?", "인쇄 확인"))

@@ -66,8 +66,13 @@ QChart *chartOfData(const ShipmentChart &chart, const QString &data)
             figures->applyNiceNumbers();
     }
     labels->setTruncateLabels(false);
-    if (values.labels.size() > 5)
-        labels->setLabelsAngle(-60);
+    // Labels that would not stand side by side stand upright, each whole; a slanted label is hidden where it
+    // would touch its neighbour.
+    qsizetype longest = 0;
+    for (const QString &label : values.labels)
+        longest = std::max(longest, label.trimmed().size());
+    if (values.labels.size() * (longest + 1) > 40)
+        labels->setLabelsAngle(-90);
     drawn->legend()->setVisible(chart.series.size() > 1);
     drawn->legend()->setAlignment(Qt::AlignBottom);
     return drawn;

@@ -7,6 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/theme.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -138,14 +139,18 @@ Form1::Form1(Workstation &workstation, QWidget *parent)
     m_title->setObjectName("Label3");
     m_title->setFont(theme::font(ws.v_font, ws.v_fontsize + 2, true));
 
+    // The button of the view shown stays pressed.
+    auto *shownView = new QButtonGroup(this);
     std::vector<Item> viewButtons;
     for (const ViewDefinition &definition : views()) {
         const ShipmentView view = definition.view;
-        viewButtons.emplace_back(
-            button(definition.name, definition.caption, [this, view] { showView(view); }));
+        QPushButton *choice = button(definition.name, definition.caption, [this, view] { showView(view); });
+        choice->setCheckable(true);
+        shownView->addButton(choice);
+        viewButtons.emplace_back(choice);
     }
     QPushButton *run = button("Command1", "일 집계시작", [this] { 일집계(); });
-    QPushButton *print = button("Command9", "인쇄", [this] { 인쇄(); });
+    QPushButton *print = printButton("Command9", "인쇄", [this] { 인쇄(); });
     QPushButton *quit = button("Command10", "", [this] {
         if (confirm(" 종료하시겠습니까?", "종료 확인"))
             accept();

@@ -82,9 +82,11 @@ PrintRequest WorkScreen::printOf(const QString &reportName, const Table &rows, c
     return {.reportName = reportName, .rows = rows, .variables = variables, .preview = previewChosen()};
 }
 
-QCheckBox *WorkScreen::layoutBox(const QString &name)
+QCheckBox *WorkScreen::layoutBox(const QString &name, bool ofThisScreen)
 {
-    return checkBox(name, "인쇄위치조정", false, [this] {
+    return checkBox(name, "인쇄위치조정", false, [this, ofThisScreen] {
+        if (ofThisScreen)
+            ws.finame = reportName();
         editReportLayout(ws, printOf(currentReportName(), currentRows(), reportVariables()), this);
     });
 }
@@ -105,6 +107,14 @@ QPushButton *WorkScreen::exportButton(const QString &name, int key)
     };
     QPushButton *control = button(name, "엑셀", write, key);
     onRightClick(control, [this] { openLastExport(); });
+    return control;
+}
+
+QPushButton *WorkScreen::printButton(const QString &name, const QString &caption, const Action &action,
+                                     int key)
+{
+    QPushButton *control = button(name, caption, action, key);
+    control->setProperty(printsProperty, true);
     return control;
 }
 

@@ -38,9 +38,13 @@ protected:
     bool previewChosen() const;
     // A print of this screen's report, previewed as the screen chooses.
     PrintRequest printOf(const QString &reportName, const Table &rows, const Record &variables = {}) const;
-    QCheckBox *layoutBox(const QString &name);
+    // Each click opens the layout of the report name current then; with ofThisScreen, that of reportName(),
+    // which it makes current.
+    QCheckBox *layoutBox(const QString &name, bool ofThisScreen = false);
     QPushButton *approvalButton(const QString &name, int key = 0, const QString &caption = "결재");
     QPushButton *exportButton(const QString &name, int key = 0);
+    // A button that prints, whatever its caption says.
+    QPushButton *printButton(const QString &name, const QString &caption, const Action &action, int key = 0);
     // Opens the workbook that the export button wrote last, if any (엑셀파일열기).
     void openLastExport();
 

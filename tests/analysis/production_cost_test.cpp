@@ -55,10 +55,10 @@ TEST_F(CostBooks, OpensOnTheMixTypesAtTheirAmountsOverTheWholeLog)
     // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; a mix type's row takes its last day.
     // Amounts 1 + 500 + 50 = 551 and 2 + 500 = 502 of 1,053: 52.33 and 47.67 percent. The fourth admixture
     // has no column but counts in the grand total, and the shares are those of 1,053.
-    EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
-                                            "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
-                                            "|합계|0|3|0|0|1,000|0|0|0|0|0|0|0|0|1,053",
-                                            "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}));
+    EXPECT_EQ(rowsOf("Grid1"),
+              QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
+                           "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
+                           "|합계||3|0|0|1,000|0|0|0|0|0|0|0|0|1,053", "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}));
 }
 
 TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
@@ -79,7 +79,7 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
          {"2026.03.02|25-24-150|10|0|0|0|200|0|0|0|0|0|0|0|0| 23.76",
           "2026.03.03|25-24-150|30|0|0|0|300|0|0|0|0|0|0|0|0| 28.52",
           "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.72",
-          "|합계|0|2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%|0|0|0|0|95|0|0|0|0|0|0|0|0|"}},
+          "|합계||2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}},
         {"규격별",
          "수량",
          0,
@@ -92,7 +92,7 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
          1,
          {"2026.05.04|25-21-120|0|0|0|0|502|0|0|0|0|0|0|0|502",
           "2026.03.03|25-24-150|0|0|550|0|0|0|0|0|0|0|0|0|550", "|합계|0|0|550|0|502|0|0|0|0|0|0|0|1,052",
-          "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|0"}},
+          "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|"}},
         {"일자별/규격별",
          "수량",
          1,
@@ -100,7 +100,7 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
           "2026.03.03|25-24-150|0.00|0.00|30.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|30.00",
           "2026.05.04|25-21-120|0.00|0.00|0.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|60.00",
           "|합계|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
-          "|대비%|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
+          "|대비%|0.00|0.00|40.00|0.00|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"}},
     };
     for (const Case &shown : cases) {
         pages.setCurrentIndex(shown.page);
@@ -160,6 +160,25 @@ TEST_F(CostBooks, PrintsEachPageUnderItsOwnReportName)
     EXPECT_TRUE(monthly.layoutFile.endsWith("PRINT/생산원가분석1.layout"));
     EXPECT_EQ(monthly.variables["opt3chk"].integer(), 2);
     EXPECT_EQ(ws.finame, "생산원가분석1");
+
+    // The layout box opens the layout of the page shown, whichever was printed last, on ticking and clearing.
+    find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(0);
+    click(screen, "인쇄위치조정");
+    click(screen, "인쇄위치조정");
+    ASSERT_EQ(office.printing.edited.size(), 2U);
+    for (const PrintJob &edited : office.printing.edited)
+        EXPECT_TRUE(edited.layoutFile.endsWith("PRINT/생산원가분석.layout"));
+    EXPECT_EQ(ws.finame, "생산원가분석");
+}
+
+TEST_F(CostLog, LeavesTheWorkScreenBelowItAsTheOneOpen)
+{
+    ws.form_name = "Form1";
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    EXPECT_EQ(ws.form_name, "Form1");
+    screen.close();
+    EXPECT_EQ(ws.form_name, "Form1");
 }
 
 TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBlank)
@@ -183,6 +202,27 @@ TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBla
     ASSERT_EQ(none.rowCount(), 1);
     EXPECT_EQ(none[0]["규격"].text(), "합계");
     EXPECT_EQ(none[0]["대비"].text(), "");
+
+    // Without prices every amount is nothing: each share of the zero whole is blank on both pages, and so is
+    // the volume of the appended rows.
+    Record noPrices;
+    for (const CostMaterial &material : costMaterials)
+        noPrices.set(material.price, 0);
+    const Period year{{2026, 1, 1}, {2026, 12, 31}};
+    const Table free = materialUse(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
+    ASSERT_EQ(free.rowCount(), 3);
+    for (const QString column : {"대비", "C1", "A4", "루베"}) {
+        EXPECT_EQ(free[1][column].text(), column == "C1" || column == "A4" ? "0" : "")
+            << column.toStdString();
+        EXPECT_TRUE(free[2][column].text().isEmpty()) << column.toStdString();
+    }
+    EXPECT_TRUE(free[0]["대비"].text().isEmpty());
+    const Table freeMonths =
+        기간중월별(withMaterials, year, CostView::MixType, CostSetting::Amounts, noPrices);
+    const TableRow shares = freeMonths[freeMonths.rowCount() - 1];
+    EXPECT_EQ(shares["규격1"].text(), "대비%");
+    EXPECT_TRUE(shares["금액3"].isNothing());
+    EXPECT_TRUE(shares["합계"].isNothing());
 }
 
 } // namespace

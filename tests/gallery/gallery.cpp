@@ -1,7 +1,7 @@
 // jaje-gallery OUTPUT [WIDTHxHEIGHT]: opens every screen of the catalogue on sample books, on a screen of
-// that size, and writes a picture of each, alone and over the main window, and of the first page of each
-// layout that the screens print. Exits 1 when a screen cannot open, lies over the side panel or off the
-// desktop, or a layout cannot print.
+// that size, and writes a picture of each, alone and over the main window, and of each of its other views
+// (pages, options, view buttons), and of the first page of each layout that the screens print. Exits 1 when a
+// screen cannot open, lies over the side panel or off the desktop, or a layout cannot print.
 #include "frame/reports.h"
 #include "platform/print/document.h"
 #include "platform/print/layout_reader.h"
@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,17 +135,48 @@ private:
         checkPlace(*screen, main, name);
         save(*screen, name);
         saveOver(main, *screen, name);
-        // One search, then every printout that the screen offers; then each other view, which may print
-        // another layout.
+        // In each view a picture, the layout of the view as its editor shows it with the view's rows, then
+        // one search and every printout that the screen offers.
         turnToLastMonth(*screen);
-        clerk::searchAndPrint(*screen);
-        checkMessages(name);
-        for (const PrintJob &job : std::exchange(m_office.printing.previewed, {}))
-            render(job, printout::Document::Purpose::Print);
-        for (const PrintJob &job : std::exchange(m_office.printing.printed, {}))
-            render(job, printout::Document::Purpose::Print);
+        clerk::forEachView(*screen, [&](const QString &view) {
+            if (!view.isEmpty()) {
+                const QString picture = name + " " + QString(view).remove(u' ').replace(u'/', u'·');
+                findClipped(*screen, picture);
+                save(*screen, picture);
+            }
+            // Ticked and cleared again, which opens the editor twice.
+            if (auto *layoutBox = findLayoutBox(*screen)) {
+                layoutBox->click();
+                layoutBox->click();
+            }
+            clerk::searchAndPrintView(*screen);
+            checkMessages(name);
+            renderPrinted();
+        });
         screen->close();
         m_current = nullptr;
+    }
+
+    static QCheckBox *findLayoutBox(QWidget &screen)
+    {
+        for (QCheckBox *box : screen.findChildren<QCheckBox *>()) {
+            if (box->isVisible() && box->text() == "인쇄위치조정")
+                return box;
+        }
+        return nullptr;
+    }
+
+    // The first printout of each layout is kept. The layout box of a screen that prints under another name
+    // may name a layout that does not exist, which its editor would begin.
+    void renderPrinted()
+    {
+        RecordedPrinting &printing = m_office.printing;
+        for (auto *jobs : {&printing.previewed, &printing.printed, &printing.edited}) {
+            for (const PrintJob &job : std::exchange(*jobs, {})) {
+                if (jobs != &printing.edited || QFileInfo::exists(job.layoutFile))
+                    render(job, printout::Document::Purpose::Print);
+            }
+        }
     }
 
     // The sample books' latest statements are of last month: a screen that works on a month and a period

@@ -1,11 +1,16 @@
 #include "support/clerk.h"
 
+#include "platform/ui/window.h"
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -39,19 +44,40 @@ QWidget &focused()
     throw std::runtime_error("nothing has the focus");
 }
 
-// Clicks the first button with each of the words, then every button with the last one.
-void clickAll(QWidget &screen, const QStringList &firstOf, const QString &every)
+bool prints(const QPushButton &button)
 {
-    for (const QString &word : firstOf + QStringList{every}) {
+    const QString caption = button.text().remove(u' ');
+    return caption.contains("인쇄") || button.property(printsProperty).toBool();
+}
+
+void clickAll(QWidget &screen, const QString &word)
+{
+    for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && button->text().remove(u' ').contains(word)) {
+            button->click();
+            QTest::qWait(50);
+        }
+    }
+}
+
+void clickFirst(QWidget &screen, const QStringList &words)
+{
+    for (const QString &word : words) {
         for (QPushButton *button : screen.findChildren<QPushButton *>()) {
             if (button->isVisible() && button->isEnabled() && button->text().remove(u' ').contains(word)) {
                 button->click();
                 QTest::qWait(50);
-                if (word != every)
-                    break;
+                break;
             }
         }
     }
+}
+
+// A push button that stays pressed while its view is shown, one of an exclusive group.
+bool isViewButton(const QAbstractButton &button)
+{
+    return qobject_cast<const QPushButton *>(&button) && button.isCheckable() && button.group() &&
+           button.group()->exclusive();
 }
 
 } // namespace
@@ -105,14 +131,51 @@ void click(QWidget &window, const QString &caption)
     throw std::runtime_error("no button captioned " + caption.toStdString());
 }
 
+void forEachView(QWidget &screen, const std::function<void(const QString &caption)> &shown)
+{
+    shown({});
+    for (QTabWidget *pages : screen.findChildren<QTabWidget *>()) {
+        if (!pages->isVisible())
+            continue;
+        QTabBar &tabs = *pages->tabBar();
+        for (int page = 0; page < tabs.count(); ++page) {
+            if (page == tabs.currentIndex() || !tabs.isTabEnabled(page))
+                continue;
+            // As a mouse does it, for a screen may act on the click rather than on the change of page.
+            QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(page).center());
+            QTest::qWait(50);
+            shown(tabs.tabText(page));
+        }
+    }
+    for (QAbstractButton *option : screen.findChildren<QAbstractButton *>()) {
+        const bool isOption = qobject_cast<QRadioButton *>(option) || isViewButton(*option);
+        if (isOption && option->isVisible() && option->isEnabled() && !option->isChecked()) {
+            option->click();
+            QTest::qWait(50);
+            shown(option->text());
+        }
+    }
+}
+
+void searchAndPrintView(QWidget &screen)
+{
+    clickFirst(screen, {"검색", "조회"});
+    for (QPushButton *button : screen.findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && prints(*button)) {
+            button->click();
+            QTest::qWait(50);
+        }
+    }
+}
+
 void searchAndPrint(QWidget &screen)
 {
-    clickAll(screen, {"검색", "조회"}, "인쇄");
-    clickAll(screen, {}, "집계표확인");
+    searchAndPrintView(screen);
+    clickAll(screen, "집계표확인");
     for (QRadioButton *option : screen.findChildren<QRadioButton *>()) {
         if (option->isVisible() && option->isEnabled() && !option->isChecked()) {
             option->click();
-            clickAll(screen, {"검색", "조회"}, "인쇄");
+            searchAndPrintView(screen);
         }
     }
 }

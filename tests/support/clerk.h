@@ -20,8 +20,15 @@ void fill(QWidget &window, const QString &boxName, const QString &text);
 // The visible button with this caption.
 void click(QWidget &window, const QString &caption);
 
-// One search ("검색" or "조회" in a button's caption, blanks aside), then every printout ("인쇄",
-// "집계표확인") that the screen offers; then the same in each other view, which may print another layout.
+// Shows each way in which the screen can show its rows, telling each after it is shown: first the screen as
+// it is (an empty caption), then each other page of its page frames, then each option that is not chosen, a
+// radio button or a push button that stays pressed among others.
+void forEachView(QWidget &screen, const std::function<void(const QString &caption)> &shown);
+// One search ("검색" or "조회" in a button's caption, blanks aside), then every printout that the screen
+// offers here: the buttons captioned "인쇄" and those that the screen marks as printing.
+void searchAndPrintView(QWidget &screen);
+// The same, and every "집계표확인", then the search and prints after each option, which may print another
+// layout.
 void searchAndPrint(QWidget &screen);
 
 // Has the next modal window worked by these steps, which must close it. Call it before opening the window.

@@ -13,6 +13,9 @@ class QPushButton;
 
 namespace jaje {
 
+// Set on a button that prints, so that whoever works the window without reading its captions finds it.
+inline constexpr char printsProperty[] = "prints";
+
 // A window that is worked by keyboard: Enter and Tab go from box to box, Esc closes, and a function key
 // acts as a click on its button. It opens centred on its parent unless placed, and inside the work area.
 class Window : public QDialog
