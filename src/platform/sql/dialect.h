@@ -13,8 +13,13 @@ enum class Engine { Sqlite, PostgreSql, SqlServer };
 // What the columns of a sum hold, as their table declares them: decimals and integers are exact.
 enum class Declared { Any, Exact };
 
-// How long a statement waits for another workstation's lock before it fails.
+// How long a statement waits for another workstation's lock before it fails. Under the address sanitizer
+// every step takes several times as long, and so may a neighbour's transaction.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int lockTimeoutMs = 120'000;
+#else
 constexpr int lockTimeoutMs = 30'000;
+#endif
 
 // Everything that one engine says differently from the others. The defaults are standard SQL.
 class Dialect
