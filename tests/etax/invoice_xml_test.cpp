@@ -213,6 +213,12 @@ TEST(InvoiceXml, CutsTheRemarkToOneHundredFiftyBytesWithoutSplittingASyllable)
     EXPECT_EQ(valueOf(parsed(taxInvoiceXml(invoice)), "TaxInvoice.Description"), QString(75, u'가'));
     invoice.remark = "a" + QString(80, u'가');
     EXPECT_EQ(valueOf(parsed(taxInvoiceXml(invoice)), "TaxInvoice.Description"), "a" + QString(74, u'가'));
+    // Beyond the first plane a character is two halves: the cut and the measure agree, and no half is left.
+    const QString beyond = QString::fromUcs4(U"\U000C9249");
+    invoice.remark = beyond.repeated(80);
+    const QString cut = valueOf(parsed(taxInvoiceXml(invoice)), "TaxInvoice.Description");
+    EXPECT_EQ(cut, beyond.repeated(75));
+    EXPECT_EQ(cp949::width(cut), 150);
 }
 
 TEST(InvoiceXml, NumbersTheInvoiceByMonthAndTheLastThreeDigitsOfTheSerial)

@@ -23,8 +23,8 @@ using testing::IsEmpty;
 constexpr int clerks = 8;
 constexpr int slipsPerClerk = 200;
 constexpr int mastersPerClerk = 5;
-// Far above what a run takes, even beside a whole test suite on a busy machine.
-constexpr int patienceMs = 90'000;
+// Far above what a run takes, even under the sanitizers (ten times the release) beside a whole test suite.
+constexpr int patienceMs = 240'000;
 const QDate day(2026, 3, 16); // no slip yet
 
 // 4 pieces of a product with 2.5 of 10 mm rebar each: one rebar slip for the day.

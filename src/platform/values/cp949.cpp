@@ -48,7 +48,14 @@ QString decode(QByteArrayView bytes)
 
 int width(QStringView text)
 {
-    return int(2 * text.size() - std::count_if(text.begin(), text.end(), isAscii));
+    // A character beyond the first plane is one character in two halves, as cutToWidth counts it.
+    int bytes = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())
+            continue;
+        bytes += isAscii(text[at]) ? 1 : 2;
+    }
+    return bytes;
 }
 
 QString cutToWidth(const QString &text, int bytes)
