@@ -93,32 +93,6 @@ QString withDevice(const QString &setup, const QString &printer)
     m_setup->setTabChangesFocus(true);
     m_setup->setMaximumHeight(m_setup->fontMetrics().lineSpacing() * 4 + 12);
 
-    const QString reportName = m_document->reportName();
-    recoverPrintSettings(ws);
-    m_row = printSettingsRow(ws, reportName);
-    if (printer == Printer::Remembered)
-        ws.lq1551 = rememberedPrinter();
-    const QString stored = printout::printerSetupOf(liveLayout());
-    const QString setup = withDevice(stored, ws.lq1551);
-    if (setup != stored)
-        printout::setPrinterSetup(liveLayout(), setup);
-    m_setup->setPlainText(setup);
-    m_printers->addItems(ws.printing.printers());
-    m_printers->setCurrentIndex(m_printers->findText(ws.lq1551));
-    const std::optional<double> footer = printout::footerHeightOf(liveLayout());
-    m_hasFooter = footer.has_value();
-    m_footer = m_hasFooter ? int(std::lround(*footer / millimetresPerUnit)) : 0;
-    if (m_row["prtname"].text() != fiveWide(m_footer))
-        store({{"prtname", fiveWide(m_footer)}});
-    showFooter();
-    m_leftMargin->setValue(numericValue(m_row["prtmodel"].text()));
-    const bool isDot = m_row["prt_type"].number() == 1;
-    m_dot->setChecked(isDot);
-    m_inkjet->setChecked(!isDot);
-    m_dotMargin->setValue(isDot ? m_row["t1_margin"].number() : Decimal());
-    m_inkjetMargin->setValue(isDot ? Decimal() : m_row["t2_margin"].number());
-    m_blankForms->setValue(0);
-
     on(m_printers, &QComboBox::activated, [this] { choosePrinter(m_printers->currentText()); });
     onLeave(m_dotMargin, [this] { leaveTopMargin(true); });
     onLeave(m_inkjetMargin, [this] { leaveTopMargin(false); });
@@ -152,6 +126,32 @@ QString withDevice(const QString &setup, const QString &printer)
                Row{save, restore, space},
                Row{space, button("인쇄", "인 쇄", [this] { print(false); }),
                    button("미리보기", "미리보기", [this] { print(true); }), closeButton("취소", "취  소")}});
+    // What may fail comes once every box belongs to the dialog, so that a failure leaves nothing behind.
+    const QString reportName = m_document->reportName();
+    recoverPrintSettings(ws);
+    m_row = printSettingsRow(ws, reportName);
+    if (printer == Printer::Remembered)
+        ws.lq1551 = rememberedPrinter();
+    const QString stored = printout::printerSetupOf(liveLayout());
+    const QString setup = withDevice(stored, ws.lq1551);
+    if (setup != stored)
+        printout::setPrinterSetup(liveLayout(), setup);
+    m_setup->setPlainText(setup);
+    m_printers->addItems(ws.printing.printers());
+    m_printers->setCurrentIndex(m_printers->findText(ws.lq1551));
+    const std::optional<double> footer = printout::footerHeightOf(liveLayout());
+    m_hasFooter = footer.has_value();
+    m_footer = m_hasFooter ? int(std::lround(*footer / millimetresPerUnit)) : 0;
+    if (m_row["prtname"].text() != fiveWide(m_footer))
+        store({{"prtname", fiveWide(m_footer)}});
+    showFooter();
+    m_leftMargin->setValue(numericValue(m_row["prtmodel"].text()));
+    const bool isDot = m_row["prt_type"].number() == 1;
+    m_dot->setChecked(isDot);
+    m_inkjet->setChecked(!isDot);
+    m_dotMargin->setValue(isDot ? m_row["t1_margin"].number() : Decimal());
+    m_inkjetMargin->setValue(isDot ? Decimal() : m_row["t2_margin"].number());
+    m_blankForms->setValue(0);
     m_range->from()->setFocus();
 }
 
