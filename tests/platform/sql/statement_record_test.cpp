@@ -78,10 +78,11 @@ TEST(StatementRecord, TakesWhatAConnectionSendsAndLeavesOutWhatOnlyItsOwnEngineI
         many.appendValues({QDate(2026, 4, 1), row});
     books.load({"k21"}, many);
     const std::string fullBatch = QStringList(450, "(?, ?)").join(", ").toStdString();
+    const std::string lockTimeout = R"~({"sql":"SET LOCK_TIMEOUT )~" + std::to_string(lockTimeoutMs) + R"~(","values":[]})~";
     EXPECT_THAT(
         linesOf(file),
         ElementsAre(
-            R"~({"sql":"SET LOCK_TIMEOUT 30000","values":[]})~",
+            lockTimeout,
             R"~({"sql":"CREATE TABLE k21 (K21_DATE DATE, K21_QTY NUMERIC(12, 2))","values":[]})~",
             R"~({"sql":"SELECT TOP (1) 1 FROM k21 WITH (TABLOCKX, HOLDLOCK)","values":[]})~",
             AllOf(HasSubstr("INFORMATION_SCHEMA.COLUMNS"), HasSubstr(R"~("values":["k21",""])~")),
