@@ -121,10 +121,13 @@ QWidget *sengsan1::materialPanel()
     for (int n = 0; n < asphaltMaterials; ++n) {
         const Material &material = productionMaterials[n];
         const QString at = QString::number(n + 1);
-        NumberBox *receipt = boundNumber(material.receipt, stock, Storing::Quietly);
-        NumberBox *issue = boundNumber(material.consumption, stock, Storing::Quietly);
+        // A receipt or issue is stored with the roll that it changes, in one write.
+        NumberBox *receipt = boundNumber(material.receipt, stock, Storing::ByScreen);
+        NumberBox *issue = boundNumber(material.consumption, stock, Storing::ByScreen);
         for (NumberBox *typed : {receipt, issue})
-            whenLeft(typed, [this] { return ws.attempt([this] { 소모량계산(); }); });
+            whenLeft(typed, [this, typed] {
+                return ws.attempt([this, typed] { 소모량계산({{typed->objectName(), typed->value()}}); });
+            });
         m_monthReceipts[n] = new NumberBox("입고월누계" + at, stock);
         m_monthIssues[n] = new NumberBox("출고월누계" + at, stock);
         auto *note = new TextBox("BI" + at, {.columns = 10, .maxLength = 20});
@@ -204,19 +207,22 @@ void sengsan1::아스콘생산량()
     m_reportValues = m_reportValues.with(output.reportValues());
 }
 
-void sengsan1::소모량계산()
+void sengsan1::소모량계산(const Record &typed)
 {
     const std::optional<int> row = document().current();
     if (!row)
         return;
-    const asphalt::RolledStock rolled =
-        asphalt::소모량계산(document().rows(), *row, localTable(ws, local::mdesign).read());
+    Table log = document().rows();
+    for (const auto &[column, value] : typed)
+        log.set(*row, column, value);
+    const asphalt::RolledStock rolled = asphalt::소모량계산(log, *row, localTable(ws, local::mdesign).read());
     m_ssdate = rolled.ssdate;
     m_mmsx = rolled.mmsx;
-    // Only what the roll changed is written, so that a viewer who only looks can move through the panel.
+    // Only what was typed or rolled differently is written, so that a viewer who only looks can move
+    // through the panel.
     const TableRow stored = document().rows()[*row];
     Record changed;
-    for (const auto &[column, value] : rolled.values)
+    for (const auto &[column, value] : typed.with(rolled.values))
         if (stored[column].compare(value) != 0)
             changed.set(column, value);
     if (!changed.isEmpty())

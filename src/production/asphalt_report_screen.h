@@ -35,7 +35,8 @@ private:
     QWidget *outputPage();
     NumberBox *boundNumber(const QString &column, const char *mask, DocumentBoxes::Storing storing);
 
-    void 소모량계산();
+    // With the figures typed into a box of the panel, not yet stored.
+    void 소모량계산(const Record &typed = {});
     void 아스콘생산량();
     void 시방배합조회();
 
