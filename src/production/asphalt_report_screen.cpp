@@ -1,25 +1,17 @@
 #include "production/asphalt_report_screen.h"
 
 #include "analysis/shipments.h"
-#include "frame/approval.h"
-#include "frame/catalogue.h"
-#include "frame/grading_boxes.h"
 #include "platform/ui/boxes.h"
-#include "platform/ui/date_box.h"
 #include "platform/ui/focus_rules.h"
 #include "workstation/today.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace jaje {
 namespace {
 
-constexpr char reportName[] = "SENGSAN";
 const char *const money = "99,999,999,999";
 const char *const stock = "999,999,999.99";
 constexpr int remarkLines = 4;
@@ -27,69 +19,29 @@ constexpr int outputSpecs = 10;
 
 } // namespace
 
-sengsan1::sengsan1(Workstation &workstation, QWidget *parent)
-    : DocumentScreen(workstation, reportName, local::sengsan, parent)
+sengsan1::sengsan1(Workstation &workstation, QWidget *parent) : PlantScreen(workstation, parent)
 {
     using namespace form;
     setObjectName("sengsan1");
-    setWindowTitle("생산일보/월보");
-    gul(ws, reportName);
-    const std::optional<TableRow> last = document().currentRow();
-    m_ssdate = last ? (*last)["tdate"].date() : ws.today();
     setWorkDateTexts(ws, ws.today());
-
-    m_check = new QCheckBox("소모량계산");
-    m_check->setObjectName("Check1");
-    connect(m_check, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (ticked)
-            ws.messages.show({" 해당일자 소모량 계산을 합니다!!"});
-    });
-
-    m_pages = new QTabWidget;
-    m_pages->setObjectName("PF");
     auto *materials = new QWidget;
     Row{materialPanel(), moneyBoxes()}.attachTo(materials);
-    m_pages->addTab(materials, "원자재현황");
-    m_pages->addTab(outputPage(), "생산량/생산내역");
-    connect(m_pages, &QTabWidget::tabBarClicked, this, [this](int page) {
-        if (page == 1)
-            perform([this] { 아스콘생산량(); });
-    });
-
-    const std::vector<GridColumn> list{{.caption = "서류번호", .source = "docuno"},
-                                       {.caption = "작성일자", .source = "tdate"},
-                                       {.caption = "코 드", .source = "sno", .mask = "9999"},
-                                       {.caption = "규격", .source = "type"},
-                                       {.caption = "ton", .source = "m3", .mask = "99,999.99"}};
-    QPushButton *browse = button("조회", "시방배합조회", [this] { 시방배합조회(); });
-
-    setContent(Column{서류상단제목(), heading("생산일보 / 생산월보"),
-                      Row{서류번호(), seriesChooser(), browse, m_check, space}, topFields(),
-                      stretched(Row{stretched(m_pages, 3), stretched(documentList(list), 1)}),
-                      Row{작업버튼(), space}});
+    placeForm(pageFrame({{"원자재현황", materials}, {"생산량/생산내역", outputPage()}}));
 }
 
-QWidget *sengsan1::topFields()
+void sengsan1::consumptionToggled(bool ticked)
 {
-    using namespace form;
-    auto *day = new DateBox("TDATE", ws.clock);
-    boxes().bind(day, "tdate");
-    std::vector<Labelled> masses;
-    const std::vector<std::pair<const char *, const char *>> unitMasses{
-        {"G1", "U2"}, {"G2", "U4"}, {"G3", "U19"}, {"G4", "U13"}, {"S1", "US"}, {"S2", "US1"}, {"S3", "US2"}};
-    for (const auto &[caption, column] : unitMasses)
-        masses.push_back({caption, boundNumber(column, "9,999", DocumentBoxes::Storing::OnLeave)});
-    auto *panel = new QWidget;
-    Column{Fields{{{"일 자", day},
-                   {"생 산 량", boundNumber("m3", "99,999.99", DocumentBoxes::Storing::OnLeave)},
-                   {"운전시간", boundNumber("H", "9,999.99", DocumentBoxes::Storing::OnLeave)},
-                   {"소비전력", boundNumber("V", "999,999.99", DocumentBoxes::Storing::OnLeave)}}},
-           Row{heading("단위질량"), Fields{masses}, space}, Row{입도율(boxes()), space}}
-        .attachTo(panel);
-    return panel;
+    if (ticked)
+        ws.messages.show({" 해당일자 소모량 계산을 합니다!!"});
 }
 
-QWidget *sengsan1::seriesChooser()
+void sengsan1::pageShown(int page)
+{
+    if (page == 1)
+        아스콘생산량();
+}
+
+QWidget *sengsan1::mixBox()
 {
     m_series = new QComboBox;
     m_series->setObjectName("mde_Cbo");
@@ -199,7 +151,7 @@ QWidget *sengsan1::outputPage()
 
 void sengsan1::아스콘생산량()
 {
-    const asphalt::AsphaltOutput output = asphalt::아스콘생산량(readSong(ws), m_ssdate);
+    const asphalt::AsphaltOutput output = asphalt::아스콘생산량(readSong(ws), ssdate());
     m_output->setRows(output.seng_jego1);
     m_customers->setRows(output.CH_SAHO);
     m_private->setValue(output.TO_MIN1);
@@ -216,7 +168,7 @@ void sengsan1::소모량계산(const Record &typed)
     for (const auto &[column, value] : typed)
         log.set(*row, column, value);
     const asphalt::RolledStock rolled = asphalt::소모량계산(log, *row, localTable(ws, local::mdesign).read());
-    m_ssdate = rolled.ssdate;
+    setSsdate(rolled.ssdate);
     m_mmsx = rolled.mmsx;
     // Only what was typed or rolled differently is written, so that a viewer who only looks can move
     // through the panel.
@@ -243,12 +195,12 @@ void sengsan1::화면계산표시()
 {
     using asphalt::Flag;
     아스콘생산량(); // for the working date as it stood before the material step
-    if (m_check->isChecked())
+    if (consumptionTicked())
         소모량계산();
-    m_receivablesBefore->setValue(asphalt::외상매출금(ws, m_ssdate, Flag::DayBefore, ws.ssday, ws.today()));
-    m_receivables->setValue(asphalt::외상매출금(ws, m_ssdate, Flag::Day, ws.ssday, ws.today()));
-    m_payablesBefore->setValue(asphalt::외상매입금(ws, m_ssdate, Flag::DayBefore, ws.ssday).total);
-    m_payables->setValue(asphalt::외상매입금(ws, m_ssdate, Flag::Day, ws.ssday).total);
+    m_receivablesBefore->setValue(asphalt::외상매출금(ws, ssdate(), Flag::DayBefore, ws.ssday, ws.today()));
+    m_receivables->setValue(asphalt::외상매출금(ws, ssdate(), Flag::Day, ws.ssday, ws.today()));
+    m_payablesBefore->setValue(asphalt::외상매입금(ws, ssdate(), Flag::DayBefore, ws.ssday).total);
+    m_payables->setValue(asphalt::외상매입금(ws, ssdate(), Flag::Day, ws.ssday).total);
 
     Record report{{"to_jang", m_bankBefore->value()}, {"to_jang1", m_bank->value()}};
     for (int line = 0; line < remarkLines; ++line)
@@ -258,10 +210,11 @@ void sengsan1::화면계산표시()
                                     m_receivables->value(), m_payablesBefore->value(), m_payables->value()});
 }
 
-void sengsan1::시방배합조회()
+// Until the day's shipment slips can rebuild a document here, the button says so after its question.
+void sengsan1::shipmentQuantities()
 {
-    화면계산표시();
-    openScreen(ws, "mixbrow", this, {{"msx", m_mmsx}});
+    if (confirm(" 입고량이 지워 집니다!! 작업 하시겠습니까?", "종료 확인"))
+        throw Refusal("이 화면에서는 아직 출하량을 입력할 수 없습니다.");
 }
 
 } // namespace jaje

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "frame/document_screen.h"
 #include "production/asphalt_consumption.h"
 #include "production/asphalt_output.h"
+#include "production/plant_screen.h"
 
-class QCheckBox;
 class QComboBox;
-class QTabWidget;
 
 namespace jaje {
 
@@ -15,7 +13,7 @@ class TextBox;
 
 // The asphalt plant's daily report on the production log: fifteen materials rolled by hand, the output per
 // spec and customer, and the money position of the day before and of the day.
-class sengsan1 : public DocumentScreen
+class sengsan1 : public PlantScreen
 {
 public:
     sengsan1(Workstation &workstation, QWidget *parent);
@@ -26,10 +24,14 @@ public:
 
 protected:
     void 화면계산표시() override;
+    QWidget *mixBox() override;
+    QString quantityCaption() const override { return "ton"; }
+    void shipmentQuantities() override;
+    QString browsedSeries() override { return m_mmsx; }
+    void consumptionToggled(bool ticked) override;
+    void pageShown(int page) override;
 
 private:
-    QWidget *topFields();
-    QWidget *seriesChooser();
     QWidget *materialPanel();
     QWidget *moneyBoxes();
     QWidget *outputPage();
@@ -38,13 +40,9 @@ private:
     // With the figures typed into a box of the panel, not yet stored.
     void 소모량계산(const Record &typed = {});
     void 아스콘생산량();
-    void 시방배합조회();
 
-    QDate m_ssdate; // the working date: of the last row on opening, then of the material step
     QString m_mmsx; // the series that 시방배합조회 browses
     QComboBox *m_series = nullptr;
-    QCheckBox *m_check = nullptr;
-    QTabWidget *m_pages = nullptr;
     std::array<NumberBox *, asphaltMaterials> m_monthReceipts{};
     std::array<NumberBox *, asphaltMaterials> m_monthIssues{};
     NumberBox *m_receivablesBefore = nullptr, *m_receivables = nullptr;
