@@ -16,8 +16,8 @@
 namespace jaje {
 
 DocumentScreen::DocumentScreen(Workstation &workstation, const QString &reportName, const char *table,
-                               QWidget *parent)
-    : Screen(workstation, reportName, "새봄정보기술", TitleButtons::All, parent),
+                               QWidget *parent, const QString &caption)
+    : Screen(workstation, reportName, caption, TitleButtons::All, parent),
       m_document(std::make_shared<DocumentTable>(workstation, table, reportName)),
       m_boxes(
           *m_document, [this](const Record &values) { storeLine(values); },

@@ -17,7 +17,9 @@ class TextBox;
 class DocumentScreen : public Screen
 {
 public:
-    DocumentScreen(Workstation &workstation, const QString &reportName, const char *table, QWidget *parent);
+    // The caption is the maker's name unless the screen gives its own.
+    DocumentScreen(Workstation &workstation, const QString &reportName, const char *table, QWidget *parent,
+                   const QString &caption = "새봄정보기술");
 
 protected:
     enum class Move { First, Previous, Next, Last };

@@ -26,6 +26,8 @@
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "production/diesel.h"
+#include "production/staffing.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
 #include "quality/mix_designs.h"
@@ -762,6 +764,29 @@ const std::vector<WritingAction> &writingActions()
          [](Desk &desk) {
              desk.begin();
              desk.ws.attempt([&desk] { const TestDocumentScreen screen(desk.ws); });
+         }},
+        {"StaffingCounted",
+         [](Office &office) {
+             localTable(office.ws, local::생산_인원).change([](DbaseTable &staffing) {
+                 staffing.append({{"tdate", QDate(2026, 3, 13)}, {"chongwon", 30}, {"chuljang", 2}});
+             });
+         },
+         [](Desk &desk) {
+             desk.begin();
+             desk.ws.attempt([&desk] { 인원_생산량(desk.ws, QDate(2026, 3, 14), Shipped{6, 12, 48}); });
+         }},
+        {"DieselRolled",
+         [](Office &office) {
+             localTable(office.ws, local::주유량).change([](DbaseTable &dispensings) {
+                 dispensings.append({{"carno", "경북 12가 3456"}, {"liter", 30}, {"oildate", "2026.03.14"}});
+             });
+             localTable(office.ws, local::oil_inout).change([](DbaseTable &oil) {
+                 oil.append({{"docuno", "2026031301"}, {"dangiljego", 100}});
+             });
+         },
+         [](Desk &desk) {
+             desk.begin();
+             desk.ws.attempt([&desk] { 경유사용량(desk.ws, QDate(2026, 3, 14), "2026031401"); });
          }},
         {"PersonAdded", storeQualityBooks,
          [](Desk &desk) {

@@ -1,6 +1,7 @@
 #include "quality/field_mix.h"
 #include "quality/field_mix_screen.h"
 #include "support/clerk.h"
+#include "support/mix_books.h"
 #include "support/office.h"
 #include "support/printers.h"
 #include "workstation/local_tables.h"
@@ -271,14 +272,7 @@ protected:
             designs.append({{"msx", "001"}, {"code", 22}, {"g25", 1000}, {"sand", 800}, {"water", 170}});
             designs.append({{"msx", "002"}, {"code", 21}, {"g25", 1}, {"sand", 1}});
         });
-        localTable(ws, local::pp).change([](DbaseTable &map) {
-            Record positions;
-            int position = 11;
-            for (const char *field : {"g1", "g2", "g3", "g4", "sand", "sand2", "sand3", "cement", "cement2",
-                                      "cement3", "water", "water2", "adm", "adm1", "adm2", "adm3"})
-                positions.set(field, position++);
-            map.append(positions);
-        });
+        storeColumnMap(ws);
     }
 
     Office office;

@@ -78,7 +78,8 @@ TEST(StatementRecord, TakesWhatAConnectionSendsAndLeavesOutWhatOnlyItsOwnEngineI
         many.appendValues({QDate(2026, 4, 1), row});
     books.load({"k21"}, many);
     const std::string fullBatch = QStringList(450, "(?, ?)").join(", ").toStdString();
-    const std::string lockTimeout = R"~({"sql":"SET LOCK_TIMEOUT )~" + std::to_string(lockTimeoutMs) + R"~(","values":[]})~";
+    const std::string lockTimeout =
+        R"~({"sql":"SET LOCK_TIMEOUT )~" + std::to_string(lockTimeoutMs) + R"~(","values":[]})~";
     EXPECT_THAT(
         linesOf(file),
         ElementsAre(
