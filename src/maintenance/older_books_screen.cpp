@@ -13,6 +13,7 @@
 #include "platform/ui/grid.h"
 #include "reports/report_screens.h"
 #include "workstation/local_tables.h"
+#include "workstation/work_folder.h"
 
 #include <QFile>
 #include <QLabel>
@@ -163,15 +164,6 @@ QString 구자료관리::sharedDataFolder() const
     return locate(ws.settings.folderOfDrive(ws.sha_j, ws.p_dir), "DAT");
 }
 
-QString 구자료관리::workFolder() const
-{
-    const QString path = QString(ws.작업방).replace('\\', '/');
-    if (path.size() < 2 || path[1] != ':') // a folder of its own, not on a drive letter
-        return path;
-    return locate(ws.settings.folderOfDrive(path.left(2), ws.p_dir),
-                  path.mid(2).remove(QRegularExpression("^/+")));
-}
-
 void 구자료관리::미수계산()
 {
     const Selection selection{.period = {시작일자->value(), 끝일자->value()}, .codes = m_suppliers.value()};
@@ -205,7 +197,7 @@ void 구자료관리::importWeighings()
     if (!source.user.isEmpty())
         source.password = ws.keys.read(settings.scalePasswordEntry).value_or(QString());
     try {
-        const int count = con_car(source, workFolder(), ddate->value());
+        const int count = con_car(source, workFolder(ws), ddate->value());
         m_imported->setText(count == 0 ? "이 날의 계량 자료가 없습니다."
                                        : "carinfom : " + QString::number(count) + "건");
     } catch (...) {
@@ -218,7 +210,7 @@ void 구자료관리::importWeighings()
 
 void 구자료관리::showWeighings()
 {
-    const QString file = carinfomFile(workFolder());
+    const QString file = carinfomFile(workFolder(ws));
     const Table rows = QFile::exists(file) ? DbaseFile(file).read() : Table();
     m_weighings->setRows(rows, columnsOf(rows));
 }

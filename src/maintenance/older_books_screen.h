@@ -34,7 +34,6 @@ private:
     void importWeighings();
     void showWeighings();
     QString sharedDataFolder() const;
-    QString workFolder() const;
 
     RangeBoxes m_suppliers;
     DateBox *시작일자;

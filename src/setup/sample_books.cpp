@@ -8,6 +8,7 @@
 #include "setup/sample_production.h"
 #include "setup/sample_quality.h"
 #include "setup/sample_sales.h"
+#include "setup/sample_shipping.h"
 
 namespace jaje {
 namespace {
@@ -63,6 +64,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleAnalysis(books.directory, materials, sales, books.today);
     storeSampleAsphalt(books.directory, books.today);
     storeSampleWeighings(books.directory, settings.scaleDataSource, masters, books.today, random);
+    storeSampleShippingSource(books.directory, settings.shippingSource, books.today);
     transaction.commit();
     shippingTransaction.commit();
     salesTransaction.commit();

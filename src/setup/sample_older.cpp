@@ -10,8 +10,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <odbcinst.h>
-
 namespace jaje {
 namespace {
 
@@ -92,14 +90,6 @@ void weigh(QSqlQuery &query, const QString &file, const QVariantList &values)
                       "INSERT " + file);
 }
 
-bool isRegistered(const QString &dataSource)
-{
-    char driver[256] = {};
-    SQLGetPrivateProfileString(dataSource.toLocal8Bit().constData(), "Driver", "", driver, sizeof driver,
-                               "ODBC.INI");
-    return driver[0] != 0;
-}
-
 } // namespace
 
 void storeSampleWeighings(const QString &directory, const QString &dataSource, const SampleMasters &masters,
@@ -135,7 +125,7 @@ void storeSampleWeighings(const QString &directory, const QString &dataSource, c
         database.commit();
     }
     QSqlDatabase::removeDatabase("sample weighings");
-    if (!isRegistered(dataSource))
+    if (!isDataSourceRegistered(dataSource))
         registerFileDataSource(dataSource, "SQLite3", file);
 }
 

@@ -19,6 +19,7 @@
 #include "masters/partner_master_screen.h"
 #include "production/asphalt_report_screen.h"
 #include "production/monthly_print_dialog.h"
+#include "production/shipment_import_screen.h"
 #include "quality/field_mix_screen.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
@@ -64,6 +65,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<결재난대화상자>("결재난대화상자");
     screens.add<결재난대화상자0>("결재난대화상자0");
     screens.add<fday>("fday", Modality::Modeless);
+    screens.add<출하>("출하", Modality::Modeless);
     screens.add<data_input>("data_input");
     screens.add<MWONGA>("MWONGA", Modality::Modeless);
     screens.add<sengsan1>("sengsan1", Modality::OneModeless);

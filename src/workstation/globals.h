@@ -62,6 +62,8 @@ struct Globals {
     QStringList amsx{"1", "2", "3", "4", "5", "6", "7", "8", "9"}; // the series lists of the mix designs
     // The series last chosen to work on: read by the browse of the mix designs.
     QString msx;
+    // The series whose designs the shipment import applies, once it has been chosen there.
+    QString BP_MSX;
     // The order flag that the older documents' lookup boxes share: 1 for code order. Each new box sets it.
     int R_마우스 = 1;
 };

@@ -78,6 +78,9 @@ Settings Settings::load(const QString &directory)
     read("keys/truck_scale", settings.scalePasswordEntry);
     read("truck_scale/data_source", settings.scaleDataSource);
     read("truck_scale/user", settings.scaleUser);
+    read("keys/shipping_source", settings.shippingSourcePasswordEntry);
+    read("shipping_source/data_source", settings.shippingSource);
+    read("shipping_source/user", settings.shippingSourceUser);
     for (const QString &key : file.allKeys()) {
         if (key.startsWith("drives/", Qt::CaseInsensitive))
             settings.drives[key.mid(7).toUpper()] = file.value(key).toString().trimmed();

@@ -72,6 +72,10 @@ struct Settings {
     QString scaleDataSource = "갈매차량";
     QString scaleUser;
     QString scalePasswordEntry = "truck-scale";
+    // The older shipping database of the shipment import, in the same way.
+    QString shippingSource = "솔빛들말";
+    QString shippingSourceUser;
+    QString shippingSourcePasswordEntry = "shipping-source";
     Firm firm;
     EtaxSettings etax;
 

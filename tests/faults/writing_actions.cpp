@@ -28,6 +28,8 @@
 #include "platform/ui/grid.h"
 #include "production/asphalt_report_screen.h"
 #include "production/diesel.h"
+#include "production/shipment_import.h"
+#include "production/shipment_import_screen.h"
 #include "production/shipment_quantities.h"
 #include "production/staffing.h"
 #include "quality/mix_cost_screen.h"
@@ -40,6 +42,7 @@
 #include "sales/statement_screen.h"
 #include "sales/transaction_screen.h"
 #include "sales/year_snapshot.h"
+#include "setup/sample_shipping.h"
 #include "slips/rebar_screen.h"
 #include "slips/slip_screen.h"
 #include "startup/accounts_screen.h"
@@ -61,6 +64,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUuid>
 
 namespace jaje {
 namespace {
@@ -562,6 +566,30 @@ void storeProductionDay(Office &office)
         for (const char *mix : {"1101", "2045", "1101"})
             slips.append({{"DATE", QDate(2026, 3, 15)}, {"BCODE", mix}, {"BHAP", "25-24-150"}, {"LUBE", 6}});
     });
+}
+
+// The older shipping database with the 15th's slips of two mixes and their designs, the copy that its fetch
+// leaves, and the 15th's first document in the log.
+void storeShippingDay(Office &office)
+{
+    storeProductionDay(office);
+    const QString file = QDir(office.directory()).filePath("db/older_shipping.sqlite");
+    std::vector<Record> slips;
+    for (const char *mix : {"1101", "2045", "1101"})
+        slips.push_back({{"DATE", QDate(2026, 3, 15)}, {"BCODE", mix}, {"BHAP", "25-24-150"}, {"LUBE", 6}});
+    storeShippingSlips(file, slips);
+    const QString dataSource = "older" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    registerFileDataSource(dataSource, "SQLite3", file);
+    QSettings(office.ws.path(Settings::fileName), QSettings::IniFormat)
+        .setValue("shipping_source/data_source", dataSource);
+    fetchShipments({dataSource, {}, {}}, QDate(2026, 3, 15), office.ws.path("tsqc/sodbf/yong_song.dbf"));
+    DbaseTable designs({{"CODE", Kind::Number, 4},
+                        {"GMAX", Kind::Text, 4},
+                        {"HCGD", Kind::Number, 4},
+                        {"SLMP", Kind::Number, 4}});
+    designs.append({{"CODE", 1101}, {"GMAX", "25"}, {"HCGD", 240}, {"SLMP", 15}});
+    designs.append({{"CODE", 2045}, {"GMAX", "25"}, {"HCGD", 240}, {"SLMP", 15}});
+    saveFile(office.ws.path("MDBF/MDESIGN1.dbf"), designs.content());
 }
 
 void showPage(QWidget &screen, int page)
@@ -1090,6 +1118,15 @@ const std::vector<WritingAction> &writingActions()
          [](Desk &desk) {
              desk.begin();
              desk.ws.attempt([&desk] { 출하량입력(desk.ws, "2026031501", QDate(2026, 3, 15)); });
+         }},
+        {"ShipmentsImported", storeShippingDay,
+         [](Desk &desk) {
+             // The fetch counts too: it writes the copy again, as it already is.
+             desk.onScreen<출하>([](QWidget &screen) {
+                 fill(screen, "작업일자", "20260315");
+                 press(Qt::Key_Tab);
+                 click(screen, "데이타 입력");
+             });
          }},
         {"YearClosed",
          storeLocalMasters,

@@ -1,7 +1,12 @@
+#include "platform/sql/data_source.h"
 #include "setup/installation.h"
 #include "setup/sample_masters.h"
 #include "support/office.h"
 #include "workstation/data_access.h"
+#include "workstation/local_tables.h"
+
+#include <QDir>
+#include <QUuid>
 
 #include <gmock/gmock.h>
 
@@ -239,6 +244,37 @@ TEST_P(SampleBooks, HoldAMonthOfTheFirmsProductionWithRebarFigures)
     EXPECT_LE(*days.rbegin(), office.now.date());
     EXPECT_GT(*days.begin(), office.now.date().addDays(-31));
     EXPECT_FALSE(production.total("rebar").isZero());
+}
+
+TEST_P(SampleBooks, HoldTheOlderShippingDatabaseOfTheLastSixtyDaysWithTheDesignsOfItsMixes)
+{
+    if (qEnvironmentVariableIsEmpty("ODBCSYSINI"))
+        GTEST_SKIP() << "the data sources of a test are kept out of the system's";
+    // Through a name of its own: the sample's registers only where the workstation knows none.
+    const DataSource source{"older" + QUuid::createUuid().toString(QUuid::Id128).left(12), {}, {}};
+    registerFileDataSource(source.name, "SQLite3",
+                           QDir(office.directory()).filePath("db/older_shipping.sqlite"));
+    const Table slips = localTable(office.ws, local::송장).read();
+    const QDate today = office.now.date();
+    const Table designs = DbaseFile(office.ws.path("MDBF/MDESIGN1.dbf")).read();
+    int days = 0;
+    for (QDate day = today.addDays(-61); day <= today; day = day.addDays(1)) {
+        const Table ofDay =
+            readDataSource(source, "SELECT * FROM songjang WHERE ydate = ?", {day.toString("yyyyMMdd")});
+        const bool kept = day >= today.addDays(-60) && day < today;
+        EXPECT_EQ(ofDay.rowCount(), kept ? slips.where(col("DATE") == day).rowCount() : 0)
+            << day.toString().toStdString();
+        days += ofDay.isEmpty() ? 0 : 1;
+        // Each mix under the code that the import looks up: the first character and the last three.
+        for (const TableRow slip : ofDay) {
+            const QString mix = slip["bcode"].text();
+            EXPECT_TRUE(designs.find(col("CODE") == (mix.left(1) + mix.right(3)).toInt()))
+                << mix.toStdString();
+        }
+    }
+    EXPECT_GT(days, 30);
+    for (int series = 2; series <= 9; ++series)
+        EXPECT_TRUE(QFile::exists(office.ws.path(QString("MDBF/MDESIGN%1.dbf").arg(series)))) << series;
 }
 
 TEST_P(SampleBooks, AreTheSameForTheSameCountAndDayAndAreNotMadeTwice)

@@ -380,6 +380,28 @@ TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)
     EXPECT_THAT(repeated(man, "CODE"), IsEmpty());
 }
 
+TEST_P(Workstations, EightClerksAddingAndImportingTheDaysProductionDocumentsShareNoNumber)
+{
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({"production", "w" + QString::number(clerk)});
+    run(workers, day);
+
+    std::map<QString, QString> documents;
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        for (const QStringList &line : worker.said("document"))
+            documents[line[2]] = line[1];
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(documents.size(), size_t(clerks * 12));
+    const Table log = localTable(ws, local::sengsan).read();
+    EXPECT_THAT(compare(documents, marks(log, "type", "", "docuno")), IsEmpty());
+    EXPECT_THAT(repeated(log, "docuno"), IsEmpty());
+}
+
 TEST_P(Workstations, EightClerksRegisteringQuotationsAtOnceShareNoNumberAndKeepEachOnesLines)
 {
     constexpr int quotationsPerClerk = 25;

@@ -70,8 +70,8 @@ public:
         database.setPassword(source.password);
         database.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
         if (!database.open())
-            throw SqlFailure(withoutSecret(database.lastError(), source.password), "연결 " + source.name, 0,
-                             place);
+            throw UnreachableSource(withoutSecret(database.lastError(), source.password),
+                                    "연결 " + source.name, 0, place);
     }
     ~Link() { QSqlDatabase::removeDatabase(m_name); }
     Link(const Link &) = delete;
@@ -118,6 +118,14 @@ Table readDataSource(const DataSource &source, const QString &statement, const s
             throw SqlFailure(withoutSecret(query.lastError(), source.password), statement, 0, place);
     }
     return rows;
+}
+
+bool isDataSourceRegistered(const QString &name)
+{
+    char driver[256] = {};
+    SQLGetPrivateProfileString(name.toLocal8Bit().constData(), "Driver", "", driver, sizeof driver,
+                               "ODBC.INI");
+    return driver[0] != 0;
 }
 
 void registerFileDataSource(const QString &name, const QString &driver, const QString &file)

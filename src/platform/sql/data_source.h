@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/sql/sql_failure.h"
 #include "platform/table/table.h"
-#include "platform/values/failure.h"
 
 namespace jaje {
 
@@ -12,11 +12,21 @@ struct DataSource {
     QString password;
 };
 
+// The data source gave no connection: not there, refused the login, or did not answer.
+class UnreachableSource : public SqlFailure
+{
+public:
+    using SqlFailure::SqlFailure;
+};
+
 // The rows of one statement, its columns as the data source gives them: figures exact, date-times as dates,
-// texts without trailing blanks. A connection or statement that fails is an SqlFailure; the password is
-// never in it.
+// texts without trailing blanks. A connection that fails is an UnreachableSource, a statement that fails
+// an SqlFailure; the password is never in either.
 Table readDataSource(const DataSource &source, const QString &statement, const std::vector<Value> &bound,
                      Place place = Place::here());
+
+// Whether the workstation knows a data source of that name.
+bool isDataSourceRegistered(const QString &name);
 
 // Registers a system data source of that name over a database file, for a driver that takes one.
 void registerFileDataSource(const QString &name, const QString &driver, const QString &file);

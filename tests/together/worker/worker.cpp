@@ -11,6 +11,7 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
+//   production  makes 4 documents of the production log on DAY, each followed by an import of two mixes
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
 //           remarks and in the remark of each line
 //   issuer  issues statements 1 to 10 of DAY's month as tax invoices through the e-tax agent that the
@@ -32,6 +33,7 @@
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
+#include "production/shipment_import.h"
 #include "sales/quotations.h"
 #include "sales/sales_summary.h"
 #include "sales/statement_lines.h"
@@ -227,6 +229,29 @@ void documents(Workstation &ws, QDate day, const QString &name)
     }
 }
 
+// Alternately a new document of the production log and an import of two mixes of DAY, the mark as the type.
+// Eight clerks stay within the 99 documents of a day.
+void production(Workstation &ws, QDate day, const QString &name)
+{
+    constexpr int rounds = 4;
+    DocumentTable log(ws, local::sengsan, "SENGSAN");
+    for (int document = 1; document <= rounds; ++document) {
+        const QString mark = name + "-" + QString::number(document);
+        save("document", [&] {
+            데이타입력(log, day, {{"type", mark}});
+            return QStringList{log.currentNumber(), mark};
+        });
+        const std::vector<ImportedMix> mixes{{6, 1101, mark + "a"}, {3, 1102, mark + "b"}};
+        try {
+            const QStringList numbers = importShipments(ws, day, "1", mixes);
+            for (int made = 0; made < numbers.size(); ++made)
+                say({"document", numbers[made], mixes[size_t(made)].type});
+        } catch (const std::exception &error) {
+            say({"failed", "import", QString::fromUtf8(error.what()).simplified()});
+        }
+    }
+}
+
 void quotations(Workstation &ws, QDate day, const QString &name)
 {
     for (int count = 1; count <= quotationsPerClerk; ++count) {
@@ -362,6 +387,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         issuer(ws, day, name);
     else if (role == "corrector")
         corrector(ws, day, name);
+    else if (role == "production")
+        production(ws, day, name);
     else if (role == "quote")
         quotations(ws, day, name);
     else if (role == "snapshot")
