@@ -16,8 +16,8 @@
 namespace jaje {
 
 DocumentScreen::DocumentScreen(Workstation &workstation, const QString &reportName, const char *table,
-                               QWidget *parent)
-    : Screen(workstation, reportName, "새봄정보기술", TitleButtons::All, parent),
+                               QWidget *parent, const QString &caption)
+    : Screen(workstation, reportName, caption, TitleButtons::All, parent),
       m_document(std::make_shared<DocumentTable>(workstation, table, reportName)),
       m_boxes(
           *m_document, [this](const Record &values) { storeLine(values); },
@@ -246,6 +246,7 @@ void DocumentScreen::openDeleteDialog()
 void DocumentScreen::인쇄()
 {
     auto *dialog = new 인쇄대화상자(ws, m_document, printKind(), this);
+    dialog->setPrintVariables([this] { return printVariables(); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

@@ -17,7 +17,9 @@ class TextBox;
 class DocumentScreen : public Screen
 {
 public:
-    DocumentScreen(Workstation &workstation, const QString &reportName, const char *table, QWidget *parent);
+    // The caption is the maker's name unless the screen gives its own.
+    DocumentScreen(Workstation &workstation, const QString &reportName, const char *table, QWidget *parent,
+                   const QString &caption = "새봄정보기술");
 
 protected:
     enum class Move { First, Previous, Next, Last };
@@ -32,6 +34,8 @@ protected:
     virtual Record newDocumentValues() const { return {}; }
     // prt_jong: 2 prints the current document on one form, 1 each document of a range on its own.
     virtual int printKind() const { return 2; }
+    // What the print of the current document shows besides its lines, worked out when it prints.
+    virtual Record printVariables() { return {}; }
     // The columns that the screen works out from a line, stored with every change of the line.
     virtual Record derivedFrom(const Record & /*line*/) { return {}; }
     // Writes into the current line, with what follows from it, in one step.
