@@ -15,7 +15,9 @@ class SamplePlant : public testing::Test
 protected:
     Office office{Engine::Sqlite, 1500};
     Workstation &ws = office.ws;
-    const Table log = localTable(ws, local::sengsan).read().orderBy({"tdate", "DOCUNO", "no"});
+    // The concrete plant's lines, of series 1; the asphalt plant's share the log.
+    const Table log =
+        localTable(ws, local::sengsan).read().where(col("msx") == "1").orderBy({"tdate", "DOCUNO", "no"});
 };
 
 TEST_F(SamplePlant, HoldsFortyWorkingDaysOfTheDeliveriesUpToYesterday)
