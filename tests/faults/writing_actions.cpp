@@ -26,6 +26,7 @@
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "production/asphalt_report_screen.h"
 #include "production/diesel.h"
 #include "production/staffing.h"
 #include "quality/mix_cost_screen.h"
@@ -191,6 +192,19 @@ void storeMixBooks(Office &office)
             // as the screen shows them, so that opening it writes nothing
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }
+    });
+}
+
+// Two asphalt documents of a design of series 5, the second not yet rolled.
+void storeAsphaltBooks(Office &office)
+{
+    approvalRow(office.ws, "SENGSAN");
+    localTable(office.ws, local::mdesign).change([](DbaseTable &designs) {
+        designs.append({{"msx", "005"}, {"code", 1}});
+    });
+    localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"docuno", "2026031401"}, {"no", 1}, {"msx", "005"}, {"sno", 1}, {"B51", 100}});
+        log.append({{"docuno", "2026031501"}, {"no", 2}, {"msx", "005"}, {"sno", 1}, {"OJ", 30}});
     });
 }
 
@@ -694,6 +708,20 @@ const std::vector<WritingAction> &writingActions()
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  fill(screen, "ug1", "3000");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"AsphaltStockRolled", storeAsphaltBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan1>([](QWidget &screen) {
+                 fill(screen, "I5", "25");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"AsphaltBankBalanceStored", storeAsphaltBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan1>([](QWidget &screen) {
+                 fill(screen, "text20", "5000000");
                  press(Qt::Key_Tab);
              });
          }},
