@@ -56,6 +56,11 @@ void PlantScreen::duplicateLine()
     m_grid->setFocus();
 }
 
+Record PlantScreen::newDocumentValues() const
+{
+    return {{"tdate", ws.today()}};
+}
+
 std::vector<GridColumn> PlantScreen::logColumns() const
 {
     const auto characters = [this](int count) { return fontMetrics().horizontalAdvance(u'0') * count + 12; };

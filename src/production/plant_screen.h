@@ -39,6 +39,8 @@ protected:
     // When a page of the frame is shown, by a click or a key.
     virtual void pageShown(int /*page*/) {}
 
+    // A new document is dated today.
+    Record newDocumentValues() const override;
     // The grid's columns: document, date, code, type and quantity.
     virtual std::vector<GridColumn> logColumns() const;
 

@@ -11,6 +11,8 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
+//   plant   makes 10 documents of the production log on DAY, each with a further line: "document|NUMBER|MARK"
+//           and "line|NUMBER|MARK", the mark in TUKGI1
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
 //           remarks and in the remark of each line
 //   issuer  issues statements 1 to 10 of DAY's month as tax invoices through the e-tax agent that the
@@ -32,6 +34,7 @@
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
+#include "production/log_rows.h"
 #include "sales/quotations.h"
 #include "sales/sales_summary.h"
 #include "sales/statement_lines.h"
@@ -227,6 +230,22 @@ void documents(Workstation &ws, QDate day, const QString &name)
     }
 }
 
+void plant(Workstation &ws, QDate day, const QString &name)
+{
+    DocumentTable log(ws, local::sengsan, "SENGSAN");
+    for (int document = 1; document <= documentsPerClerk; ++document) {
+        const QString mark = name + "-" + QString::number(document);
+        save("document", [&] {
+            데이타입력(log, day, {{"tdate", day}, {"TUKGI1", mark}});
+            return QStringList{log.currentNumber(), mark};
+        });
+        save("line", [&] {
+            yun_input1(log);
+            return QStringList{log.currentNumber(), (*log.currentRow())["TUKGI1"].text()};
+        });
+    }
+}
+
 void quotations(Workstation &ws, QDate day, const QString &name)
 {
     for (int count = 1; count <= quotationsPerClerk; ++count) {
@@ -354,6 +373,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         ledgers(ws, day);
     else if (role == "documents")
         documents(ws, day, name);
+    else if (role == "plant")
+        plant(ws, day, name);
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
     else if (role == "closing")
