@@ -59,7 +59,8 @@ const std::vector<MenuPage> &menuPages()
                      {"배합표", "mixbrow"},
                      {"시방배합조회", "mdesign"},
                      {"배합종류선택", "sel_msx"},
-                     {"계산근거", "conmix"}}},
+                     {"계산근거", "conmix"},
+                     {"레미콘 생산일보", "sengsan"}}},
     };
     return pages;
 }

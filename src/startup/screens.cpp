@@ -17,6 +17,7 @@
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "production/concrete_report_screen.h"
 #include "quality/field_mix_screen.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
@@ -64,6 +65,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
     screens.add<MWONGA>("MWONGA", Modality::Modeless);
+    screens.add<sengsan>("sengsan", Modality::OneModeless);
     screens.add<mixbrow>("mixbrow");
     screens.add<mdesign>("mdesign");
     screens.add<conmix>("conmix", Modality::OneModeless);
