@@ -7,27 +7,33 @@
 
 namespace jaje {
 
+PrintRequest workingCopy(Workstation &ws, const QString &reportName, const DocumentPrint &print, bool preview,
+                         const std::function<bool(const QString &expression)> &keepsOnBlankForm)
+{
+    QStringList copy = printout::expandedLines(ws.path("PRINT/" + reportName + ".layout"));
+    if (print.blankForms > 0)
+        copy = printout::blankForm(copy, keepsOnBlankForm);
+    saveFile(ws.path("PRINT/PRT_DOCU.layout"), copy.join(u'\n').toUtf8()); // its last line is empty
+    return {.reportName = reportName,
+            .variables = print.variables,
+            .preview = preview,
+            .layout = "PRT_DOCU",
+            .shift = QPointF(-print.leftMargin, -print.topMargin) * millimetresPerUnit,
+            .printer = print.printer.trimmed()};
+}
+
 void prt_docu(Workstation &ws, const DocumentTable &document, const DocumentPrint &print, bool preview,
               QWidget *parent)
 {
     const QString &reportName = document.reportName();
-    QStringList copy = printout::expandedLines(ws.path("PRINT/" + reportName + ".layout"));
-    if (print.blankForms > 0)
-        copy = printout::blankForm(copy, [&](const QString &expression) {
-            return documentPrints::keepsOnBlankForm(reportName, expression);
-        });
-    saveFile(ws.path("PRINT/PRT_DOCU.layout"), copy.join(u'\n').toUtf8()); // its last line is empty
-
+    const PrintRequest request = workingCopy(ws, reportName, print, preview, [&](const QString &expression) {
+        return documentPrints::keepsOnBlankForm(reportName, expression);
+    });
     std::vector<Table> runs;
     if (print.kind == 2 && document.currentRow())
         runs.push_back(documentPrints::currentForm(document.rows(), document.currentNumber()));
     else if (print.kind == 1)
         runs = documentPrints::inRange(document.rows(), print.from, print.to);
-    const PrintRequest request{.reportName = reportName,
-                               .preview = preview,
-                               .layout = "PRT_DOCU",
-                               .shift = QPointF(-print.leftMargin, -print.topMargin) * millimetresPerUnit,
-                               .printer = print.printer.trimmed()};
     for (const Table &rows : runs) {
         for (int copy = 0; copy < (preview ? 1 : print.copies); ++copy) {
             PrintRequest one = request;
@@ -82,13 +88,19 @@ std::vector<Table> inRange(const Table &rows, const QString &from, const QString
     return documents;
 }
 
+const QStringList &headingNames()
+{
+    static const QStringList names{"YANG1",  "TFORM7", "TFORM8", "결재11", "결재21", "결재22",
+                                   "결재31", "결재32", "결재33", "결재41", "결재42", "결재43",
+                                   "결재44", "결재51", "결재52", "결재53", "결재54", "결재55"};
+    return names;
+}
+
 bool keepsOnBlankForm(const QString &reportName, const QString &expression)
 {
-    static const QStringList kept{"YANG1",  "TFORM7", "TFORM8", "결재11", "결재21", "결재22",
-                                  "결재31", "결재32", "결재33", "결재41", "결재42", "결재43",
-                                  "결재44", "결재51", "결재52", "결재53", "결재54", "결재55"};
     const bool isGrading = reportName.startsWith("GRADE25") || reportName.startsWith("NEWGR25");
-    return std::ranges::any_of(kept, [&](const QString &name) { return expression.startsWith(name); }) ||
+    return std::ranges::any_of(headingNames(),
+                               [&](const QString &name) { return expression.startsWith(name); }) ||
            (isGrading && expression.startsWith("agg"));
 }
 

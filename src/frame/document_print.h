@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/document_table.h"
+#include "frame/reports.h"
 
 class QWidget;
 
@@ -21,10 +22,16 @@ struct DocumentPrint {
     int topMargin = 0;  // top_margin: how far the page moves up, in units
     int leftMargin = 0; // hor_margin: and left
     QString printer;    // lq1551; the default printer where empty
+    Record variables;   // what the host screen works out of the current document besides its lines
 };
 
-// prt_docu: the report's layout copied to PRINT/PRT_DOCU.layout, as a blank form where asked, and printed
-// over the documents, the page moved by the margins.
+// The report's layout copied to PRINT/PRT_DOCU.layout, as a blank form where asked, and the request that
+// prints that copy on the chosen printer with the page moved by the margins; its rows are the caller's to
+// give.
+PrintRequest workingCopy(Workstation &ws, const QString &reportName, const DocumentPrint &print, bool preview,
+                         const std::function<bool(const QString &expression)> &keepsOnBlankForm);
+
+// prt_docu: the working copy printed over the documents.
 void prt_docu(Workstation &ws, const DocumentTable &document, const DocumentPrint &print, bool preview,
               QWidget *parent);
 
@@ -37,8 +44,10 @@ Table currentForm(const Table &rows, const QString &number);
 // Kind 1: each document of the range once, in number order from its lower end, up to the first number that
 // holds a "-" after its first character.
 std::vector<Table> inRange(const Table &rows, const QString &from, const QString &to);
-// Of a blank form, the fields that still print: the form number, the firm's titles and the approval titles
-// of up to five boxes, as written, and the grading of the grading reports.
+// The form number, the firm's titles and the approval titles of up to five boxes.
+const QStringList &headingNames();
+// Of a blank form, the fields that still print: those whose expressions begin with a heading name, and the
+// grading of the grading reports.
 bool keepsOnBlankForm(const QString &reportName, const QString &expression);
 
 } // namespace documentPrints

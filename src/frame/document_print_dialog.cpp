@@ -59,6 +59,25 @@ QString withDevice(const QString &setup, const QString &printer)
     return lines.join(u'\n');
 }
 
+bool isMonthly(const QString &reportName)
+{
+    return reportName.trimmed() == "MSENGSAN";
+}
+
+// What the monthly print gets of the dialog: its choices, and the day of the current document for its month.
+Record monthlyPrint(const DocumentPrint &chosen, bool preview, const DocumentTable &document)
+{
+    const std::optional<TableRow> current = document.currentRow();
+    const bool dated = current && document.rows().has(u"tdate");
+    return {{"preview", preview},
+            {"copies", chosen.copies},
+            {"빈양식인쇄매수", chosen.blankForms},
+            {"top_margin", chosen.topMargin},
+            {"hor_margin", chosen.leftMargin},
+            {"lq1551", chosen.printer},
+            {"ssdate", dated ? (*current)["tdate"].date() : QDate()}};
+}
+
 } // namespace
 
 인쇄대화상자::인쇄대화상자(Workstation &workstation, std::shared_ptr<DocumentTable> document, int prt_jong,
@@ -105,6 +124,10 @@ QString withDevice(const QString &setup, const QString &printer)
     const auto stacked = [](const char *first, const char *second) {
         return Column{heading(first), heading(second)};
     };
+    // The production's daily document leads to its monthly report, which has a print dialog of its own.
+    Item monthly = space;
+    if (m_document->reportName().trimmed() == "SENGSAN")
+        monthly = button("생산월보", "월보 인쇄", [this] { openMonthly(); });
     auto *save = button("기본값저장", "인쇄위치 기본값 저장", [this] { saveDefault(); });
     auto *restore = button("기본값복원", "인쇄위치 기본값 복원", [this] { restoreDefault(); });
     for (QPushButton *link : {save, restore})
@@ -123,7 +146,7 @@ QString withDevice(const QString &setup, const QString &printer)
                                     button("프린터설정", "프린터설정",
                                            [this] { ws.printing.setUpPrinter(ws.lq1551, this); })},
                                 m_setup}),
-               Row{save, restore, space},
+               Row{save, restore, space, monthly},
                Row{space, button("인쇄", "인 쇄", [this] { print(false); }),
                    button("미리보기", "미리보기", [this] { print(true); }), closeButton("취소", "취  소")}});
     // What may fail comes once every box belongs to the dialog, so that a failure leaves nothing behind.
@@ -310,15 +333,17 @@ void 인쇄대화상자::print(bool preview)
                                .blankForms = blankForms,
                                .topMargin = unitsOf(m_row[isDot ? "t1_margin" : "t2_margin"]),
                                .leftMargin = int(numericValue(m_row["prtmodel"].text()).toInteger()),
-                               .printer = ws.lq1551};
+                               .printer = ws.lq1551,
+                               .variables = m_variables ? m_variables() : Record{}};
     printDocuments(chosen, preview);
     close();
 }
 
 void 인쇄대화상자::printDocuments(const DocumentPrint &chosen, bool preview)
 {
-    if (m_document->reportName().startsWith("MSENGSAN")) {
-        openScreen(ws, "prt_seng", this, {{"preview", preview}});
+    if (isMonthly(m_document->reportName())) {
+        gul(ws, m_document->reportName());
+        openScreen(ws, "prt_seng", this, monthlyPrint(chosen, preview, *m_document));
         return;
     }
     if (chosen.kind == 2 && !m_document->currentRow())
@@ -334,9 +359,20 @@ void 인쇄대화상자::printDocuments(const DocumentPrint &chosen, bool previe
 {
 }
 
-void 인쇄대화상자1::printDocuments(const DocumentPrint &, bool preview)
+void 인쇄대화상자1::printDocuments(const DocumentPrint &chosen, bool preview)
 {
-    openScreen(ws, "prt_seng", this, {{"preview", preview}});
+    openScreen(ws, "prt_seng", this, monthlyPrint(chosen, preview, *m_document));
+}
+
+void 인쇄대화상자::openMonthly()
+{
+    auto monthly = std::make_shared<DocumentTable>(ws, m_document->table(), "MSENGSAN");
+    if (const std::optional<int> record = m_document->currentRecord())
+        monthly->setCurrent(monthly->rows().find(col(DbaseTable::recordNumber) == *record));
+    auto *dialog = new 인쇄대화상자(ws, monthly, m_kind, parentWidget());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    close();
 }
 
 } // namespace jaje

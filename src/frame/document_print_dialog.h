@@ -23,6 +23,9 @@ public:
     인쇄대화상자(Workstation &workstation, std::shared_ptr<DocumentTable> document, int prt_jong,
                  QWidget *parent);
 
+    // What the host works out of its current document for the print, asked at each print.
+    void setPrintVariables(std::function<Record()> variables) { m_variables = std::move(variables); }
+
 protected:
     enum class Printer { Remembered, LastChosen };
     인쇄대화상자(Workstation &workstation, std::shared_ptr<DocumentTable> document, int prt_jong,
@@ -49,8 +52,10 @@ private:
     void saveDefault();
     void restoreDefault();
     void print(bool preview);
+    void openMonthly();
 
     int m_kind;
+    std::function<Record()> m_variables;
     Record m_row; // of SEO
     int m_footer = 0;
     bool m_hasFooter = false;

@@ -246,6 +246,7 @@ void DocumentScreen::openDeleteDialog()
 void DocumentScreen::인쇄()
 {
     auto *dialog = new 인쇄대화상자(ws, m_document, printKind(), this);
+    dialog->setPrintVariables([this] { return printVariables(); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

@@ -34,6 +34,8 @@ protected:
     virtual Record newDocumentValues() const { return {}; }
     // prt_jong: 2 prints the current document on one form, 1 each document of a range on its own.
     virtual int printKind() const { return 2; }
+    // What the print of the current document shows besides its lines, worked out when it prints.
+    virtual Record printVariables() { return {}; }
     // The columns that the screen works out from a line, stored with every change of the line.
     virtual Record derivedFrom(const Record & /*line*/) { return {}; }
     // Writes into the current line, with what follows from it, in one step.

@@ -18,6 +18,7 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "production/concrete_report_screen.h"
+#include "production/monthly_print_dialog.h"
 #include "quality/field_mix_screen.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
@@ -90,6 +91,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<생산원가분석>("생산원가분석", Modality::Modeless);
     screens.add<월별전표>("월별전표", Modality::Modeless);
     screens.add<구자료관리>("구자료관리", Modality::Modeless);
+    screens.add<생산월보인쇄>("prt_seng");
     return screens;
 }
 
