@@ -1,6 +1,10 @@
 #include "production/daily_print.h"
 
+#include "production/daily_cost.h"
 #include "production/diesel.h"
+#include "production/material_status.h"
+#include "production/staffing.h"
+#include "workstation/local_tables.h"
 
 namespace jaje {
 namespace {
@@ -15,6 +19,12 @@ const QStringList costNames{"원자재총액", "원자재단가", "유류총액"
                             "운반비총액", "운반비단가", "총금액",   "총단가"};
 const QStringList statusFigures{"전일재고", "입고", "출고", "재고", "금액"};
 
+Record firstRowWhere(const Table &rows, const Condition &wanted)
+{
+    const std::optional<int> found = rows.find(wanted);
+    return found ? rows[*found].record() : rows.blankRecord();
+}
+
 void copyFigures(Record &variables, const Record &from, const QStringList &names)
 {
     for (const QString &name : names)
@@ -22,6 +32,30 @@ void copyFigures(Record &variables, const Record &from, const QStringList &names
 }
 
 } // namespace
+
+DailyPrint dailyPrintOf(Books &books, QDate day, const QString &docuno)
+{
+    const Table oilRows = localTable(books, local::oil_inout).read();
+    const std::optional<int> oilRow = oilRows.find(trimmed("docuno") == docuno.trimmed());
+    const std::optional<Record> oil = oilRow ? std::optional(oilRows[*oilRow].record()) : std::nullopt;
+    const Table vehicles = vehiclesOf(localTable(books, local::주유량).read(), day);
+    const Shipped shipped = shippedVolume(localTable(books, local::song).read(), day);
+    const DailyCost cost =
+        원가계산(소모량엑셀데이타작성(localTable(books, local::sengsan).read(), day),
+                 localTable(books, local::wonga).read(), oil, shipped.day, vehicles.total("출고"));
+    return {.staffing = firstRowWhere(localTable(books, local::생산_인원).read(), col("tdate") == day),
+            .oil = oil.value_or(Record{}),
+            .vehicles = vehicles,
+            .status = cost.status,
+            .cost = {{"원자재총액", cost.원자재총액},
+                     {"원자재단가", cost.원자재단가},
+                     {"유류총액", cost.유류총액},
+                     {"유류단가", cost.유류단가},
+                     {"운반비총액", cost.운반비총액},
+                     {"운반비단가", cost.운반비단가},
+                     {"총금액", cost.총금액},
+                     {"총단가", cost.총단가}}};
+}
 
 Record dailyPrintVariables(const DailyPrint &day)
 {

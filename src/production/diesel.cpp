@@ -3,7 +3,6 @@
 #include "workstation/local_tables.h"
 
 namespace jaje {
-namespace {
 
 Table vehiclesOf(const Table &dispensings, QDate day)
 {
@@ -29,8 +28,6 @@ Table vehiclesOf(const Table &dispensings, QDate day)
                          {"oildate", row["oildate"].text()}});
     return vehicles;
 }
-
-} // namespace
 
 DieselOfDay 경유사용량(Books &books, QDate day, const QString &docuno)
 {

@@ -17,6 +17,8 @@ struct DieselOfDay {
 // The daily report lists 28 vehicles.
 constexpr int listedVehicles = 28;
 
+// The vehicles of the day from the dispensings of 주유량, each once with all it was given, by vehicle number.
+Table vehiclesOf(const Table &dispensings, QDate day);
 // 경유사용량: the vehicles of the day from the dispensings, by vehicle number, and the document's diesel row,
 // added when there is none, with its previous stock from the row before it, the day's issue and its stock.
 DieselOfDay 경유사용량(Books &books, QDate day, const QString &docuno);

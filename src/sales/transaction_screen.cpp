@@ -3,6 +3,7 @@
 #include "frame/excel_export.h"
 #include "platform/print/printing.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/choices.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
 #include "sales/customer_lookup_panel.h"
@@ -69,7 +70,9 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
       m_customerName(new TextBox("거래처명", {.columns = 14, .maxLength = 30, .script = Script::Korean})),
       m_siteCode(new TextBox("현장코드", {.columns = 4, .maxLength = 4, .grows = false})),
       m_siteName(new TextBox("현장명", {.columns = 14, .maxLength = 40, .script = Script::Korean})),
-      m_carriedIn(new NumberBox("Text1", "9,999,999,999", true)), m_grid(new Grid("Grid1", ledgerColumns()))
+      m_carriedIn(new NumberBox("Text1", "9,999,999,999", true)), m_grid(new Grid("Grid1", ledgerColumns())),
+      m_grouping(new QComboBox), m_sites(new QComboBox),
+      m_order(new OptionGroup("정렬", {"규격별", "날자별"}, 2))
 {
     setModal(false);
     if (!ws.finame.trimmed().isEmpty())
@@ -100,7 +103,7 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
     hint->hide();
     setContent(Column{Row{companySelector(OnLeaving::KeepsTheText), space,
                           field("판매일자", Row{m_from, "~", m_to}), field("전월이월", m_carriedIn)},
-                      pickerRow(), commandRow(), stretched(page), Row{note, snapshot, hint}});
+                      pickerRow(), commandRow(), viewRow(), stretched(page), Row{note, snapshot, hint}});
 
     // A blank code asks for every customer.
     const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName});
@@ -135,6 +138,26 @@ Item 거래원장::pickerRow()
                siteNameLabel,
                m_siteName,
                space};
+}
+
+Item 거래원장::viewRow()
+{
+    m_grouping->setObjectName("combo1");
+    m_grouping->addItems({"", "거래처별", "거래처및현장별"});
+    m_sites->setObjectName("combo2");
+    m_sites->addItems({"", "현장별", "현장명별"});
+    if (m_scope == Scope::Site) {
+        m_grouping->setCurrentText("거래처및현장별");
+        m_sites->setCurrentText("현장별");
+    }
+    auto *표시방법1 = new QWidget;
+    표시방법1->setObjectName("표시방법1");
+    Row{m_grouping, m_sites}.attachTo(표시방법1);
+    const auto rearrange = [this] { showLedger(ledgerRows()); };
+    on(m_grouping, &QComboBox::activated, rearrange);
+    on(m_sites, &QComboBox::activated, rearrange);
+    on(m_order, &OptionGroup::clicked, rearrange);
+    return Row{field("표시방법", 표시방법1), field("정렬", m_order), space};
 }
 
 Item 거래원장::commandRow()
@@ -202,7 +225,7 @@ void 거래원장::start()
 
 Table 거래원장::currentRows() const
 {
-    return m_grid->rows();
+    return ledgerRows();
 }
 
 LedgerRange 거래원장::검색범위확인() const
@@ -217,7 +240,26 @@ void 거래원장::거래처미수()
     m_ledger = jaje::거래처미수(ws, 검색범위확인(), ws.ssday);
     m_carriedIn->setValue(m_ledger.G_전월이월);
     ws.finame = "거래원장1";
-    m_grid->setRows(m_ledger.MY_DBF31);
+    showLedger(m_ledger.MY_DBF31);
+}
+
+LedgerView 거래원장::표시방법() const
+{
+    return {m_grouping->currentText(), m_sites->currentText(), m_order->value() == 1 ? "규격별" : "날자별"};
+}
+
+void 거래원장::showLedger(const Table &ledger)
+{
+    m_shown = shownOrder(ledger, 표시방법());
+    m_grid->setRows(ledger.picked(m_shown));
+}
+
+Table 거래원장::ledgerRows() const
+{
+    std::vector<int> rows(m_shown.size());
+    for (size_t shown = 0; shown < m_shown.size(); ++shown)
+        rows[size_t(m_shown[shown])] = int(shown);
+    return m_grid->rows().picked(rows);
 }
 
 void 거래원장::인쇄()
@@ -225,7 +267,7 @@ void 거래원장::인쇄()
     ws.finame = "거래명세서";
     const LedgerRange range = 검색범위확인();
     const Table ger = readRows(ws, customerTable, Sql("d11_code = ?", {range.s_11code}));
-    const Table ledger = m_grid->rows();
+    const Table ledger = ledgerRows();
     if (!confirm(" 인쇄하시겠습니까?", "인쇄 확인"))
         return;
     const TransactionPrint print =
@@ -240,7 +282,7 @@ void 거래원장::인쇄()
 
 void 거래원장::엑셀()
 {
-    ExcelFileName = make_excel2(ws, formObject, ws.finame, m_grid->rows());
+    ExcelFileName = make_excel2(ws, formObject, ws.finame, ledgerRows());
 }
 
 void 거래원장::전년이월데이터생성()

@@ -2,12 +2,16 @@
 
 #include "frame/work_screen.h"
 #include "sales/transaction_ledger.h"
+#include "sales/transaction_view.h"
+
+class QComboBox;
 
 namespace jaje {
 
 class DateBox;
 class Grid;
 class NumberBox;
+class OptionGroup;
 class TextBox;
 
 // 거래원장: a customer's transaction statement of a period, shown, printed on 21-row pages and exported.
@@ -31,9 +35,14 @@ private:
     QString ownReportName() const { return m_scope == Scope::Customer ? "거래명세" : "거래명세현"; }
     form::Item pickerRow();
     form::Item commandRow();
+    form::Item viewRow();
 
     LedgerRange 검색범위확인() const;
     void 거래처미수();
+    LedgerView 표시방법() const;
+    // The grid lays the ledger out as 표시방법 and 정렬 ask, edits included.
+    void showLedger(const Table &ledger);
+    Table ledgerRows() const;
     void 인쇄();
     void 엑셀();
     void 전년이월데이터생성();
@@ -47,6 +56,10 @@ private:
     TextBox *m_siteName;
     NumberBox *m_carriedIn;
     Grid *m_grid;
+    QComboBox *m_grouping;
+    QComboBox *m_sites;
+    OptionGroup *m_order;
+    std::vector<int> m_shown; // the ledger's row of each row of the grid
     Ledger m_ledger;
     QString m_finameBefore; // put back on closing
     QString ExcelFileName;

@@ -1,4 +1,5 @@
 #include "frame/document_screen.h"
+#include "platform/files/files.h"
 #include "platform/print/document.h"
 #include "platform/print/pdf.h"
 #include "production/daily_print.h"
@@ -138,6 +139,83 @@ TEST(DailyDocumentPrint, ShowsTheLinesOfTheDocumentOnSixteenRowsWithTheFiguresOf
     EXPECT_THAT(paper, HasSubstr("2026031601"));
     EXPECT_THAT(paper, HasSubstr("시멘트1"));
     EXPECT_THAT(paper, Not(HasSubstr("2026031501")));
+}
+
+// The 16th of March and, around it, what belongs to other days and documents.
+TEST(DailyPrintOf, ReadsTheDayOfTheDocumentFromTheBooksAndWritesNothing)
+{
+    Office office;
+    Workstation &ws = office.ws;
+    const QDate day(2026, 3, 16);
+    localTable(ws, local::sengsan).change([&](DbaseTable &log) {
+        log.append({{"tdate", day.addDays(-1)}, {"DOCUNO", "2026031501"}, {"no", 1}, {"CJ", 99}});
+        log.append(
+            {{"tdate", day}, {"DOCUNO", "2026031601"}, {"no", 1}, {"JC", 100}, {"IC", 20}, {"CJ", 12.5_d}});
+    });
+    localTable(ws, local::생산_인원).change([&](DbaseTable &staffing) {
+        staffing.append({{"tdate", day.addDays(-1)}, {"chongwon", 30}});
+        staffing.append({{"tdate", day}, {"chongwon", 28}, {"hyunjae", 25}, {"ilge1", 15}});
+    });
+    localTable(ws, local::oil_inout).change([&](DbaseTable &oil) {
+        oil.append({{"tdate", day.addDays(-1)}, {"docuno", "2026031501"}, {"dangiljego", 5000}});
+        oil.append({{"tdate", day},
+                    {"docuno", "2026031601"},
+                    {"juniljego1", 5000},
+                    {"CHULGO", 150},
+                    {"dangiljego", 4850},
+                    {"mulcha", 2}});
+    });
+    localTable(ws, local::주유량).change([](DbaseTable &pump) {
+        pump.append({{"carno", "경북 34나 7890"},
+                     {"drivername", "이기사"},
+                     {"liter", 50},
+                     {"oildate", "2026.03.16"}});
+        pump.append({{"carno", "경북 12가 3456"},
+                     {"drivername", "김기사"},
+                     {"liter", 40},
+                     {"oildate", "2026.03.16"}});
+        pump.append({{"carno", "경북 12가 3456"},
+                     {"drivername", "김기사"},
+                     {"liter", 60},
+                     {"oildate", "2026.03.16"}});
+        pump.append({{"carno", "경북 56다 1234"},
+                     {"drivername", "박기사"},
+                     {"liter", 70},
+                     {"oildate", "2026.03.15"}});
+    });
+    localTable(ws, local::wonga).change([](DbaseTable &prices) {
+        prices.append({{"구분", "시멘트1"}, {"단가", 80000}});
+        prices.append({{"구분", "경유"}, {"단가", 1500}});
+    });
+    localTable(ws, local::song).change([&](DbaseTable &song) {
+        song.append({{"DATE", day}, {"LUBE", 6}});
+        song.append({{"DATE", day}, {"LUBE", 6}});
+    });
+    const QByteArray oilBefore = readFile(ws.path(local::oil_inout));
+    const QByteArray staffingBefore = readFile(ws.path(local::생산_인원));
+
+    const Record printed = dailyPrintVariables(dailyPrintOf(ws, day, "2026031601"));
+    EXPECT_EQ(printed["chongwon"].number(), 28);
+    EXPECT_EQ(printed["ilge1"].number(), 15);
+    EXPECT_EQ(printed["dangiljego"].number(), 4850);
+    EXPECT_EQ(printed["mulcha"].number(), 2);
+    EXPECT_EQ(printed["car1"].text(), "경북 12가 3456");
+    EXPECT_EQ(printed["ch1"].number(), 100) << "40 + 60 of the day";
+    EXPECT_EQ(printed["car2"].text(), "경북 34나 7890");
+    EXPECT_TRUE(printed["car3"].text().isEmpty()) << "the 15th's vehicle";
+    EXPECT_EQ(printed["구분1"].text(), "시멘트1");
+    EXPECT_EQ(printed["전일재고1"].number(), 100);
+    EXPECT_EQ(printed["출고1"].number(), 12.5_d) << "the 15th's line is another day";
+    EXPECT_EQ(printed["재고1"].number(), 107.5_d);
+    EXPECT_EQ(printed["금액1"].number(), 1000000) << "80,000 × 12.5";
+    EXPECT_EQ(printed["원자재총액"].number(), 1000000);
+    EXPECT_EQ(printed["유류총액"].number(), 225000) << "1,500 × 150";
+    EXPECT_EQ(printed["원자재단가"].number(), 83333.33_d) << "1,000,000 ÷ 12 m³ shipped";
+    EXPECT_EQ(readFile(ws.path(local::oil_inout)), oilBefore);
+    EXPECT_EQ(readFile(ws.path(local::생산_인원)), staffingBefore);
+
+    const Record otherDocument = dailyPrintVariables(dailyPrintOf(ws, day, "2026031699"));
+    EXPECT_EQ(otherDocument["dangiljego"].number(), 0) << "a document without a diesel row";
 }
 
 } // namespace

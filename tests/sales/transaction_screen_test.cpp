@@ -11,6 +11,7 @@
 #include "workstation/start_tables.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -161,6 +162,47 @@ TEST_F(TransactionScreens, EditsInTheGridReachThePrintAndThePageSetUpHoldsForWha
     find<QPushButton>(customer, "인쇄").click();
     ASSERT_EQ(office.printing.previewed.size(), 1u);
     EXPECT_EQ(office.printing.previewed[0].variables["TOTAMT"].number(), Decimal(50000));
+}
+
+TEST_F(TransactionScreens, TheDisplayModeAndTheSortLayOutTheGridWhileThePrintKeepsTheLedgersOrder)
+{
+    거래명세현 &site = opened<거래명세현>();
+    EXPECT_EQ(find<QComboBox>(site, "combo1").currentText(), "거래처및현장별");
+    EXPECT_EQ(find<QComboBox>(site, "combo2").currentText(), "현장별");
+    거래명세 &customer = opened<거래명세>();
+    EXPECT_EQ(find<QComboBox>(customer, "combo1").currentText(), "");
+    EXPECT_EQ(find<QComboBox>(customer, "combo2").currentText(), "");
+
+    query(customer, "100001");
+    const Grid &grid = find<Grid>(customer, "Grid1");
+    click(customer, "규격별");
+    EXPECT_THAT(shown(grid),
+                ElementsAre("2026.03.03|0002|25-21-150|300,000", "|0002|25-21-150|61,000",
+                            "2026.03.05|0001|25-21-150|62,000", "2026.03.03|0001|25-24-150|65,000"));
+    typeIn(find<Grid>(customer, "Grid1"), 1, 6, "50000");
+
+    QComboBox &grouping = find<QComboBox>(customer, "combo1");
+    grouping.setFocus();
+    press(Qt::Key_End);
+    EXPECT_EQ(grouping.currentText(), "거래처및현장별");
+    EXPECT_THAT(shown(grid),
+                ElementsAre("2026.03.05|0001|25-21-150|62,000", "2026.03.03|0001|25-24-150|65,000",
+                            "2026.03.03|0002|25-21-150|300,000", "|0002|25-21-150|50,000"))
+        << "the edit goes with its row";
+    click(customer, "날자별");
+    EXPECT_THAT(shown(grid),
+                ElementsAre("2026.03.03|0001|25-24-150|65,000", "2026.03.05|0001|25-21-150|62,000",
+                            "2026.03.03|0002|25-21-150|300,000", "|0002|25-21-150|50,000"));
+
+    office.messages.answers = {Answer::Yes};
+    find<QPushButton>(customer, "인쇄").click();
+    ASSERT_EQ(office.printing.previewed.size(), 1u);
+    const Table &printed = office.printing.previewed[0].rows;
+    QStringList amounts;
+    for (int row = 0; row < 4; ++row)
+        amounts << printed[row]["판매액"].text();
+    EXPECT_THAT(amounts, ElementsAre("300000", "65000", "62000", "50000")) << "in the ledger's order";
+    EXPECT_EQ(office.printing.previewed[0].variables["TOTAMT"].number(), Decimal(477000));
 }
 
 TEST_F(TransactionScreens, TheHiddenKeyMakesTheSnapshotsOfTheYearBefore)
