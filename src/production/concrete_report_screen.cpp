@@ -5,6 +5,7 @@
 #include "platform/ui/focus_rules.h"
 #include "production/consumption.h"
 #include "production/daily_cost.h"
+#include "production/daily_print.h"
 #include "production/day_rows.h"
 #include "production/diesel.h"
 #include "production/material_status.h"
@@ -14,13 +15,14 @@
 #include "workstation/local_tables.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace jaje {
 namespace {
 
 constexpr char headCount[] = "9,999";
-constexpr char volume[] = "99,999,999.99";
+constexpr char volume[] = "9,999,999.99";
 constexpr char litres[] = "9,999,999.9";
 constexpr char count[] = "99,999";
 
@@ -47,7 +49,7 @@ QWidget *widgetOf(const form::Item &content)
 
 } // namespace
 
-sengsan::sengsan(Workstation &workstation, QWidget *parent, const Record & /*opening*/)
+sengsan::sengsan(Workstation &workstation, QWidget *parent)
     : PlantScreen(workstation, parent),
       m_vehicles(new Grid("t_oiluse", {{.caption = "차번호", .source = "차번호"},
                                        {.caption = "성명", .source = "성명"},
@@ -74,6 +76,7 @@ sengsan::sengsan(Workstation &workstation, QWidget *parent, const Record & /*ope
       m_items(new QComboBox), m_price(new NumberBox("단가", "9,999,999,999"))
 {
     placeForm(pageFrame({{"인원현황/생산량/경유량", page1()}, {"원재료입출현황", page2()}}));
+    findChild<QPushButton *>("Command3")->setEnabled(false);
 }
 
 QWidget *sengsan::mixBox()
@@ -102,6 +105,8 @@ NumberBox *sengsan::dayBox(DayBoxes &row, const QString &column, const Mask &mas
                            const std::function<void()> &then)
 {
     auto *box = new NumberBox(column, mask);
+    box->setSizePolicy(QSizePolicy::Fixed,
+                       QSizePolicy::Fixed); // the figures line up, the room goes to the grids
     row.boxes.emplace_back(column, box);
     whenLeft(box, [this, &row, column, box, store, then] {
         return ws.attempt([&] {
@@ -163,7 +168,6 @@ QWidget *sengsan::diesel()
     using namespace form;
     const auto store = [this](const Record &typed) { return storeDiesel(typed); };
     const auto redo = [this] { dieselOfDay(); };
-    keepColumnsWhole(*m_vehicles, {});
     m_vehicles->setMinimumHeight(characters(*this, 8));
     auto *section = new QWidget;
     Group("3. 경유량 현황",
@@ -198,6 +202,7 @@ QWidget *sengsan::costs()
     using namespace form;
     const auto box = [this](const QString &name, const char *mask) {
         auto *figure = new NumberBox(name, mask);
+        figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_costs[name] = figure;
         return figure;
     };
@@ -250,8 +255,8 @@ void sengsan::showPrices()
 QWidget *sengsan::page1()
 {
     using namespace form;
-    return widgetOf(Row{Column{staffing(), production(), others(), costs(), space},
-                        Column{stretched(diesel()), prices()}});
+    return widgetOf(Row{Column{staffing(), others(), space}, Column{production(), costs(), prices(), space},
+                        stretched(diesel())});
 }
 
 QWidget *sengsan::page2()
@@ -265,14 +270,18 @@ QWidget *sengsan::page2()
         for (const char *column :
              {material.previous, material.receipt, material.consumption, material.balance}) {
             auto *box = new NumberBox(column, mask);
+            box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             boxes().bind(box, column, DocumentBoxes::Storing::Quietly);
             line.push_back(box);
         }
         lines.emplace_back(material.code, line);
     }
-    keepColumnsWhole(*m_status, {});
-    return widgetOf(
-        Row{captionedTable({"전일재고", "금일입고", "출 고", "금일재고"}, lines), stretched(m_status)});
+    // The aggregates and the binders side by side, each under the four headings.
+    const QStringList headings{"전일재고", "금일입고", "출 고", "금일재고"};
+    const std::vector<CaptionedLine> aggregates(lines.begin(), lines.begin() + 7);
+    const std::vector<CaptionedLine> binders(lines.begin() + 7, lines.end());
+    return widgetOf(Row{Column{captionedTable(headings, aggregates), space},
+                        Column{captionedTable(headings, binders), space}, stretched(m_status)});
 }
 
 void sengsan::pageShown(int page)
@@ -340,11 +349,18 @@ void sengsan::화면계산표시()
     boxes().show();
 }
 
+Record sengsan::printVariables()
+{
+    return dailyPrintVariables({.staffing = m_staffing.shown,
+                                .oil = m_diesel.shown,
+                                .vehicles = m_vehicles->rows(),
+                                .status = m_statusRows,
+                                .cost = m_cost});
+}
+
 void sengsan::shipmentQuantities()
 {
-    if (!confirm(" 해당일자 출하량을 입력 합니까?", "종료 확인"))
-        return;
-    throw Refusal("not yet");
+    // The rebuild of a document from the day's slips is not built yet; its button stays dimmed.
 }
 
 } // namespace jaje

@@ -12,7 +12,7 @@ namespace jaje {
 class sengsan : public PlantScreen
 {
 public:
-    sengsan(Workstation &workstation, QWidget *parent, const Record &opening = {});
+    sengsan(Workstation &workstation, QWidget *parent);
 
 protected:
     void 화면계산표시() override;
@@ -20,6 +20,8 @@ protected:
     QString quantityCaption() const override { return "m3"; }
     void shipmentQuantities() override;
     void pageShown(int page) override;
+    // The day as the last recompute worked it out, for the daily document.
+    Record printVariables() override;
 
 private:
     // Boxes over a row of the working day that stands beside the log: the staffing row of the day or the
@@ -60,6 +62,7 @@ private:
     Grid *m_status;
     Table m_statusRows; // dat\seng_jego1: as the last build left it, empty when the screen opens
     std::map<QString, NumberBox *> m_costs;
+    Record m_cost; // the cost figures of the last recompute, whatever is typed over their boxes
     QComboBox *m_items;
     NumberBox *m_price;
 };

@@ -53,8 +53,8 @@ protected:
 
     static Record line(const QString &number, QDate day)
     {
-        return {{"docuno", number}, {"no", 1},   {"tdate", day}, {"msx", "1"},  {"sno", 101},
-                {"m3", 6.5_d},      {"HON", 1},  {"U2", 1500},   {"US", 1600}};
+        return {{"docuno", number}, {"no", 1},  {"tdate", day}, {"msx", "1"}, {"sno", 101},
+                {"m3", 6.5_d},      {"HON", 1}, {"U2", 1500},   {"US", 1600}};
     }
 
     Table log() { return documents::inHeldOrder(localTable(ws, local::sengsan).read()); }
@@ -103,7 +103,9 @@ TEST_F(ConcreteScreen, UntickedMovesChangeNoStockAndKeepTheWorkingDay)
 
 TEST_F(ConcreteScreen, TickedMovesRollTheLineAndTheWorkingDayWithShipmentsOneStepBehind)
 {
-    localTable(ws, local::wonga).change([](DbaseTable &prices) { prices.append({{"구분", "자갈1종(25)"}, {"단가", 1000}}); });
+    localTable(ws, local::wonga).change([](DbaseTable &prices) {
+        prices.append({{"구분", "자갈1종(25)"}, {"단가", 1000}});
+    });
     open(screen);
     click(screen, "소모량계산");
     moveTo("<-");
@@ -173,7 +175,9 @@ TEST_F(ConcreteScreen, APriceTypedIsStoredUnderItsItem)
 
 TEST_F(ConcreteScreen, ThePageOfRawMaterialsShowsTheDaysStatusWhichTheCostThenUses)
 {
-    localTable(ws, local::wonga).change([](DbaseTable &prices) { prices.append({{"구분", "자갈1종(25)"}, {"단가", 1000}}); });
+    localTable(ws, local::wonga).change([](DbaseTable &prices) {
+        prices.append({{"구분", "자갈1종(25)"}, {"단가", 1000}});
+    });
     open(screen);
     find<QTabWidget>(screen, "PF").setCurrentIndex(1);
     const QStringList status = shownRows(find<QTableView>(screen, "seng_jego1"));

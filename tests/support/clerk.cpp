@@ -160,8 +160,11 @@ void forEachView(QWidget &screen, const std::function<void(const QString &captio
 void searchAndPrintView(QWidget &screen)
 {
     clickFirst(screen, {"검색", "조회"});
-    for (QPushButton *button : screen.findChildren<QPushButton *>()) {
-        if (button->isVisible() && button->isEnabled() && prints(*button)) {
+    // A print may close a window that an earlier view left open, and its buttons with it.
+    const QList<QPushButton *> found = screen.findChildren<QPushButton *>();
+    const std::vector<QPointer<QPushButton>> buttons(found.begin(), found.end());
+    for (const QPointer<QPushButton> &button : buttons) {
+        if (button && button->isVisible() && button->isEnabled() && prints(*button)) {
             button->click();
             QTest::qWait(50);
         }
