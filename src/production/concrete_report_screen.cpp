@@ -10,12 +10,12 @@
 #include "production/diesel.h"
 #include "production/material_status.h"
 #include "production/materials.h"
+#include "production/shipment_quantities.h"
 #include "production/staffing.h"
 #include "quality/mix_code_panel.h"
 #include "workstation/local_tables.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace jaje {
@@ -76,7 +76,6 @@ sengsan::sengsan(Workstation &workstation, QWidget *parent)
       m_items(new QComboBox), m_price(new NumberBox("단가", "9,999,999,999"))
 {
     placeForm(pageFrame({{"인원현황/생산량/경유량", page1()}, {"원재료입출현황", page2()}}));
-    findChild<QPushButton *>("Command3")->setEnabled(false);
 }
 
 QWidget *sengsan::mixBox()
@@ -360,7 +359,11 @@ Record sengsan::printVariables()
 
 void sengsan::shipmentQuantities()
 {
-    // The rebuild of a document from the day's slips is not built yet; its button stays dimmed.
+    if (!confirm(" 해당일자 출하량을 입력 합니까?", "종료 확인"))
+        return;
+    출하량입력(ws, document().currentNumber(), dateBox()->value());
+    document().read();
+    화면계산표시();
 }
 
 } // namespace jaje

@@ -10,7 +10,7 @@ constexpr int massesUpTo = 9; // the rest are admixtures, weighed in finer figur
 
 } // namespace
 
-const std::array<Material, materialCount> materials{{
+const std::array<MixMaterial, materialCount> materials{{
     {"G1", "g25", "g1g", "골 재1<원/㎥>", "ug1"},
     {"G2", "g40", "g2g", "골 재2<원/㎥>", "ug2"},
     {"G3", "g19", "g3g", "골 재3<원/㎥>", "ug3"},
@@ -40,7 +40,7 @@ MixCost mixCost(const std::optional<Record> &design, const Record &line)
 {
     MixCost cost;
     for (int n = 0; n < materialCount; ++n) {
-        const Material &material = materials[n];
+        const MixMaterial &material = materials[n];
         const int places = n < massesUpTo ? 1 : 2;
         // The cost follows the quantity as it is shown, not the design's own figure.
         const Decimal quantity = design ? (*design)[material.quantity].number().rounded(places) : Decimal();

@@ -7,7 +7,7 @@
 namespace jaje {
 
 // A material of the mix cost, in the order of the screen's rows.
-struct Material {
+struct MixMaterial {
     const char *row;      // the row's caption
     const char *quantity; // the design's column, kg per m³ of concrete
     const char *price;    // the line's column
@@ -16,7 +16,7 @@ struct Material {
 };
 
 constexpr int materialCount = 13;
-extern const std::array<Material, materialCount> materials;
+extern const std::array<MixMaterial, materialCount> materials;
 
 // What the materials of a mix cost per m³ of concrete: each quantity and cost as the line stores them, and
 // the total of the costs as they are rounded.

@@ -76,7 +76,7 @@ QWidget *MWONGA::prices()
 {
     using namespace form;
     std::vector<std::vector<Labelled>> lines;
-    for (const Material &material : materials) {
+    for (const MixMaterial &material : materials) {
         NumberBox *price = boundNumber(material.price, material.unitMass ? "9,999,999" : "99,999.9");
         whenEntered(price, [this] { perform([this] { 화면계산표시(); }); });
         lines.push_back({{material.caption, price}});

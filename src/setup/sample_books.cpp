@@ -3,6 +3,7 @@
 #include "platform/secrets/key_store.h"
 #include "platform/sql/transaction.h"
 #include "setup/sample_analysis.h"
+#include "setup/sample_asphalt.h"
 #include "setup/sample_older.h"
 #include "setup/sample_production.h"
 #include "setup/sample_quality.h"
@@ -60,6 +61,7 @@ bool makeSampleBooks(const SampleBooks &books, const Settings &settings, Connect
     storeSampleQuality(books.directory, books.today, random);
     storeSampleOlderTables(books.directory, masters, books.today, sampleDriveKey(settings), random);
     storeSampleAnalysis(books.directory, materials, sales, books.today);
+    storeSampleAsphalt(books.directory, books.today);
     storeSampleWeighings(books.directory, settings.scaleDataSource, masters, books.today, random);
     transaction.commit();
     shippingTransaction.commit();

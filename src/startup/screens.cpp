@@ -17,6 +17,7 @@
 #include "masters/code_list_dialogs.h"
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
+#include "production/asphalt_report_screen.h"
 #include "production/concrete_report_screen.h"
 #include "production/monthly_print_dialog.h"
 #include "quality/field_mix_screen.h"
@@ -67,6 +68,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<data_input>("data_input");
     screens.add<MWONGA>("MWONGA", Modality::Modeless);
     screens.add<sengsan>("sengsan", Modality::OneModeless);
+    screens.add<sengsan1>("sengsan1", Modality::OneModeless);
     screens.add<mixbrow>("mixbrow");
     screens.add<mdesign>("mdesign");
     screens.add<conmix>("conmix", Modality::OneModeless);

@@ -26,8 +26,10 @@
 #include "platform/print/layout_editor.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
+#include "production/asphalt_report_screen.h"
 #include "production/concrete_report_screen.h"
 #include "production/diesel.h"
+#include "production/shipment_quantities.h"
 #include "production/staffing.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
@@ -235,6 +237,19 @@ void storeConcreteBooks(Office &office)
         경유사용량(office.ws, day, number);
     }
     경유사용량(office.ws, QDate(2026, 3, 13), "2026031601");
+}
+
+// Two asphalt documents of a design of series 5, the second not yet rolled.
+void storeAsphaltBooks(Office &office)
+{
+    approvalRow(office.ws, "SENGSAN");
+    localTable(office.ws, local::mdesign).change([](DbaseTable &designs) {
+        designs.append({{"msx", "005"}, {"code", 1}});
+    });
+    localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"docuno", "2026031401"}, {"no", 1}, {"msx", "005"}, {"sno", 1}, {"B51", 100}});
+        log.append({{"docuno", "2026031501"}, {"no", 2}, {"msx", "005"}, {"sno", 1}, {"OJ", 30}});
+    });
 }
 
 // The mix-cost books, with the print settings that the print dialog finds on opening, so that only its
@@ -579,6 +594,19 @@ void storeWeighingBooks(Office &office)
     saveFile(carinfom, earlier.content());
 }
 
+// A production day's document of one line, and the day's shipment slips under two mix codes.
+void storeProductionDay(Office &office)
+{
+    localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
+        log.append(
+            {{"docuno", "2026031501"}, {"no", 1}, {"tdate", QDate(2026, 3, 15)}, {"m3", 9}, {"J5", 120}});
+    });
+    localTable(office.ws, local::송장).change([](DbaseTable &slips) {
+        for (const char *mix : {"1101", "2045", "1101"})
+            slips.append({{"DATE", QDate(2026, 3, 15)}, {"BCODE", mix}, {"BHAP", "25-24-150"}, {"LUBE", 6}});
+    });
+}
+
 void showPage(QWidget &screen, int page)
 {
     find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(page);
@@ -737,6 +765,20 @@ const std::vector<WritingAction> &writingActions()
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  fill(screen, "ug1", "3000");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"AsphaltStockRolled", storeAsphaltBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan1>([](QWidget &screen) {
+                 fill(screen, "I5", "25");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"AsphaltBankBalanceStored", storeAsphaltBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan1>([](QWidget &screen) {
+                 fill(screen, "text20", "5000000");
                  press(Qt::Key_Tab);
              });
          }},
@@ -1125,6 +1167,11 @@ const std::vector<WritingAction> &writingActions()
                  fill(screen, "ddate", "20150305");
                  click(screen, "가져오기");
              });
+         }},
+        {"ShipmentQuantitiesEntered", storeProductionDay,
+         [](Desk &desk) {
+             desk.begin();
+             desk.ws.attempt([&desk] { 출하량입력(desk.ws, "2026031501", QDate(2026, 3, 15)); });
          }},
         {"YearClosed",
          storeLocalMasters,

@@ -10,7 +10,7 @@ namespace {
 Record lineOf(const Record &given)
 {
     Record line;
-    for (const Material &material : materials) {
+    for (const MixMaterial &material : materials) {
         line.set(material.price, 0);
         if (material.unitMass)
             line.set(material.unitMass, 0);
@@ -21,7 +21,7 @@ Record lineOf(const Record &given)
 Record designOf(const Record &given)
 {
     Record design;
-    for (const Material &material : materials)
+    for (const MixMaterial &material : materials)
         design.set(material.quantity, 0);
     return design.with(given);
 }

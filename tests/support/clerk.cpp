@@ -160,9 +160,10 @@ void forEachView(QWidget &screen, const std::function<void(const QString &captio
 void searchAndPrintView(QWidget &screen)
 {
     clickFirst(screen, {"검색", "조회"});
-    // A print may close a window that an earlier view left open, and its buttons with it.
-    const QList<QPushButton *> found = screen.findChildren<QPushButton *>();
-    const std::vector<QPointer<QPushButton>> buttons(found.begin(), found.end());
+    // A print may close a dialog of the screen, and the buttons on it with it.
+    std::vector<QPointer<QPushButton>> buttons;
+    for (QPushButton *button : screen.findChildren<QPushButton *>())
+        buttons.emplace_back(button);
     for (const QPointer<QPushButton> &button : buttons) {
         if (button && button->isVisible() && button->isEnabled() && prints(*button)) {
             button->click();

@@ -1,0 +1,137 @@
+#include "production/asphalt_report_screen.h"
+#include "support/clerk.h"
+#include "support/office.h"
+#include "support/printers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gmock/gmock.h>
+
+namespace jaje {
+namespace {
+
+using namespace clerk;
+using testing::ElementsAre;
+
+// Two documents of series 5, the first with its closing stock, and the shipments of the second's day.
+class AsphaltBooks : public testing::Test
+{
+protected:
+    AsphaltBooks()
+    {
+        localTable(ws, local::mdesign).change([](DbaseTable &designs) {
+            designs.append({{"msx", "005"}, {"code", 1}, {"gugyk", "WC-1"}});
+        });
+        localTable(ws, local::sengsan).change([](DbaseTable &log) {
+            log.append({{"docuno", "2026031401"},
+                        {"tdate", QDate(2026, 3, 14)},
+                        {"no", 1},
+                        {"msx", "005"},
+                        {"sno", 1},
+                        {"I5", 40},
+                        {"B51", 100},
+                        {"BA5", 900},
+                        {"TONGJANG", 5000000}});
+            log.append({{"docuno", "2026031501"},
+                        {"tdate", QDate(2026, 3, 15)},
+                        {"no", 2},
+                        {"msx", "005"},
+                        {"sno", 1},
+                        {"OJ", 30},
+                        {"CA5", 120},
+                        {"TONGJANG", 5000000},
+                        {"TONGJANG1", 4200000},
+                        {"TUKGI1", "우천"}});
+        });
+        localTable(ws, local::song).change([](DbaseTable &song) {
+            song.append({{"DATE", QDate(2026, 3, 15)},
+                         {"SCODE", "100001"},
+                         {"SAHO", "한빛건설"},
+                         {"HYUN", "하양"},
+                         {"BCODE", "B020"},
+                         {"BHAP", "밀입도13"},
+                         {"LUBE", 15.5_d}});
+            song.append({{"DATE", QDate(2026, 3, 15)},
+                         {"SCODE", "200001"},
+                         {"SAHO", "경산시청"},
+                         {"HYUN", "압량"},
+                         {"BCODE", "B020"},
+                         {"BHAP", "밀입도13"},
+                         {"LUBE", 20}});
+        });
+    }
+    Table stored() { return documents::inHeldOrder(localTable(ws, local::sengsan).read()); }
+
+    Office office;
+    Workstation &ws = office.ws;
+};
+
+class AsphaltScreen : public AsphaltBooks
+{
+protected:
+    QString shown(const QString &box) { return textOf(screen, box).trimmed(); }
+
+    sengsan1 screen{ws, nullptr};
+};
+
+TEST_F(AsphaltScreen, OpensOnTheLastDocumentWithTheFirstSeriesAndTheStepOff)
+{
+    open(screen);
+    EXPECT_EQ(shown("서류번호"), "2026031501");
+    EXPECT_EQ(find<QComboBox>(screen, "mde_Cbo").currentText(), "1");
+    EXPECT_FALSE(find<QCheckBox>(screen, "Check1").isChecked());
+    EXPECT_EQ(shown("text51"), "우천");
+    // The funds of the opening: the bank fell, and nothing is owed either way in empty books.
+    EXPECT_THAT(lines(screen.funds()), ElementsAre("5000000|4200000|-800000|0|0|0|0|0|0"));
+}
+
+TEST_F(AsphaltScreen, LeavingAReceiptRollsTheRowWithTheStepOff)
+{
+    open(screen);
+    fill(screen, "I5", "25");
+    press(Qt::Key_Tab);
+    const Table rows = stored();
+    const TableRow row = rows[1];
+    EXPECT_EQ(row["I5"].number(), 25);
+    EXPECT_EQ(row["J5"].number(), 100);  // the row before's closing
+    EXPECT_EQ(row["B51"].number(), 95);  // 100 + 25 − 30
+    EXPECT_EQ(row["JA4"].number(), 900); // the kerosene too
+    EXPECT_EQ(row["BA5"].number(), 780);
+    EXPECT_EQ(shown("B51"), "95.00");
+    EXPECT_EQ(shown("입고월누계1"), "65.00"); // 40 + 25
+    EXPECT_EQ(shown("출고월누계15"), "120.00");
+}
+
+TEST_F(AsphaltScreen, MovingWithTheStepOffChangesNoStockAndTheBankBalancesMakeTheFunds)
+{
+    open(screen);
+    const Table before = stored();
+    click(screen, "<-");
+    click(screen, "->");
+    EXPECT_EQ(lines(stored()), lines(before));
+
+    fill(screen, "text50", "4500000");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(stored()[1]["TONGJANG1"].number(), 4500000);
+    EXPECT_THAT(lines(screen.funds()), ElementsAre("5000000|4500000|-500000|0|0|0|0|0|0"));
+}
+
+TEST_F(AsphaltScreen, ShowsTheWorkingDaysOutputOnItsSecondPage)
+{
+    open(screen);
+    auto &pages = find<QTabWidget>(screen, "PF");
+    emit pages.tabBarClicked(1);
+    pages.setCurrentIndex(1);
+    QWidget &output = *pages.widget(1);
+    EXPECT_THAT(
+        shownRows(find<QTableView>(output, "grid2")),
+        ElementsAre("한빛건설|하양|밀입도13|15.50", "경산시청|압량|밀입도13|20.00", "||총합계|35.50"));
+    EXPECT_EQ(textOf(output, "text16").trimmed(), "16"); // 15.5 in whole tons
+    EXPECT_EQ(textOf(output, "text1").trimmed(), "20");
+}
+
+} // namespace
+} // namespace jaje
