@@ -905,6 +905,15 @@ const std::vector<WritingAction> &writingActions()
                  press(Qt::Key_Tab);
              });
          }},
+        {"PlantShipmentsTaken",
+         [](Office &office) {
+             storeConcreteBooks(office);
+             localTable(office.ws, local::송장).change([](DbaseTable &slips) {
+                 for (const auto &[mix, volume] : {std::pair{"1101", 6}, {"1102", 2}})
+                     slips.append({{"DATE", QDate(2026, 3, 13)}, {"BCODE", mix}, {"LUBE", volume}});
+             });
+         },
+         [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "출하량입력"); }); }},
         {"PlantPriceTyped", storeConcreteBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan>([](QWidget &screen) {

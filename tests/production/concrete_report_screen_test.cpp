@@ -186,5 +186,35 @@ TEST_F(ConcreteScreen, ThePageOfRawMaterialsShowsTheDaysStatusWhichTheCostThenUs
     EXPECT_EQ(shown("원자재총액"), "0") << "until the next recompute";
 }
 
+TEST_F(ConcreteScreen, ShipmentQuantitiesRebuildTheDocumentOfTheDateShownOnlyWhenTheClerkSaysYes)
+{
+    open(screen);
+    office.messages.answers = {Answer::No};
+    click(screen, "출하량입력");
+    EXPECT_EQ(office.messages.take(), QStringList({" 해당일자 출하량을 입력 합니까?"}));
+    EXPECT_EQ(log().rowCount(), 3);
+
+    office.messages.answers = {Answer::Yes};
+    click(screen, "|<-");
+    click(screen, "출하량입력");
+    EXPECT_EQ(office.messages.take(),
+              QStringList({" 해당일자 출하량을 입력 합니까?", "해당일자 출하량이 없습니다!!!"}));
+    EXPECT_EQ(log().rowCount(), 3) << "the 11th had no slips";
+
+    localTable(ws, local::송장).change([](DbaseTable &slips) {
+        for (const auto &[mix, volume] : {std::pair{"1101", 6}, {"1102", 2}, {"1101", 3}})
+            slips.append(
+                {{"DATE", QDate(2026, 3, 13)}, {"BCODE", mix}, {"LUBE", volume}, {"BHAP", "25-24-150"}});
+    });
+    office.messages.answers = {Answer::Yes};
+    click(screen, "->|");
+    click(screen, "출하량입력");
+    const Table rows = log();
+    ASSERT_EQ(rows.rowCount(), 4) << "the 13th's single line becomes one per mix";
+    EXPECT_EQ(rows[2]["docuno"].text() + " " + rows[2]["m3"].text(), "2026031301 9");
+    EXPECT_EQ(rows[3]["docuno"].text() + " " + rows[3]["m3"].text(), "2026031301 2");
+    EXPECT_EQ(shownRows(find<QTableView>(screen, "Sengsan")).size(), 4);
+}
+
 } // namespace
 } // namespace jaje
