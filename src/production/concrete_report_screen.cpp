@@ -350,11 +350,7 @@ void sengsan::화면계산표시()
 
 Record sengsan::printVariables()
 {
-    return dailyPrintVariables({.staffing = m_staffing.shown,
-                                .oil = m_diesel.shown,
-                                .vehicles = m_vehicles->rows(),
-                                .status = m_statusRows,
-                                .cost = m_cost});
+    return dailyPrintVariables(dailyPrintOf(ws, ssdate(), document().currentNumber()));
 }
 
 void sengsan::shipmentQuantities()

@@ -20,7 +20,7 @@ protected:
     QString quantityCaption() const override { return "m3"; }
     void shipmentQuantities() override;
     void pageShown(int page) override;
-    // The day as the last recompute worked it out, for the daily document.
+    // The working day as the books hold it, for the daily document.
     Record printVariables() override;
 
 private:
@@ -62,7 +62,6 @@ private:
     Grid *m_status;
     Table m_statusRows; // dat\seng_jego1: as the last build left it, empty when the screen opens
     std::map<QString, NumberBox *> m_costs;
-    Record m_cost; // the cost figures of the last recompute, whatever is typed over their boxes
     QComboBox *m_items;
     NumberBox *m_price;
 };

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QTabWidget>
 
 #include <gmock/gmock.h>
@@ -214,6 +216,23 @@ TEST_F(ConcreteScreen, ShipmentQuantitiesRebuildTheDocumentOfTheDateShownOnlyWhe
     EXPECT_EQ(rows[2]["docuno"].text() + " " + rows[2]["m3"].text(), "2026031301 9");
     EXPECT_EQ(rows[3]["docuno"].text() + " " + rows[3]["m3"].text(), "2026031301 2");
     EXPECT_EQ(shownRows(find<QTableView>(screen, "Sengsan")).size(), 4);
+}
+
+TEST_F(ConcreteScreen, TheDailyDocumentPrintsTheWorkingDayOfTheCurrentDocument)
+{
+    open(screen);
+    fill(screen, "chongwon", "30");
+    press(Qt::Key_Tab);
+    click(screen, "인쇄");
+    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
+    ASSERT_TRUE(dialog);
+    click(*dialog, "미리보기");
+    ASSERT_EQ(office.printing.previewed.size(), 1U);
+    const PrintJob &job = office.printing.previewed[0];
+    EXPECT_EQ(job.rows.rowCount(), 1);
+    EXPECT_EQ(job.rows[0]["docuno"].text(), "2026031301");
+    EXPECT_EQ(job.variables["chongwon"].number(), 30);
+    EXPECT_EQ(job.variables["ilge1"].number(), 3) << "the 13th's deliveries";
 }
 
 } // namespace
