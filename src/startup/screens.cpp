@@ -18,6 +18,7 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "production/asphalt_report_screen.h"
+#include "production/concrete_report_screen.h"
 #include "production/monthly_print_dialog.h"
 #include "production/shipment_import_screen.h"
 #include "quality/field_mix_screen.h"
@@ -68,6 +69,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<출하>("출하", Modality::Modeless);
     screens.add<data_input>("data_input");
     screens.add<MWONGA>("MWONGA", Modality::Modeless);
+    screens.add<sengsan>("sengsan", Modality::OneModeless);
     screens.add<sengsan1>("sengsan1", Modality::OneModeless);
     screens.add<mixbrow>("mixbrow");
     screens.add<mdesign>("mdesign");

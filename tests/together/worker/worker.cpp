@@ -11,7 +11,11 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
-//   production  makes 4 documents of the production log on DAY, each followed by an import of two mixes
+//   production  makes 10 documents of the production log on DAY, each with a further line:
+//   "document|NUMBER|MARK"
+//               and "line|NUMBER|MARK", the mark in TUKGI1
+//   import  makes 4 documents of the production log on DAY, each followed by an import of two mixes:
+//           "document|NUMBER|MARK", the mark as the type
 //   plant   recomputes the 10 days before DAY as the production report does: "staffing|DATE" for the day's
 //           staffing row and "diesel|DOCUNO" for the diesel row of the day's first document
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
@@ -36,6 +40,7 @@
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
 #include "production/diesel.h"
+#include "production/log_rows.h"
 #include "production/shipment_import.h"
 #include "production/staffing.h"
 #include "sales/quotations.h"
@@ -235,7 +240,7 @@ void documents(Workstation &ws, QDate day, const QString &name)
 
 // Alternately a new document of the production log and an import of two mixes of DAY, the mark as the type.
 // Eight clerks stay within the 99 documents of a day.
-void production(Workstation &ws, QDate day, const QString &name)
+void imports(Workstation &ws, QDate day, const QString &name)
 {
     constexpr int rounds = 4;
     DocumentTable log(ws, local::sengsan, "SENGSAN");
@@ -253,6 +258,22 @@ void production(Workstation &ws, QDate day, const QString &name)
         } catch (const std::exception &error) {
             say({"failed", "import", QString::fromUtf8(error.what()).simplified()});
         }
+    }
+}
+
+void productionDocuments(Workstation &ws, QDate day, const QString &name)
+{
+    DocumentTable log(ws, local::sengsan, "SENGSAN");
+    for (int document = 1; document <= documentsPerClerk; ++document) {
+        const QString mark = name + "-" + QString::number(document);
+        save("document", [&] {
+            데이타입력(log, day, {{"tdate", day}, {"TUKGI1", mark}});
+            return QStringList{log.currentNumber(), mark};
+        });
+        save("line", [&] {
+            yun_input1(log);
+            return QStringList{log.currentNumber(), (*log.currentRow())["TUKGI1"].text()};
+        });
     }
 }
 
@@ -399,6 +420,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         documents(ws, day, name);
     else if (role == "plant")
         plant(ws, day);
+    else if (role == "production")
+        productionDocuments(ws, day, name);
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
     else if (role == "closing")
@@ -407,8 +430,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         issuer(ws, day, name);
     else if (role == "corrector")
         corrector(ws, day, name);
-    else if (role == "production")
-        production(ws, day, name);
+    else if (role == "import")
+        imports(ws, day, name);
     else if (role == "quote")
         quotations(ws, day, name);
     else if (role == "snapshot")
