@@ -25,7 +25,7 @@ sengsan1::sengsan1(Workstation &workstation, QWidget *parent) : PlantScreen(work
     setObjectName("sengsan1");
     setWorkDateTexts(ws, ws.today());
     auto *materials = new QWidget;
-    Row{materialPanel(), moneyBoxes()}.attachTo(materials);
+    Column{materialPanel(), moneyBoxes(), space}.attachTo(materials);
     placeForm(pageFrame({{"원자재현황", materials}, {"생산량/생산내역", outputPage()}}));
 }
 
@@ -33,6 +33,14 @@ void sengsan1::consumptionToggled(bool ticked)
 {
     if (ticked)
         ws.messages.show({" 해당일자 소모량 계산을 합니다!!"});
+}
+
+Record sengsan1::printVariables()
+{
+    const QString number = document().currentNumber();
+    Record values =
+        m_reportValues.with({{"pyy", number.left(4)}, {"pmm", number.mid(4, 2)}, {"pdd", number.mid(6, 2)}});
+    return m_funds.isEmpty() ? values : values.with(m_funds[0].record());
 }
 
 void sengsan1::pageShown(int page)
@@ -116,13 +124,10 @@ QWidget *sengsan1::moneyBoxes()
     }
     remarks.emplace_back(space);
     auto *panel = new QWidget;
-    Column{Group("", Fields{{{"전일외상매출금", m_receivablesBefore}},
-                            {{"금일외상매출금", m_receivables}},
-                            {{"전일외상매입금", m_payablesBefore}},
-                            {{"금일외상매입금", m_payables}},
-                            {{"전일통장잔액", m_bankBefore}},
-                            {{"금일통장잔액", m_bank}}}),
-           Group("", Column(remarks))}
+    Row{Group("", Fields{{{"전일외상매출금", m_receivablesBefore}, {"금일외상매출금", m_receivables}},
+                         {{"전일외상매입금", m_payablesBefore}, {"금일외상매입금", m_payables}},
+                         {{"전일통장잔액", m_bankBefore}, {"금일통장잔액", m_bank}}}),
+        Group("", Column(remarks))}
         .attachTo(panel);
     return panel;
 }

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -131,6 +133,21 @@ TEST_F(AsphaltScreen, ShowsTheWorkingDaysOutputOnItsSecondPage)
         ElementsAre("한빛건설|하양|밀입도13|15.50", "경산시청|압량|밀입도13|20.00", "||총합계|35.50"));
     EXPECT_EQ(textOf(output, "text16").trimmed(), "16"); // 15.5 in whole tons
     EXPECT_EQ(textOf(output, "text1").trimmed(), "20");
+}
+
+TEST_F(AsphaltScreen, PrintsTheFundsAndTheDayOfTheDocument)
+{
+    open(screen);
+    click(screen, "인쇄");
+    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
+    ASSERT_TRUE(dialog);
+    click(*dialog, "미리보기");
+    ASSERT_EQ(office.printing.previewed.size(), 1);
+    const Record &printed = office.printing.previewed[0].variables;
+    EXPECT_EQ(printed["차액1"].number(), -800000);
+    EXPECT_EQ(printed["pdd"].text(), "15");
+    EXPECT_EQ(printed["T_GI1"].text(), "우천");
+    EXPECT_EQ(printed["GER1_1"].text(), "한빛건설");
 }
 
 } // namespace
