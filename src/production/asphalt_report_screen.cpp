@@ -13,7 +13,7 @@ namespace jaje {
 namespace {
 
 const char *const money = "99,999,999,999";
-const char *const stock = "999,999,999.99";
+const char *const stock = "9,999,999.99";
 constexpr int remarkLines = 4;
 constexpr int outputSpecs = 10;
 
@@ -90,7 +90,7 @@ QWidget *sengsan1::materialPanel()
             });
         m_monthReceipts[n] = new NumberBox("입고월누계" + at, stock);
         m_monthIssues[n] = new NumberBox("출고월누계" + at, stock);
-        auto *note = new TextBox("BI" + at, {.columns = 10, .maxLength = 20});
+        auto *note = new TextBox("BI" + at, {.columns = 8, .maxLength = 20});
         boxes().bind(note, "BI" + at, Storing::Quietly);
         lines.push_back(
             {material.asphaltName,

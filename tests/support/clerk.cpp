@@ -160,8 +160,12 @@ void forEachView(QWidget &screen, const std::function<void(const QString &captio
 void searchAndPrintView(QWidget &screen)
 {
     clickFirst(screen, {"검색", "조회"});
-    for (QPushButton *button : screen.findChildren<QPushButton *>()) {
-        if (button->isVisible() && button->isEnabled() && prints(*button)) {
+    // A print may close a dialog of the screen, and with it the dialog's buttons.
+    std::vector<QPointer<QPushButton>> buttons;
+    for (QPushButton *button : screen.findChildren<QPushButton *>())
+        buttons.emplace_back(button);
+    for (const QPointer<QPushButton> &button : buttons) {
+        if (button && button->isVisible() && button->isEnabled() && prints(*button)) {
             button->click();
             QTest::qWait(50);
         }
