@@ -28,6 +28,7 @@
 #include "platform/ui/grid.h"
 #include "production/asphalt_report_screen.h"
 #include "production/diesel.h"
+#include "production/shipment_quantities.h"
 #include "production/staffing.h"
 #include "quality/mix_cost_screen.h"
 #include "quality/mix_design_screens.h"
@@ -548,6 +549,19 @@ void storeWeighingBooks(Office &office)
     DbaseTable earlier({{"계량일자", Kind::Date, 8}, {"차량번호", Kind::Text, 10}});
     earlier.append({{"계량일자", QDate(2015, 3, 4)}, {"차량번호", "12가0001"}});
     saveFile(carinfom, earlier.content());
+}
+
+// A production day's document of one line, and the day's shipment slips under two mix codes.
+void storeProductionDay(Office &office)
+{
+    localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
+        log.append(
+            {{"docuno", "2026031501"}, {"no", 1}, {"tdate", QDate(2026, 3, 15)}, {"m3", 9}, {"J5", 120}});
+    });
+    localTable(office.ws, local::송장).change([](DbaseTable &slips) {
+        for (const char *mix : {"1101", "2045", "1101"})
+            slips.append({{"DATE", QDate(2026, 3, 15)}, {"BCODE", mix}, {"BHAP", "25-24-150"}, {"LUBE", 6}});
+    });
 }
 
 void showPage(QWidget &screen, int page)
@@ -1071,6 +1085,11 @@ const std::vector<WritingAction> &writingActions()
                  fill(screen, "ddate", "20150305");
                  click(screen, "가져오기");
              });
+         }},
+        {"ShipmentQuantitiesEntered", storeProductionDay,
+         [](Desk &desk) {
+             desk.begin();
+             desk.ws.attempt([&desk] { 출하량입력(desk.ws, "2026031501", QDate(2026, 3, 15)); });
          }},
         {"YearClosed",
          storeLocalMasters,
