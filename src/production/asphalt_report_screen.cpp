@@ -2,7 +2,9 @@
 
 #include "analysis/shipments.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/focus_rules.h"
+#include "production/shipment_quantities.h"
 #include "workstation/today.h"
 
 #include <QComboBox>
@@ -215,11 +217,25 @@ void sengsan1::화면계산표시()
                                     m_receivables->value(), m_payablesBefore->value(), m_payables->value()});
 }
 
-// Until the day's shipment slips can rebuild a document here, the button says so after its question.
 void sengsan1::shipmentQuantities()
 {
-    if (confirm(" 입고량이 지워 집니다!! 작업 하시겠습니까?", "종료 확인"))
-        throw Refusal("이 화면에서는 아직 출하량을 입력할 수 없습니다.");
+    if (!confirm(" 입고량이 지워 집니다!! 작업 하시겠습니까?", "종료 확인") ||
+        !confirm(" 해당일자 출하량을 입력 합니까?", "종료 확인"))
+        return;
+    const QString number = document().currentNumber();
+    // The receipts and issues go, as the question says; the stock, money and remarks of the day stay.
+    QStringList carried = openingStockColumns(asphaltMaterials) << "TONGJANG"
+                                                                << "TONGJANG1";
+    for (int line = 1; line <= remarkLines; ++line)
+        carried << "TUKGI" + QString::number(line);
+    for (int n = 1; n <= asphaltMaterials; ++n)
+        carried << "BI" + QString::number(n);
+    출하량입력(ws, number, dateBox()->value(), carried);
+    document().read();
+    if (!document().current())
+        document().setCurrent(document().rows().find(col("docuno") == number));
+    ws.messages.show({"출하량 입력 완료!!"});
+    화면계산표시();
 }
 
 } // namespace jaje

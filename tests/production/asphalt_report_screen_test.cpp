@@ -46,7 +46,8 @@ protected:
                         {"CA5", 120},
                         {"TONGJANG", 5000000},
                         {"TONGJANG1", 4200000},
-                        {"TUKGI1", "우천"}});
+                        {"TUKGI1", "우천"},
+                        {"BI3", "점검"}});
         });
         localTable(ws, local::song).change([](DbaseTable &song) {
             song.append({{"DATE", QDate(2026, 3, 15)},
@@ -148,6 +149,33 @@ TEST_F(AsphaltScreen, PrintsTheFundsAndTheDayOfTheDocument)
     EXPECT_EQ(printed["pdd"].text(), "15");
     EXPECT_EQ(printed["T_GI1"].text(), "우천");
     EXPECT_EQ(printed["GER1_1"].text(), "한빛건설");
+}
+
+TEST_F(AsphaltScreen, ShipmentQuantitiesWarnFirstAndKeepTheDaysMoneyAndNotes)
+{
+    localTable(ws, local::송장).change([](DbaseTable &slips) {
+        for (const char *mix : {"5002", "5001"})
+            slips.append({{"DATE", QDate(2026, 3, 15)}, {"BCODE", mix}, {"BHAP", "밀입도13"}, {"LUBE", 6}});
+    });
+    open(screen);
+    const Table before = stored();
+    office.messages.answers = {Answer::No};
+    click(screen, "출하량입력");
+    EXPECT_EQ(office.messages.take(), QStringList{" 입고량이 지워 집니다!! 작업 하시겠습니까?"});
+    EXPECT_EQ(lines(stored()), lines(before));
+
+    click(screen, "출하량입력");
+    EXPECT_EQ(office.messages.take().last(), "출하량 입력 완료!!");
+    const Table rows = stored().where(col("docuno") == "2026031501");
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (const TableRow row : rows) {
+        EXPECT_EQ(row["TONGJANG"].number(), 5000000);
+        EXPECT_EQ(row["TONGJANG1"].number(), 4200000);
+        EXPECT_EQ(row["TUKGI1"].text(), "우천");
+        EXPECT_EQ(row["BI3"].text(), "점검");
+        EXPECT_EQ(row["OJ"].number(), 0); // the issue goes, as the warning says
+    }
+    EXPECT_EQ(shown("text51"), "우천");
 }
 
 } // namespace
