@@ -160,7 +160,7 @@ void forEachView(QWidget &screen, const std::function<void(const QString &captio
 void searchAndPrintView(QWidget &screen)
 {
     clickFirst(screen, {"검색", "조회"});
-    // A print may close a dialog of the screen, and with it the dialog's buttons.
+    // A print may close a dialog of the screen, and the buttons on it with it.
     std::vector<QPointer<QPushButton>> buttons;
     for (QPushButton *button : screen.findChildren<QPushButton *>())
         buttons.emplace_back(button);
