@@ -7,13 +7,15 @@ namespace jaje {
 namespace {
 
 constexpr std::array<const char *, 4> dilutionFactors{"HMULT", "HMULT1", "HMULT2", "HMULT3"};
+// The log keeps tonnes to the kilogram, so that the line rolls the figure that it stores.
+constexpr int tonnePlaces = 3;
 
 // In m³ of aggregate by the line's unit mass, or in tonnes.
 Decimal consumed(const Material &material, const FieldMix &mix, const Record &row)
 {
     const Decimal volume = row.valueOr(u"m3", 0).number();
     if (!material.isAggregate)
-        return (mix.specified[material.mixSlot] * volume).dividedBy(1000, Decimal::maxPlaces);
+        return (mix.specified[material.mixSlot] * volume).dividedBy(1000, tonnePlaces);
     const Decimal kilograms = mix.weighed[material.mixSlot] * volume;
     const Decimal unitMass = row.valueOr(QString(material.unitMass), 0).number();
     if (kilograms.isZero() || unitMass <= 0)

@@ -6,10 +6,8 @@ namespace jaje {
 
 Table vehiclesOf(const Table &dispensings, QDate day)
 {
-    const Table ofDay = dispensings.where(Condition([day](const Table &table) {
-        const int column = table.indexOf("oildate");
-        return [&table, column, day](int row) { return table.at(row, column).date() == day; };
-    }));
+    const Table ofDay =
+        dispensings.where(holds("oildate", [day](const Value &oildate) { return oildate.date() == day; }));
     const Table grouped = ofDay.groupBy({"carno"}, {last("차번호", "carno"), last("성명", "drivername"),
                                                     sum("출고", "liter"), last("oildate", "oildate")});
     Table vehicles({{"차번호"},

@@ -5,6 +5,7 @@
 #include "frame/grading_boxes.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/date_box.h"
+#include "production/daily_print.h"
 #include "production/log_rows.h"
 #include "quality/mix_designs.h"
 #include "workstation/local_tables.h"
@@ -194,6 +195,13 @@ bool PlantScreen::dateKey(int key)
         openScreen(ws, "출하", this, {{"ddocuno", document().currentNumber()}, {"ssdate", m_ssdate}});
     });
     return true;
+}
+
+Record PlantScreen::printVariables()
+{
+    const std::optional<TableRow> line = document().currentRow();
+    const QDate day = line ? (*line)["tdate"].date() : ssdate();
+    return dailyPrintVariables(dailyPrintOf(ws, day, document().currentNumber()));
 }
 
 } // namespace jaje

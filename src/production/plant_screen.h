@@ -54,6 +54,8 @@ protected:
     DateBox *dateBox() { return m_date; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The daily document prints the figures of its own day beside its lines.
+    Record printVariables() override;
 
 private:
     QWidget *일자();

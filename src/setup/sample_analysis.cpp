@@ -1,6 +1,7 @@
 #include "setup/sample_analysis.h"
 
 #include "platform/files/files.h"
+#include "setup/sample_plant.h"
 #include "setup/sample_random.h"
 #include "workstation/local_tables.h"
 
@@ -85,49 +86,6 @@ std::vector<Record> deliverySlips(const Table &sold, SampleRandom &random)
     return slips;
 }
 
-// A document a production day, a line for each mix type sold that day, with what a m³ of it takes.
-std::vector<Record> productionLog(const Table &sold, QDate first, SampleRandom &random)
-{
-    std::map<std::pair<QDate, QString>, Decimal> volumes;
-    for (const TableRow &sale : sold) {
-        if (sale["d31_date"].date() >= first)
-            volumes[{sale["d31_date"].date(), sale["d14_name"].text()}] += sale["d31_qty"].number();
-    }
-    std::vector<Record> log;
-    QDate day;
-    int line = 0;
-    for (const auto &[key, produced] : volumes) {
-        const Decimal volume = produced; // a lambda may not take a structured binding
-        if (key.first != day) {
-            day = key.first;
-            line = 0;
-        }
-        // Per m³: cements and admixtures in kg, sands and gravels in m³ as hundredths.
-        const auto used = [&](qint64 lowest, qint64 highest, int places, Decimal scale = 1) {
-            return (volume * random.figure(lowest, highest, places) * scale).rounded(2);
-        };
-        const Decimal hundredth = Decimal::scaled(1, 2);
-        const Decimal tenth = Decimal::scaled(1, 1);
-        log.push_back({{"DOCUNO", day.toString("yyyyMMdd") + "01"},
-                       {"tdate", day},
-                       {"no", ++line},
-                       {"msx", "1"},
-                       {"sno", 21 + line},
-                       {"type", key.second},
-                       {"m3", volume},
-                       {"HON", 1},
-                       {"CJ", used(280, 360, 0)},
-                       {"CS", random.chance(50) ? used(0, 60, 0) : Decimal()},
-                       {"MJ", used(40, 50, 0, hundredth)},
-                       {"MS", used(0, 10, 0, hundredth)},
-                       {"OJ", used(50, 60, 0, hundredth)},
-                       {"SJ", used(0, 10, 0, hundredth)},
-                       {"AJ", used(15, 30, 0, tenth)},
-                       {"BJ", used(0, 10, 0, tenth)}});
-    }
-    return log;
-}
-
 // The older system kept its slips a month a table, with the direction in one digit.
 void storeMonthlySlipTables(const QString &directory, Connection &materials, QDate today)
 {
@@ -181,8 +139,7 @@ void storeSampleAnalysis(const QString &directory, Connection &materials, Connec
     std::ranges::copy_if(slips, std::back_inserter(lastDay),
                          [&](const Record &slip) { return slip["DATE"].date() == summarised; });
     appendRows(locate(directory, local::song), lastDay);
-    appendRows(locate(directory, local::sengsan),
-               productionLog(sold, QDate(today.year(), today.month(), 1).addMonths(-4), random));
+    storeSamplePlant(directory, slips, today);
     appendRows(locate(directory, local::원가), {{{"c1g", 92},
                                                  {"c2g", 68},
                                                  {"s1g", 21000},

@@ -1,6 +1,7 @@
 #include "setup/sample_asphalt.h"
 
 #include "platform/files/files.h"
+#include "platform/values/text.h"
 #include "setup/sample_random.h"
 #include "workstation/local_tables.h"
 
@@ -42,23 +43,28 @@ void storeSampleAsphalt(const QString &directory, QDate today)
         stock.emplace_back(material.opening);
     Decimal bank = Decimal(random.between(3000, 9000)) * 10000;
 
+    // Numbered after the concrete plant's documents of the day, which share the log.
+    const Table log = DbaseFile(locate(directory, local::sengsan)).read();
+    const auto numberOn = [&log](QDate day) {
+        int highest = 0;
+        for (const TableRow line : log.where(col("tdate") == day))
+            highest = std::max(highest, line["DOCUNO"].text().right(2).toInt());
+        return day.toString("yyyyMMdd") + zeroPadded(highest + 1, 2);
+    };
     std::vector<Record> rows;
     for (const QDate day : workingDays) {
+        const QString docuno = numberOn(day);
         const Decimal bankBefore = bank;
         bank += Decimal(random.between(-150, 150)) * 10000;
         for (int line = 1; line <= linesADay; ++line) {
             const int code = random.between(1, 4);
             const Decimal tons = random.figure(80, 240, 1);
-            Record row{{"DOCUNO", day.toString("yyyyMMdd") + "02"},
-                       {"tdate", day},
-                       {"no", line},
-                       {"msx", "005"},
-                       {"sno", code},
-                       {"type", QString("WC-%1").arg(code)},
-                       {"m3", tons},
-                       {"TONGJANG", bankBefore},
-                       {"TONGJANG1", bank},
-                       {"TUKGI1", line == 1 ? "오전 우천으로 출하 지연" : "살포기 점검 완료"}};
+            Record row{
+                {"DOCUNO", docuno},  {"tdate", day},
+                {"no", line},        {"msx", "005"},
+                {"sno", code},       {"type", QString("WC-%1").arg(code)},
+                {"m3", tons},        {"TONGJANG", bankBefore},
+                {"TONGJANG1", bank}, {"TUKGI1", line == 1 ? "오전 우천으로 출하 지연" : "살포기 점검 완료"}};
             for (size_t n = 0; n < stocked.size(); ++n) {
                 const Stocked &material = stocked[n];
                 const Decimal receipt = random.chance(40) ? Decimal(random.between(1, 4) * 50) : Decimal();

@@ -167,14 +167,18 @@ private:
     }
 
     // The first printout of each layout is kept. The layout box of a screen that prints under another name
-    // may name a layout that does not exist, which its editor would begin.
+    // may name a layout that does not exist, which its editor would begin, or one of columns that its rows
+    // lack, which its editor shows as written.
     void renderPrinted()
     {
         RecordedPrinting &printing = m_office.printing;
         for (auto *jobs : {&printing.previewed, &printing.printed, &printing.edited}) {
+            const bool isEdited = jobs == &printing.edited;
             for (const PrintJob &job : std::exchange(*jobs, {})) {
-                if (jobs != &printing.edited || QFileInfo::exists(job.layoutFile))
+                if (!isEdited)
                     render(job, printout::Document::Purpose::Print);
+                else if (QFileInfo::exists(job.layoutFile))
+                    render(job, printout::Document::Purpose::Draft);
             }
         }
     }

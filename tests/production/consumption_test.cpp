@@ -52,10 +52,10 @@ TEST_F(Consumption, AggregatesGoByUnitMassAndCementsAndAdmixturesByTheTonne)
     EXPECT_EQ(of(consumed, "MJ"), 3.25_d);
     EXPECT_EQ(of(consumed, "MS"), 0) << "sand 2 has no unit mass";
     EXPECT_EQ(of(consumed, "SJ"), 0) << "the mix has no gravel 2";
-    // 330, 40, 3.5 and 2 kg × 6.5, in tonnes and not rounded
+    // 330, 40, 3.5 and 2 kg × 6.5, in tonnes to the kilogram: 22.75 kg is 0.023 t
     EXPECT_EQ(of(consumed, "CJ"), 2.145_d);
     EXPECT_EQ(of(consumed, "CS"), 0.26_d);
-    EXPECT_EQ(of(consumed, "AJ"), 0.02275_d);
+    EXPECT_EQ(of(consumed, "AJ"), 0.023_d);
     EXPECT_EQ(of(consumed, "BJ"), 0.013_d);
     // The first line keeps its typed previous stock; balances to two places, unbounded.
     EXPECT_EQ(of(consumed, "J5"), 20);
@@ -63,7 +63,7 @@ TEST_F(Consumption, AggregatesGoByUnitMassAndCementsAndAdmixturesByTheTonne)
     EXPECT_EQ(of(consumed, "BC1"), 2.86_d);  // 5 − 2.145
     EXPECT_EQ(of(consumed, "BM1"), -0.25_d); // 3 − 3.25
     EXPECT_EQ(of(consumed, "BM2"), 8);       // 7 + 1, nothing consumed
-    EXPECT_EQ(of(consumed, "BA1"), 0.98_d);  // 1 − 0.02275
+    EXPECT_EQ(of(consumed, "BA1"), 0.98_d);  // 1 − 0.023
     // An unset dilution factor is 1, a set one stays.
     EXPECT_EQ(of(consumed, "HMULT"), 1);
     EXPECT_EQ(of(consumed, "HMULT1"), 2.5_d);

@@ -3,6 +3,7 @@
 #include "platform/print/document.h"
 #include "platform/print/pdf.h"
 #include "production/daily_print.h"
+#include "production/plant_screen.h"
 #include "support/clerk.h"
 #include "support/office.h"
 #include "support/outside.h"
@@ -216,6 +217,49 @@ TEST(DailyPrintOf, ReadsTheDayOfTheDocumentFromTheBooksAndWritesNothing)
 
     const Record otherDocument = dailyPrintVariables(dailyPrintOf(ws, day, "2026031699"));
     EXPECT_EQ(otherDocument["dangiljego"].number(), 0) << "a document without a diesel row";
+}
+
+// The frame of both plants, which prints the daily document with the figures of the current document's day.
+class PrintingPlant : public PlantScreen
+{
+public:
+    explicit PrintingPlant(Workstation &ws) : PlantScreen(ws, nullptr) { placeForm(pageFrame({})); }
+
+protected:
+    QWidget *mixBox() override { return new QWidget; }
+    QString quantityCaption() const override { return "m3"; }
+    void shipmentQuantities() override {}
+};
+
+TEST(PlantPrint, TheDailyDocumentGetsTheDayOfTheCurrentDocument)
+{
+    Office office;
+    Workstation &ws = office.ws;
+    localTable(ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"tdate", QDate(2026, 3, 12)}, {"DOCUNO", "2026031201"}, {"no", 1}, {"type", "12일"}});
+        log.append({{"tdate", QDate(2026, 3, 13)}, {"DOCUNO", "2026031301"}, {"no", 1}, {"type", "13일"}});
+    });
+    localTable(ws, local::생산_인원).change([](DbaseTable &staffing) {
+        staffing.append({{"tdate", QDate(2026, 3, 12)}, {"chongwon", 30}});
+        staffing.append({{"tdate", QDate(2026, 3, 13)}, {"chongwon", 27}});
+    });
+    localTable(ws, local::주유량).change([](DbaseTable &pump) {
+        pump.append({{"carno", "경북 12가 3456"}, {"liter", 80}, {"oildate", "2026.03.12"}});
+    });
+    PrintingPlant plant(ws);
+    open(plant);
+    click(plant, "<-");
+    click(plant, "인쇄");
+    const QPointer<QDialog> dialog = plant.findChild<QDialog *>("인쇄대화상자");
+    ASSERT_TRUE(dialog);
+    click(*dialog, "미리보기");
+    ASSERT_EQ(office.printing.previewed.size(), 1);
+    const PrintJob &job = office.printing.previewed[0];
+    ASSERT_EQ(job.rows.rowCount(), 1);
+    EXPECT_EQ(job.rows[0]["type"].text(), "12일");
+    EXPECT_EQ(job.variables["chongwon"].number(), 30);
+    EXPECT_EQ(job.variables["car1"].text(), "경북 12가 3456");
+    EXPECT_NO_THROW(printout::Document{job});
 }
 
 } // namespace

@@ -351,6 +351,30 @@ TEST_P(Workstations, FourYearEndClosingsAtOnceCloseTheYearOnce)
     EXPECT_EQ(partners[0]["K2_O_AMT00"].number(), 100);
 }
 
+TEST_P(Workstations, EightClerksRecomputingThePlantsDaysAddEachDaysStaffingAndDieselRowOnce)
+{
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({"plant", "w" + QString::number(clerk)});
+    run(workers, day);
+
+    QStringList failures;
+    int saves = 0;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        saves += int(worker.said("staffing").size() + worker.said("diesel").size());
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(saves, clerks * 20);
+    const Table staffing = localTable(ws, local::생산_인원).read();
+    EXPECT_EQ(staffing.rowCount(), 10);
+    EXPECT_THAT(repeated(staffing, "tdate"), IsEmpty());
+    const Table diesel = localTable(ws, local::oil_inout).read();
+    EXPECT_EQ(diesel.rowCount(), 10);
+    EXPECT_THAT(repeated(diesel, "docuno"), IsEmpty());
+}
+
 TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)
 {
     std::vector<Worker> workers;

@@ -11,6 +11,8 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
+//   plant   recomputes the 10 days before DAY as the production report does: "staffing|DATE" for the day's
+//           staffing row and "diesel|DOCUNO" for the diesel row of the day's first document
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
 //           remarks and in the remark of each line
 //   issuer  issues statements 1 to 10 of DAY's month as tax invoices through the e-tax agent that the
@@ -32,6 +34,8 @@
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
+#include "production/diesel.h"
+#include "production/staffing.h"
 #include "sales/quotations.h"
 #include "sales/sales_summary.h"
 #include "sales/statement_lines.h"
@@ -227,6 +231,20 @@ void documents(Workstation &ws, QDate day, const QString &name)
     }
 }
 
+constexpr int plantDays = 10;
+
+void plant(Workstation &ws, QDate day)
+{
+    for (int back = plantDays; back >= 1; --back) {
+        const QDate worked = day.addDays(-back);
+        save("staffing", [&] { return QStringList{인원_생산량(ws, worked, std::nullopt)["tdate"].text()}; });
+        save("diesel", [&] {
+            return QStringList{
+                경유사용량(ws, worked, worked.toString("yyyyMMdd") + "01").oil["docuno"].text()};
+        });
+    }
+}
+
 void quotations(Workstation &ws, QDate day, const QString &name)
 {
     for (int count = 1; count <= quotationsPerClerk; ++count) {
@@ -354,6 +372,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         ledgers(ws, day);
     else if (role == "documents")
         documents(ws, day, name);
+    else if (role == "plant")
+        plant(ws, day);
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
     else if (role == "closing")
@@ -383,7 +403,7 @@ int main(int argc, char **argv)
     if (arguments.size() != 5) {
         std::cerr
             << "usage: together-worker DIR DAY "
-               "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|closing|snapshot|summary NAME\n";
+               "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|plant|closing|snapshot|summary NAME\n";
         return 2;
     }
     return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
