@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace jaje {
@@ -22,15 +23,19 @@ double fastest(const std::function<void()> &run)
     return best;
 }
 
-std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>> &runs, int turns)
+std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>> &runs, int turns,
+                                              Timing timing)
 {
+    const auto processorSeconds = [] { return double(std::clock()) / CLOCKS_PER_SEC; };
     std::vector<std::vector<double>> times(runs.size());
     for (int turn = 0; turn < turns; ++turn) {
         for (size_t run = 0; run < runs.size(); ++run) {
             QElapsedTimer timer;
             timer.start();
+            const double processor = processorSeconds();
             runs[run]();
-            times[run].push_back(timer.nsecsElapsed() / 1e9);
+            times[run].push_back(timing == Timing::Wall ? timer.nsecsElapsed() / 1e9
+                                                        : processorSeconds() - processor);
         }
     }
     return times;

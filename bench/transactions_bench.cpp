@@ -77,18 +77,20 @@ private:
     Workstation &ws;
 };
 
-// What the customer bought and paid in all time, in one statement over the same rows.
-QString floorStatement(Engine engine)
+// What the customer bought and paid in all time, in one statement over the same rows: two forms, the sums
+// of one union and a sum of each table, of which the bench takes the faster.
+QStringList floorStatements(Engine engine)
 {
     const auto exact = [engine](const QString &figure) {
         return engine == Engine::Sqlite ? "SUM(CAST(ROUND(" + figure + ") AS INTEGER))"
                                         : "SUM(" + figure + ")";
     };
-    return "SELECT " + exact("sold") + ", " + exact("paid") +
-           " FROM (SELECT d31_amt + d31_vat AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105' AND d11_code = '" +
-           busyCustomer +
-           "' UNION ALL SELECT 0, d32_amt + d32_vat + d31_dc FROM pdrt320 WHERE 법인코드 = '105' AND d11_code = '" +
-           busyCustomer + "') lines";
+    const QString customer = " WHERE 법인코드 = '105' AND d11_code = '" + busyCustomer + "'";
+    return {"SELECT " + exact("sold") + ", " + exact("paid") +
+                " FROM (SELECT d31_amt + d31_vat AS sold, 0 AS paid FROM pdrt310" + customer +
+                " UNION ALL SELECT 0, d32_amt + d32_vat + d31_dc FROM pdrt320" + customer + ") lines",
+            "SELECT (SELECT " + exact("d31_amt + d31_vat") + " FROM pdrt310" + customer + "), (SELECT " +
+                exact("d32_amt + d32_vat + d31_dc") + " FROM pdrt320" + customer + ")"};
 }
 
 void tenYearsOfOneCustomersLedger(benchmark::State &state)
@@ -104,23 +106,45 @@ void tenYearsOfOneCustomersLedger(benchmark::State &state)
         analysis.exec("VACUUM ANALYZE");
     }
     const LedgerRange range{busyCustomer, {}, monthOf(books->today).first, books->today};
+    BareConnection bare(*books, Database::Sales);
+    const QStringList floors = floorStatements(books->engine);
     for ([[maybe_unused]] auto _ : state) {
-        double floorTime = 0;
-        {
-            BareConnection bare(*books, Database::Sales);
-            floorTime = fastest([&] {
+        // The floors and the ledger take turns, so that a load that comes and goes weighs on both alike.
+        std::vector<std::function<void()>> runs;
+        for (const QString &statement : floors)
+            runs.push_back([&bare, statement] {
                 QSqlQuery sums(bare.database());
                 sums.setForwardOnly(true);
-                sums.prepare(floorStatement(books->engine));
+                sums.prepare(statement);
                 drain(sums, {});
             });
-        }
         int rows = 0;
-        const double ledgerTime =
-            fastest([&] { rows = 거래처미수(office.ws, range, added.first).MY_DBF31.rowCount(); });
-        state.counters["floor_s"] = floorTime;
-        state.counters["ledger_s"] = ledgerTime;
-        state.counters["ledger_per_floor"] = ledgerTime / floorTime;
+        runs.push_back([&] { rows = 거래처미수(office.ws, range, added.first).MY_DBF31.rowCount(); });
+        // Against the fastest floor of each turn; the spread is that of the turns' own ratios.
+        const auto measure = [&](Timing timing, const std::string &prefix) {
+            const auto times = timesInTurns(runs, 9, timing);
+            std::vector<double> floorInTurn(times[0].size(), 1e9);
+            for (qsizetype form = 0; form < floors.size(); ++form) {
+                state.counters[prefix + "floor_" + std::to_string(form + 1) + "_s"] =
+                    std::ranges::min(times[form]);
+                for (size_t turn = 0; turn < floorInTurn.size(); ++turn)
+                    floorInTurn[turn] = std::min(floorInTurn[turn], times[form][turn]);
+            }
+            const std::vector<double> &ledgerTimes = times.back();
+            std::vector<double> ratios;
+            for (size_t turn = 0; turn < ledgerTimes.size(); ++turn)
+                ratios.push_back(ledgerTimes[turn] / floorInTurn[turn]);
+            state.counters[prefix + "floor_s"] = std::ranges::min(floorInTurn);
+            state.counters[prefix + "ledger_s"] = std::ranges::min(ledgerTimes);
+            state.counters[prefix + "ledger_per_floor"] =
+                std::ranges::min(ledgerTimes) / std::ranges::min(floorInTurn);
+            state.counters[prefix + "ledger_per_floor_least"] = std::ranges::min(ratios);
+            state.counters[prefix + "ledger_per_floor_most"] = std::ranges::max(ratios);
+        };
+        measure(Timing::Wall, "");
+        // SQLite works inside this process, so its processor time is the work itself, whatever the load.
+        if (books->engine == Engine::Sqlite)
+            measure(Timing::Processor, "cpu_");
         state.counters["rows"] = rows;
     }
 }

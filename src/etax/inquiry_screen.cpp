@@ -6,6 +6,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/theme.h"
 #include "platform/values/failure.h"
+#include "sales/statement_list_panel.h"
 #include "workstation/data_access.h"
 
 #include <QCheckBox>
@@ -27,28 +28,9 @@ constexpr QSize comfortableSize(1260, 720);
 
 std::vector<GridColumn> listColumns()
 {
-    std::vector<GridColumn> columns{{"시작일", "s_date"},
-                                    {"종료일", "e_date"},
-                                    {"발행일", "d31_wdate"},
-                                    {"코 드", "d11_code"},
-                                    {"거래처명", "d11_cname"},
-                                    {"코 드", "d16_code"},
-                                    {"현 장 명", "d16_cname"},
-                                    {"순 번", "d52_si", "999"},
-                                    {"구 분", "d52_yo"},
-                                    {"수 량", "qty1", "9,999.99"},
-                                    {"금 액", "amt1", "999,999,999"},
-                                    {"부가세", "vat1", "99,999,999"},
-                                    {"합계금액", col("amt1") + col("vat1"), "999,999,999"},
-                                    {"구분", "d_gubun"},
-                                    {"관수납품번호", "d_gono"},
-                                    {"비 고", "d5b_remk"},
-                                    {"상태", "d14_name"},
-                                    {"처리구분", "d15_name"}};
     // The columns fit their texts in the house font, which the older pixel widths would cut.
-    for (const int hidden : {5, 14, 15})
-        columns[hidden].hidden = true;
-    return columns;
+    return statementListColumns(
+        {.quantityMask = "9,999.99", .lastCaption = "처리구분", .hidden = {5, 14, 15}, .typed = {}});
 }
 
 TextBox *box(const QString &name, const QString &label, int columns)

@@ -7,6 +7,7 @@
 #include "platform/values/failure.h"
 #include "sales/customer_lookup_panel.h"
 #include "sales/lines_grid_panel.h"
+#include "sales/statement_list_panel.h"
 #include "workstation/data_access.h"
 #include "workstation/today.h"
 
@@ -26,29 +27,12 @@ constexpr QSize comfortableSize(1300, 720);
 
 std::vector<GridColumn> listColumns(bool isEditable)
 {
-    const QString noAddingHere = "추가 =Inser Key, 삭제=Del Key";
-    std::vector<GridColumn> columns{{"시작일", "s_date"},
-                                    {"종료일", "e_date"},
-                                    {"발행일", "d31_wdate"},
-                                    {"코 드", "d11_code"},
-                                    {"거래처명", "d11_cname"},
-                                    {"코 드", "d16_code"},
-                                    {"현 장 명", "d16_cname"},
-                                    {"순 번", "d52_si", "999"},
-                                    {"구 분", "d52_yo"},
-                                    {"수 량", "qty1", "999,999.99"},
-                                    {"금 액", "amt1", "999,999,999"},
-                                    {"부가세", "vat1", "99,999,999"},
-                                    {"합계금액", col("amt1") + col("vat1"), "999,999,999"},
-                                    {"구분", "d_gubun"},
-                                    {"관수납품번호", "d_gono"},
-                                    {"비 고", "d5b_remk"},
-                                    {"상태", "d14_name"},
-                                    {"국세청상태", "d15_name"}};
-    columns[0].tooltip = noAddingHere;
-    columns[5].hidden = true;
-    columns[14].typed = isEditable;
-    columns[15].typed = isEditable;
+    std::vector<GridColumn> columns =
+        statementListColumns({.quantityMask = "999,999.99",
+                              .lastCaption = "국세청상태",
+                              .hidden = {5},
+                              .typed = isEditable ? std::vector{14, 15} : std::vector<int>{}});
+    columns[0].tooltip = "추가 =Inser Key, 삭제=Del Key";
     return columns;
 }
 

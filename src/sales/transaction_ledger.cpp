@@ -120,10 +120,17 @@ Table workOf(Books &books, const LedgerRange &range, Period days)
     return std::move(work).orderBy({"D11_CODE", "D16_CODE", "D31_DATE", "D32_DATE"});
 }
 
+// Where no site is chosen only a customer's whole debt counts: the server then sums the years by customer
+// alone, which spares it sorting ten years of lines by site, and each customer's row stands at its highest
+// site.
 Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
 {
     const QDate yearStart(range.start_date.year(), 1, 1);
     const Sql codes = range.onServer("d11_code", "d16_code");
+    const bool bySite = range.namesSite();
+    const Sql site = bySite ? Sql("d16_code") : Sql("''");
+    const QString groups = bySite ? "d11_code, d16_code" : "d11_code";
+    const QString groupsWithKind = groups + ", COALESCE(d32_cgubun, '')";
     Table owed({{"D11_CODE"}, {"D16_CODE"}, {"전월이월", Kind::Number}});
     owed.appendRows(readRows(books, carryOverTable, codes, "d11_code, d16_code, D_AMT000")
                         .select({{"D11_CODE", trimmed("d11_code")},
@@ -135,24 +142,23 @@ Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
         const Table sold =
             books.nhnd1().read(Select(salesTable)
                                    .column({"D11_CODE"}, "d11_code")
-                                   .column({"D16_CODE"}, "d16_code")
+                                   .column({"D16_CODE"}, site)
                                    .sum("amt", "d31_amt", 0)
                                    .sum("vat", "d31_vat", 0)
                                    .where(before && readyMixSales() && during("d31_date", earlier))
-                                   .groupBy("d11_code, d16_code"));
+                                   .groupBy(Sql(groups)));
         owed.appendRows(sold.select({{"D11_CODE", trimmed("D11_CODE")},
                                      {"D16_CODE", trimmed("D16_CODE")},
                                      {"전월이월", col("amt") + col("vat")}}));
-        const Table collected =
-            books.nhnd1().read(Select(collectionTable)
-                                   .column({"D11_CODE"}, "d11_code")
-                                   .column({"D16_CODE"}, "d16_code")
-                                   .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
-                                   .sum("amt", "d32_amt", 0)
-                                   .sum("vat", "d32_vat", 0)
-                                   .sum("dc", "d31_dc", 0)
-                                   .where(before && during("d32_date", earlier))
-                                   .groupBy("d11_code, d16_code, COALESCE(d32_cgubun, '')"));
+        const Table collected = books.nhnd1().read(Select(collectionTable)
+                                                       .column({"D11_CODE"}, "d11_code")
+                                                       .column({"D16_CODE"}, site)
+                                                       .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
+                                                       .sum("amt", "d32_amt", 0)
+                                                       .sum("vat", "d32_vat", 0)
+                                                       .sum("dc", "d31_dc", 0)
+                                                       .where(before && during("d32_date", earlier))
+                                                       .groupBy(Sql(groupsWithKind)));
         owed.appendRows(collected.select(
             {{"D11_CODE", trimmed("D11_CODE")},
              {"D16_CODE", trimmed("D16_CODE")},
@@ -165,8 +171,10 @@ Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
     const Table sites = readRows(books, siteTable, codes, "d11_code, d16_code, d16_cname")
                             .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
                                      {"d16_cname", trimmed("d16_cname")}});
-    return owed.with({{"key", col("D11_CODE") + Expr("|") + col("D16_CODE")}})
-        .groupBy({"key"}, {"D11_CODE", "D16_CODE", sum("전월이월")})
+    const QStringList owner = bySite ? QStringList{"D11_CODE", "D16_CODE"} : QStringList{"D11_CODE"};
+    return std::move(owed)
+        .orderBy({"D11_CODE", "D16_CODE"})
+        .groupBy(owner, {"D11_CODE", "D16_CODE", sum("전월이월")})
         .select({"D11_CODE",
                  {"거래처명", lookedUp("D11_CODE", customers, "d11_code", "d11_cname", Expr(""))},
                  "D16_CODE",
@@ -209,12 +217,20 @@ bool LedgerRange::namesCustomer() const
     return !isBlankCode(s_11code);
 }
 
+bool LedgerRange::namesSite() const
+{
+    return !isBlankCode(s_16code);
+}
+
 LedgerWork ledgerWork(Books &books, const LedgerRange &range, QDate ssday)
 {
     const QDate yearStart(range.start_date.year(), 1, 1);
-    return {workOf(books, range, {range.start_date, range.last_date}),
-            workOf(books, range, {yearStart, range.start_date.addDays(-1)}),
-            carryIntoYear(books, range, ssday)};
+    const QDate dayBefore = range.start_date.addDays(-1);
+    // The year up to the period's end is read from each table at once, and parts at the period's first day.
+    const Table year = workOf(books, range, {yearStart, std::max(range.last_date, dayBefore)});
+    const Expr day = when(notBlank("D31_DATE"), col("D31_DATE"), col("D32_DATE"));
+    return {year.where(day >= Expr(range.start_date) && day <= Expr(range.last_date)),
+            year.where(day < Expr(range.start_date)), carryIntoYear(books, range, ssday)};
 }
 
 Ledger 거래원장(Books &books, const LedgerWork &work, const LedgerRange &range)

@@ -21,6 +21,7 @@ struct LedgerRange {
     Sql onServer(const QString &customerColumn, const QString &siteColumn) const;
     Condition over(const Source &customerCode, const Source &siteCode) const;
     bool namesCustomer() const;
+    bool namesSite() const;
 };
 
 // The receivables work tables of a range. MISU_NUGE and MISU_NUGE1 hold the sales (d31_chgb "3" and "4" left
@@ -32,7 +33,8 @@ struct LedgerWork {
     Table MISU_NUGE;  // the period
     Table MISU_NUGE1; // 1 January up to the day before the period
     // What each customer and site owed on 1 January: D11_CODE, 거래처명, D16_CODE, 현장명 and 전월이월, its
-    // carry-over at first use with every sale and collection since, summed by the server.
+    // carry-over at first use with every sale and collection since, summed by the server. With no site
+    // chosen, one row for each customer, at its highest site.
     Table JIWOL;
 };
 
