@@ -57,6 +57,11 @@ void PlantScreen::duplicateLine()
     m_grid->setFocus();
 }
 
+Record PlantScreen::newDocumentValues() const
+{
+    return {{"tdate", ws.today()}};
+}
+
 std::vector<GridColumn> PlantScreen::logColumns() const
 {
     const auto characters = [this](int count) { return fontMetrics().horizontalAdvance(u'0') * count + 12; };
@@ -168,12 +173,12 @@ void PlantScreen::placeForm(QTabWidget *pages)
     m_grid->setObjectName("Sengsan");
     QWidget *buttons = 작업버튼();
     buttons->setObjectName("작업버튼1");
+    // The line above, with the log beside it; the day's pages below.
     setContent(Column{strip, heading("생산일보 / 생산월보"),
-                      stretched(Row{Column{Row{number, 일자(), mixBox(), space}, Row{lineFigures(), space},
-                                           Row{단위질량(), space}, Row{grading, space}, Row{basis, space},
-                                           commands(), stretched(m_grid)},
-                                    stretched(pages)}),
-                      Row{buttons, space}});
+                      Row{Column{Row{number, 일자(), mixBox(), space}, Row{lineFigures(), space},
+                                 Row{단위질량(), space}, Row{grading, space}, Row{basis, commands()}},
+                          stretched(m_grid)},
+                      stretched(pages), Row{buttons, space}});
 }
 
 bool PlantScreen::eventFilter(QObject *watched, QEvent *event)

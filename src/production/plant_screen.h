@@ -39,11 +39,13 @@ protected:
     // When a page of the frame is shown, by a click or a key.
     virtual void pageShown(int /*page*/) {}
 
+    // A new document is dated today.
+    Record newDocumentValues() const override;
     // The grid's columns: document, date, code, type and quantity.
     virtual std::vector<GridColumn> logColumns() const;
 
-    // Lays out the screen: title, heading, the line's boxes beside the mix box, the grid and the commands,
-    // the pages beside them and the work buttons below. Called once, by the plant's constructor.
+    // Lays out the screen: title and heading, the line's boxes with the mix box and the commands, the grid
+    // beside them, the pages below and the work buttons at the foot. Called once, by the plant's constructor.
     void placeForm(QTabWidget *pages);
     // A frame of pages under their captions, named PF, which tells pageShown() of each page shown.
     QTabWidget *pageFrame(const std::vector<std::pair<QString, QWidget *>> &pages);

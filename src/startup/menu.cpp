@@ -60,6 +60,7 @@ const std::vector<MenuPage> &menuPages()
                      {"시방배합조회", "mdesign"},
                      {"배합종류선택", "sel_msx"},
                      {"계산근거", "conmix"},
+                     {"레미콘 생산일보", "sengsan"},
                      {"아스콘 생산일보", "sengsan1"}}},
     };
     return pages;

@@ -18,6 +18,7 @@
 #include "masters/item_master_screen.h"
 #include "masters/partner_master_screen.h"
 #include "production/asphalt_report_screen.h"
+#include "production/concrete_report_screen.h"
 #include "production/monthly_print_dialog.h"
 #include "quality/field_mix_screen.h"
 #include "quality/mix_cost_screen.h"
@@ -66,6 +67,7 @@ Catalogue allScreens(Workstation &ws)
     screens.add<fday>("fday", Modality::Modeless);
     screens.add<data_input>("data_input");
     screens.add<MWONGA>("MWONGA", Modality::Modeless);
+    screens.add<sengsan>("sengsan", Modality::OneModeless);
     screens.add<sengsan1>("sengsan1", Modality::OneModeless);
     screens.add<mixbrow>("mixbrow");
     screens.add<mdesign>("mdesign");

@@ -27,6 +27,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
 #include "production/asphalt_report_screen.h"
+#include "production/concrete_report_screen.h"
 #include "production/diesel.h"
 #include "production/shipment_quantities.h"
 #include "production/staffing.h"
@@ -194,6 +195,48 @@ void storeMixBooks(Office &office)
             lines.update(record, mixCost(design, lines.rows()[no - 1].record()).texts());
         }
     });
+}
+
+// A design of series 1, two days of the production log and a unit price, with the staffing and diesel rows
+// that the screen's recomputes work out for each day and document (today's next one too), so that only the
+// action writes: each of those rules has its entry of its own.
+void storeConcreteBooks(Office &office)
+{
+    approvalRow(office.ws, "SENGSAN");
+    localTable(office.ws, local::pp).change([](DbaseTable &map) {
+        Record positions;
+        int position = 11; // g25 is the eleventh column of the designs
+        for (const char *field : {"g1", "g2", "g3", "g4", "sand", "sand2", "sand3", "cement", "cement2",
+                                  "cement3", "water", "water2", "adm", "adm1", "adm2", "adm3"})
+            positions.set(field, position++);
+        map.append(positions);
+    });
+    localTable(office.ws, local::mdesign).change([](DbaseTable &designs) {
+        designs.append({{"msx", "001"}, {"code", 101}, {"g25", 980}, {"cement", 330}});
+    });
+    const std::vector<std::pair<QString, QDate>> documents{{"2026031201", {2026, 3, 12}},
+                                                           {"2026031301", {2026, 3, 13}}};
+    localTable(office.ws, local::sengsan).change([&](DbaseTable &log) {
+        for (const auto &[number, day] : documents)
+            log.append({{"docuno", number},
+                        {"no", 1},
+                        {"tdate", day},
+                        {"msx", "1"},
+                        {"sno", 101},
+                        {"m3", 6},
+                        {"HON", 1},
+                        {"U2", 1500},
+                        {"J5", 10},
+                        {"B51", 10}});
+    });
+    localTable(office.ws, local::wonga).change([](DbaseTable &prices) {
+        prices.append({{"구분", "경유"}, {"단가", 1500}});
+    });
+    for (const auto &[number, day] : documents) {
+        인원_생산량(office.ws, day, Shipped{});
+        경유사용량(office.ws, day, number);
+    }
+    경유사용량(office.ws, QDate(2026, 3, 13), "2026031601");
 }
 
 // Two asphalt documents of a design of series 5, the second not yet rolled.
@@ -843,6 +886,54 @@ const std::vector<WritingAction> &writingActions()
          [](Desk &desk) {
              desk.begin();
              desk.ws.attempt([&desk] { 경유사용량(desk.ws, QDate(2026, 3, 14), "2026031401"); });
+         }},
+        {"PlantLineStored", storeConcreteBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan>([](QWidget &screen) {
+                 fill(screen, "Embossedfield61", "7");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"PlantLineConsumed", storeConcreteBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan>([](QWidget &screen) {
+                 click(screen, "소모량계산");
+                 click(screen, "|<-");
+             });
+         }},
+        {"PlantLineAdded", storeConcreteBooks,
+         [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "연속입력"); }); }},
+        {"PlantDocumentMade", storeConcreteBooks,
+         [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "입력"); }); }},
+        {"PlantStaffingTyped", storeConcreteBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan>([](QWidget &screen) {
+                 fill(screen, "chuljang", "2");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"PlantDieselTyped", storeConcreteBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan>([](QWidget &screen) {
+                 fill(screen, "ipgo", "500");
+                 press(Qt::Key_Tab);
+             });
+         }},
+        {"PlantShipmentsTaken",
+         [](Office &office) {
+             storeConcreteBooks(office);
+             localTable(office.ws, local::송장).change([](DbaseTable &slips) {
+                 for (const auto &[mix, volume] : {std::pair{"1101", 6}, {"1102", 2}})
+                     slips.append({{"DATE", QDate(2026, 3, 13)}, {"BCODE", mix}, {"LUBE", volume}});
+             });
+         },
+         [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "출하량입력"); }); }},
+        {"PlantPriceTyped", storeConcreteBooks,
+         [](Desk &desk) {
+             desk.onScreen<sengsan>([](QWidget &screen) {
+                 fill(screen, "단가", "1600");
+                 press(Qt::Key_Tab);
+             });
          }},
         {"PersonAdded", storeQualityBooks,
          [](Desk &desk) {

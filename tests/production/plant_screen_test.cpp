@@ -172,6 +172,20 @@ TEST_F(PlantFrame, ContinuedEntryAddsALineOfTheDocumentAndMovesToIt)
     EXPECT_TRUE(find<QTableView>(screen, "Sengsan").hasFocus());
 }
 
+TEST_F(PlantFrame, ANewDocumentIsTodaysNextOneDatedToday)
+{
+    localTable(ws, local::sengsan).change([](DbaseTable &log) {
+        log.append(line("2026031601", 4, {2026, 3, 12}));
+    });
+    open(screen);
+    click(screen, "|<-");
+    click(screen, "입력");
+    EXPECT_EQ(textOf(screen, "서류번호"), "2026031602");
+    EXPECT_EQ(textOf(screen, "TDATE"), "2026.03.16");
+    EXPECT_EQ(stored()[5]["no"].integer(), 5) << "after the last line of the log";
+    EXPECT_EQ(screen.ssdate(), QDate(2026, 3, 13)) << "the working day stays";
+}
+
 TEST_F(PlantFrame, F1InTheDateOpensTheShipmentImportOnTheDocumentAndWorkingDay)
 {
     open(screen);

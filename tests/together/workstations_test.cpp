@@ -404,6 +404,35 @@ TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)
     EXPECT_THAT(repeated(man, "CODE"), IsEmpty());
 }
 
+TEST_P(Workstations, EightClerksMakingProductionDocumentsAndTheirLinesOfOneDayShareNoNumber)
+{
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= clerks; ++clerk)
+        workers.push_back({"production", "w" + QString::number(clerk)});
+    run(workers, day);
+
+    // Each mark's rows: its document and the further line of that document.
+    std::map<QString, QStringList> reported;
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+        for (const char *what : {"document", "line"}) {
+            for (const QStringList &line : worker.said(what))
+                reported[line[2]] << line[1];
+        }
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(reported.size(), size_t(clerks * 10));
+    const Table log = localTable(ws, local::sengsan).read();
+    EXPECT_EQ(marks(log, "TUKGI1", "", "docuno"), reported);
+    QStringList numbers;
+    for (const auto &[mark, rows] : reported)
+        numbers << rows.first();
+    numbers.removeDuplicates();
+    EXPECT_EQ(numbers.size(), clerks * 10) << "no number given twice";
+}
+
 TEST_P(Workstations, EightClerksRegisteringQuotationsAtOnceShareNoNumberAndKeepEachOnesLines)
 {
     constexpr int quotationsPerClerk = 25;

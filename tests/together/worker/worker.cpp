@@ -11,6 +11,9 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
+//   production  makes 10 documents of the production log on DAY, each with a further line:
+//   "document|NUMBER|MARK"
+//               and "line|NUMBER|MARK", the mark in TUKGI1
 //   plant   recomputes the 10 days before DAY as the production report does: "staffing|DATE" for the day's
 //           staffing row and "diesel|DOCUNO" for the diesel row of the day's first document
 //   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
@@ -35,6 +38,7 @@
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
 #include "production/diesel.h"
+#include "production/log_rows.h"
 #include "production/staffing.h"
 #include "sales/quotations.h"
 #include "sales/sales_summary.h"
@@ -231,6 +235,22 @@ void documents(Workstation &ws, QDate day, const QString &name)
     }
 }
 
+void productionDocuments(Workstation &ws, QDate day, const QString &name)
+{
+    DocumentTable log(ws, local::sengsan, "SENGSAN");
+    for (int document = 1; document <= documentsPerClerk; ++document) {
+        const QString mark = name + "-" + QString::number(document);
+        save("document", [&] {
+            데이타입력(log, day, {{"tdate", day}, {"TUKGI1", mark}});
+            return QStringList{log.currentNumber(), mark};
+        });
+        save("line", [&] {
+            yun_input1(log);
+            return QStringList{log.currentNumber(), (*log.currentRow())["TUKGI1"].text()};
+        });
+    }
+}
+
 constexpr int plantDays = 10;
 
 void plant(Workstation &ws, QDate day)
@@ -374,6 +394,8 @@ int work(const QString &directory, QDate day, const QString &role, const QString
         documents(ws, day, name);
     else if (role == "plant")
         plant(ws, day);
+    else if (role == "production")
+        productionDocuments(ws, day, name);
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
     else if (role == "closing")
