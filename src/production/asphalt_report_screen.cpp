@@ -2,7 +2,9 @@
 
 #include "analysis/shipments.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/date_box.h"
 #include "platform/ui/focus_rules.h"
+#include "production/shipment_quantities.h"
 #include "workstation/today.h"
 
 #include <QComboBox>
@@ -13,7 +15,7 @@ namespace jaje {
 namespace {
 
 const char *const money = "99,999,999,999";
-const char *const stock = "999,999,999.99";
+const char *const stock = "9,999,999.99";
 constexpr int remarkLines = 4;
 constexpr int outputSpecs = 10;
 
@@ -25,7 +27,7 @@ sengsan1::sengsan1(Workstation &workstation, QWidget *parent) : PlantScreen(work
     setObjectName("sengsan1");
     setWorkDateTexts(ws, ws.today());
     auto *materials = new QWidget;
-    Row{materialPanel(), moneyBoxes()}.attachTo(materials);
+    Column{materialPanel(), moneyBoxes(), space}.attachTo(materials);
     placeForm(pageFrame({{"원자재현황", materials}, {"생산량/생산내역", outputPage()}}));
 }
 
@@ -33,6 +35,14 @@ void sengsan1::consumptionToggled(bool ticked)
 {
     if (ticked)
         ws.messages.show({" 해당일자 소모량 계산을 합니다!!"});
+}
+
+Record sengsan1::printVariables()
+{
+    const QString number = document().currentNumber();
+    Record values =
+        m_reportValues.with({{"pyy", number.left(4)}, {"pmm", number.mid(4, 2)}, {"pdd", number.mid(6, 2)}});
+    return m_funds.isEmpty() ? values : values.with(m_funds[0].record());
 }
 
 void sengsan1::pageShown(int page)
@@ -82,7 +92,7 @@ QWidget *sengsan1::materialPanel()
             });
         m_monthReceipts[n] = new NumberBox("입고월누계" + at, stock);
         m_monthIssues[n] = new NumberBox("출고월누계" + at, stock);
-        auto *note = new TextBox("BI" + at, {.columns = 10, .maxLength = 20});
+        auto *note = new TextBox("BI" + at, {.columns = 8, .maxLength = 20});
         boxes().bind(note, "BI" + at, Storing::Quietly);
         lines.push_back(
             {material.asphaltName,
@@ -116,13 +126,10 @@ QWidget *sengsan1::moneyBoxes()
     }
     remarks.emplace_back(space);
     auto *panel = new QWidget;
-    Column{Group("", Fields{{{"전일외상매출금", m_receivablesBefore}},
-                            {{"금일외상매출금", m_receivables}},
-                            {{"전일외상매입금", m_payablesBefore}},
-                            {{"금일외상매입금", m_payables}},
-                            {{"전일통장잔액", m_bankBefore}},
-                            {{"금일통장잔액", m_bank}}}),
-           Group("", Column(remarks))}
+    Row{Group("", Fields{{{"전일외상매출금", m_receivablesBefore}, {"금일외상매출금", m_receivables}},
+                         {{"전일외상매입금", m_payablesBefore}, {"금일외상매입금", m_payables}},
+                         {{"전일통장잔액", m_bankBefore}, {"금일통장잔액", m_bank}}}),
+        Group("", Column(remarks))}
         .attachTo(panel);
     return panel;
 }
@@ -210,11 +217,25 @@ void sengsan1::화면계산표시()
                                     m_receivables->value(), m_payablesBefore->value(), m_payables->value()});
 }
 
-// Until the day's shipment slips can rebuild a document here, the button says so after its question.
 void sengsan1::shipmentQuantities()
 {
-    if (confirm(" 입고량이 지워 집니다!! 작업 하시겠습니까?", "종료 확인"))
-        throw Refusal("이 화면에서는 아직 출하량을 입력할 수 없습니다.");
+    if (!confirm(" 입고량이 지워 집니다!! 작업 하시겠습니까?", "종료 확인") ||
+        !confirm(" 해당일자 출하량을 입력 합니까?", "종료 확인"))
+        return;
+    const QString number = document().currentNumber();
+    // The receipts and issues go, as the question says; the stock, money and remarks of the day stay.
+    QStringList carried = openingStockColumns(asphaltMaterials) << "TONGJANG"
+                                                                << "TONGJANG1";
+    for (int line = 1; line <= remarkLines; ++line)
+        carried << "TUKGI" + QString::number(line);
+    for (int n = 1; n <= asphaltMaterials; ++n)
+        carried << "BI" + QString::number(n);
+    출하량입력(ws, number, dateBox()->value(), carried);
+    document().read();
+    if (!document().current())
+        document().setCurrent(document().rows().find(col("docuno") == number));
+    ws.messages.show({"출하량 입력 완료!!"});
+    화면계산표시();
 }
 
 } // namespace jaje

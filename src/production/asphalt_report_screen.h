@@ -18,9 +18,8 @@ class sengsan1 : public PlantScreen
 public:
     sengsan1(Workstation &workstation, QWidget *parent);
 
-    // What the last recomputation left for the print: dat\jagum_jego1 and the report values.
+    // dat\jagum_jego1 as the last recomputation left it.
     const Table &funds() const { return m_funds; }
-    const Record &reportValues() const { return m_reportValues; }
 
 protected:
     void 화면계산표시() override;
@@ -30,6 +29,9 @@ protected:
     QString browsedSeries() override { return m_mmsx; }
     void consumptionToggled(bool ticked) override;
     void pageShown(int page) override;
+    // The funds, the material lists, the output, the bank balances and remarks of the last recomputation,
+    // and the document's day as pyy, pmm and pdd.
+    Record printVariables() override;
 
 private:
     QWidget *materialPanel();

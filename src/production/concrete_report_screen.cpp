@@ -5,7 +5,6 @@
 #include "platform/ui/focus_rules.h"
 #include "production/consumption.h"
 #include "production/daily_cost.h"
-#include "production/daily_print.h"
 #include "production/day_rows.h"
 #include "production/diesel.h"
 #include "production/material_status.h"
@@ -346,11 +345,6 @@ void sengsan::화면계산표시()
         m_costs.at(name)->setValue(figure);
     showPrices();
     boxes().show();
-}
-
-Record sengsan::printVariables()
-{
-    return dailyPrintVariables(dailyPrintOf(ws, ssdate(), document().currentNumber()));
 }
 
 void sengsan::shipmentQuantities()

@@ -20,8 +20,6 @@ protected:
     QString quantityCaption() const override { return "m3"; }
     void shipmentQuantities() override;
     void pageShown(int page) override;
-    // The working day as the books hold it, for the daily document.
-    Record printVariables() override;
 
 private:
     // Boxes over a row of the working day that stands beside the log: the staffing row of the day or the

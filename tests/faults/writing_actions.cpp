@@ -252,7 +252,12 @@ void storeAsphaltBooks(Office &office)
     });
     localTable(office.ws, local::sengsan).change([](DbaseTable &log) {
         log.append({{"docuno", "2026031401"}, {"no", 1}, {"msx", "005"}, {"sno", 1}, {"B51", 100}});
-        log.append({{"docuno", "2026031501"}, {"no", 2}, {"msx", "005"}, {"sno", 1}, {"OJ", 30}});
+        log.append({{"docuno", "2026031501"},
+                    {"tdate", QDate(2026, 3, 15)},
+                    {"no", 2},
+                    {"msx", "005"},
+                    {"sno", 1},
+                    {"OJ", 30}});
     });
 }
 
@@ -803,6 +808,15 @@ const std::vector<WritingAction> &writingActions()
                  press(Qt::Key_Tab);
              });
          }},
+        {"AsphaltShipmentQuantitiesEntered",
+         [](Office &office) {
+             storeAsphaltBooks(office);
+             localTable(office.ws, local::송장).change([](DbaseTable &slips) {
+                 slips.append({{"DATE", QDate(2026, 3, 15)}, {"BCODE", "5001"}, {"LUBE", 6}});
+             });
+         },
+         [](Desk &desk) { desk.onScreen<sengsan1>([](QWidget &screen) { click(screen, "출하량입력"); }); },
+         {"출하량 입력 완료!!"}},
         {"AsphaltBankBalanceStored", storeAsphaltBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan1>([](QWidget &screen) {

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -44,7 +46,8 @@ protected:
                         {"CA5", 120},
                         {"TONGJANG", 5000000},
                         {"TONGJANG1", 4200000},
-                        {"TUKGI1", "우천"}});
+                        {"TUKGI1", "우천"},
+                        {"BI3", "점검"}});
         });
         localTable(ws, local::song).change([](DbaseTable &song) {
             song.append({{"DATE", QDate(2026, 3, 15)},
@@ -131,6 +134,48 @@ TEST_F(AsphaltScreen, ShowsTheWorkingDaysOutputOnItsSecondPage)
         ElementsAre("한빛건설|하양|밀입도13|15.50", "경산시청|압량|밀입도13|20.00", "||총합계|35.50"));
     EXPECT_EQ(textOf(output, "text16").trimmed(), "16"); // 15.5 in whole tons
     EXPECT_EQ(textOf(output, "text1").trimmed(), "20");
+}
+
+TEST_F(AsphaltScreen, PrintsTheFundsAndTheDayOfTheDocument)
+{
+    open(screen);
+    click(screen, "인쇄");
+    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
+    ASSERT_TRUE(dialog);
+    click(*dialog, "미리보기");
+    ASSERT_EQ(office.printing.previewed.size(), 1);
+    const Record &printed = office.printing.previewed[0].variables;
+    EXPECT_EQ(printed["차액1"].number(), -800000);
+    EXPECT_EQ(printed["pdd"].text(), "15");
+    EXPECT_EQ(printed["T_GI1"].text(), "우천");
+    EXPECT_EQ(printed["GER1_1"].text(), "한빛건설");
+}
+
+TEST_F(AsphaltScreen, ShipmentQuantitiesWarnFirstAndKeepTheDaysMoneyAndNotes)
+{
+    localTable(ws, local::송장).change([](DbaseTable &slips) {
+        for (const char *mix : {"5002", "5001"})
+            slips.append({{"DATE", QDate(2026, 3, 15)}, {"BCODE", mix}, {"BHAP", "밀입도13"}, {"LUBE", 6}});
+    });
+    open(screen);
+    const Table before = stored();
+    office.messages.answers = {Answer::No};
+    click(screen, "출하량입력");
+    EXPECT_EQ(office.messages.take(), QStringList{" 입고량이 지워 집니다!! 작업 하시겠습니까?"});
+    EXPECT_EQ(lines(stored()), lines(before));
+
+    click(screen, "출하량입력");
+    EXPECT_EQ(office.messages.take().last(), "출하량 입력 완료!!");
+    const Table rows = stored().where(col("docuno") == "2026031501");
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (const TableRow row : rows) {
+        EXPECT_EQ(row["TONGJANG"].number(), 5000000);
+        EXPECT_EQ(row["TONGJANG1"].number(), 4200000);
+        EXPECT_EQ(row["TUKGI1"].text(), "우천");
+        EXPECT_EQ(row["BI3"].text(), "점검");
+        EXPECT_EQ(row["OJ"].number(), 0); // the issue goes, as the warning says
+    }
+    EXPECT_EQ(shown("text51"), "우천");
 }
 
 } // namespace
