@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/document_screen.h"
+#include "production/working_day.h"
 
 class QCheckBox;
 class QTabWidget;
@@ -13,10 +14,13 @@ class DateBox;
 // SENGSAN, the line's date, figures, unit masses and grading, the log grid, the commands beside it, the work
 // buttons and a frame of pages. A plant's screen gives its mix box, the caption of the grid's quantity, the
 // commands that differ, its pages and its recomputation, and places the whole with placeForm().
-class PlantScreen : public DocumentScreen
+class PlantScreen : public DocumentScreen, public WorkingDay
 {
 public:
     PlantScreen(Workstation &workstation, QWidget *parent);
+
+    // The shipment import that it opened moves it to the day imported.
+    void setWorkingDay(QDate day) override { setSsdate(day); }
 
 protected:
     // ssdate: the day whose figures the pages show. It is the last line's date when the screen opens, and
