@@ -333,16 +333,8 @@ void sengsan::화면계산표시()
         원가계산(m_statusRows, localTable(ws, local::wonga).read(),
                  firstOilOf(localTable(ws, local::oil_inout).read(), ssdate()), shipped.day, t_chul);
     m_statusRows = cost.status;
-    for (const auto &[name, figure] :
-         std::vector<std::pair<QString, Decimal>>{{"원자재총액", cost.원자재총액},
-                                                  {"원자재단가", cost.원자재단가},
-                                                  {"유류총액", cost.유류총액},
-                                                  {"유류단가", cost.유류단가},
-                                                  {"운반비총액", cost.운반비총액},
-                                                  {"운반비단가", cost.운반비단가},
-                                                  {"총금액", cost.총금액},
-                                                  {"총단가", cost.총단가}})
-        m_costs.at(name)->setValue(figure);
+    for (const auto &[name, figure] : cost.figures())
+        m_costs.at(name)->setValue(figure.number());
     showPrices();
     boxes().show();
 }

@@ -60,4 +60,11 @@ DailyCost 원가계산(const Table &status, const Table &wonga, const std::optio
     return cost;
 }
 
+Record DailyCost::figures() const
+{
+    return {{"원자재총액", 원자재총액}, {"원자재단가", 원자재단가}, {"유류총액", 유류총액},
+            {"유류단가", 유류단가},     {"운반비총액", 운반비총액}, {"운반비단가", 운반비단가},
+            {"총금액", 총금액},         {"총단가", 총단가}};
+}
+
 } // namespace jaje

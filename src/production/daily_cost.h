@@ -10,6 +10,9 @@ namespace jaje {
 struct DailyCost {
     Decimal 원자재총액, 원자재단가, 유류총액, 유류단가, 운반비총액, 운반비단가, 총금액, 총단가;
     Table status; // the raw-material status with each row's 금액
+
+    // The eight figures under the names of their boxes, in the order of the screen and the print.
+    Record figures() const;
 };
 
 // 원가계산: the day's raw-material status at the unit prices of wonga (the first name that begins with the

@@ -15,8 +15,6 @@ const QStringList staffingNames{"chongwon", "hyunjae", "chuljang", "byongga", "h
                                 "ilge1",    "wolge1",  "nuge1",    "ilge2",   "wolge2", "nuge2"};
 const QStringList oilNames{"juniljego1", "ipgo",   "CHULGO", "dangiljego", "mulcha",
                            "debul",      "abhedo", "gibon",  "hoijun",     "ilde"};
-const QStringList costNames{"원자재총액", "원자재단가", "유류총액", "유류단가",
-                            "운반비총액", "운반비단가", "총금액",   "총단가"};
 const QStringList statusFigures{"전일재고", "입고", "출고", "재고", "금액"};
 
 Record firstRowWhere(const Table &rows, const Condition &wanted)
@@ -47,14 +45,7 @@ DailyPrint dailyPrintOf(Books &books, QDate day, const QString &docuno)
             .oil = oil.value_or(Record{}),
             .vehicles = vehicles,
             .status = cost.status,
-            .cost = {{"원자재총액", cost.원자재총액},
-                     {"원자재단가", cost.원자재단가},
-                     {"유류총액", cost.유류총액},
-                     {"유류단가", cost.유류단가},
-                     {"운반비총액", cost.운반비총액},
-                     {"운반비단가", cost.운반비단가},
-                     {"총금액", cost.총금액},
-                     {"총단가", cost.총단가}}};
+            .cost = cost.figures()};
 }
 
 Record dailyPrintVariables(const DailyPrint &day)
@@ -62,7 +53,7 @@ Record dailyPrintVariables(const DailyPrint &day)
     Record variables;
     copyFigures(variables, day.staffing, staffingNames);
     copyFigures(variables, day.oil, oilNames);
-    copyFigures(variables, day.cost, costNames);
+    variables = variables.with(DailyCost{}.figures().with(day.cost)); // a figure not worked out prints 0
     variables = variables.with(vehicleLists(day.vehicles));
     for (int row = 0; row < statusRows; ++row) {
         const bool listed = row < day.status.rowCount();
