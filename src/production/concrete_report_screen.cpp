@@ -27,11 +27,6 @@ constexpr char count[] = "99,999";
 
 constexpr int rawMaterialPage = 1;
 
-int characters(const QWidget &widget, int count)
-{
-    return widget.fontMetrics().horizontalAdvance(u'0') * count + 12;
-}
-
 // The first diesel row of the day, which the haulage is counted from.
 std::optional<Record> firstOilOf(const Table &oil, QDate day)
 {
@@ -166,7 +161,7 @@ QWidget *sengsan::diesel()
     using namespace form;
     const auto store = [this](const Record &typed) { return storeDiesel(typed); };
     const auto redo = [this] { dieselOfDay(); };
-    m_vehicles->setMinimumHeight(characters(*this, 8));
+    m_vehicles->setMinimumHeight(columnWidth(fontMetrics(), 8));
     auto *section = new QWidget;
     Group("3. 경유량 현황",
           // The previous stock is the row before's, whatever is typed: the step replaces it at once.

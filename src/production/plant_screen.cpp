@@ -64,12 +64,14 @@ Record PlantScreen::newDocumentValues() const
 
 std::vector<GridColumn> PlantScreen::logColumns() const
 {
-    const auto characters = [this](int count) { return fontMetrics().horizontalAdvance(u'0') * count + 12; };
-    return {{.caption = "서류번호", .source = "docuno", .width = characters(10)},
-            {.caption = "작성일자", .source = "tdate", .width = characters(10)},
-            {.caption = "코 드", .source = "sno", .mask = "9999", .width = characters(4)},
-            {.caption = "규격", .source = "type", .width = characters(12)},
-            {.caption = quantityCaption(), .source = "m3", .mask = "9,999.99", .width = characters(8)}};
+    return {{.caption = "서류번호", .source = "docuno", .width = columnWidth(fontMetrics(), 10)},
+            {.caption = "작성일자", .source = "tdate", .width = columnWidth(fontMetrics(), 10)},
+            {.caption = "코 드", .source = "sno", .mask = "9999", .width = columnWidth(fontMetrics(), 4)},
+            {.caption = "규격", .source = "type", .width = columnWidth(fontMetrics(), 12)},
+            {.caption = quantityCaption(),
+             .source = "m3",
+             .mask = "9,999.99",
+             .width = columnWidth(fontMetrics(), 8)}};
 }
 
 NumberBox *PlantScreen::bound(const QString &name, const QString &column, const Mask &mask)

@@ -114,12 +114,12 @@ Table quantitiesOf(const FieldMix &mix)
 
 std::vector<GridColumn> quantityColumns(const QFontMetrics &metrics)
 {
-    const auto characters = [&](int count) { return metrics.horizontalAdvance(u'0') * count + 12; };
-    return {{.caption = "재료", .source = "재료", .width = characters(4)},
-            {.caption = "시방배합", .source = "시방", .mask = quantityMask, .width = characters(8)},
-            {.caption = "입도보정", .source = "입도", .mask = quantityMask, .width = characters(8)},
-            {.caption = "표면수보정", .source = "표면수", .mask = quantityMask, .width = characters(9)},
-            {.caption = "현장배합", .source = "현장", .mask = quantityMask, .width = characters(8)}};
+    return {
+        {.caption = "재료", .source = "재료", .width = columnWidth(metrics, 4)},
+        {.caption = "시방배합", .source = "시방", .mask = quantityMask, .width = columnWidth(metrics, 8)},
+        {.caption = "입도보정", .source = "입도", .mask = quantityMask, .width = columnWidth(metrics, 8)},
+        {.caption = "표면수보정", .source = "표면수", .mask = quantityMask, .width = columnWidth(metrics, 9)},
+        {.caption = "현장배합", .source = "현장", .mask = quantityMask, .width = columnWidth(metrics, 8)}};
 }
 
 conmix::conmix(Workstation &workstation, QWidget *parent)

@@ -45,10 +45,9 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
 
 std::vector<GridColumn> MWONGA::listColumns() const
 {
-    const auto characters = [this](int count) { return fontMetrics().horizontalAdvance(u'0') * count + 12; };
-    return {{.caption = "서류번호", .source = "docuno", .width = characters(10)},
-            {.caption = "작성일자", .source = "JDATE", .width = characters(10)},
-            {.caption = "규 격", .source = "type", .width = characters(11)}};
+    return {{.caption = "서류번호", .source = "docuno", .width = columnWidth(fontMetrics(), 10)},
+            {.caption = "작성일자", .source = "JDATE", .width = columnWidth(fontMetrics(), 10)},
+            {.caption = "규 격", .source = "type", .width = columnWidth(fontMetrics(), 11)}};
 }
 
 NumberBox *MWONGA::boundNumber(const QString &column, const Mask &mask)

@@ -368,4 +368,10 @@ void keepColumnsWhole(Grid &grid, const std::vector<GridColumn> &columns)
     grid.setMinimumWidth(width + grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth());
 }
 
+int columnWidth(const QFontMetrics &metrics, int digits)
+{
+    constexpr int cellPadding = 12;
+    return metrics.horizontalAdvance(u'0') * digits + cellPadding;
+}
+
 } // namespace jaje

@@ -99,4 +99,7 @@ private:
 // that they stay whole.
 void keepColumnsWhole(Grid &grid, const std::vector<GridColumn> &columns);
 
+// A column's width that holds so many digits of the font, with the cell's padding.
+int columnWidth(const QFontMetrics &metrics, int digits);
+
 } // namespace jaje
