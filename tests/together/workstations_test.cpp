@@ -132,6 +132,17 @@ QStringList repeated(const Table &rows, const QString &column)
     return found;
 }
 
+// What the workers said of the steps that failed them, each after its worker's name.
+QStringList failuresOf(const std::vector<Worker> &workers)
+{
+    QStringList failures;
+    for (const Worker &worker : workers) {
+        for (const QStringList &line : worker.said("failed"))
+            failures << worker.name + ": " + line.mid(1).join(": ");
+    }
+    return failures;
+}
+
 // Each reported save against the rows that carry its mark: the mark stored once, under the number reported.
 // Returns the faults; `stored` maps each mark to its number.
 QStringList compare(const std::map<QString, QString> &reported, const std::map<QString, QStringList> &stored)
@@ -220,10 +231,7 @@ TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeat
     std::map<QString, QString> slips;
     std::map<QString, QString> items;
     std::map<QString, QString> partners;
-    QStringList failures;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         for (const QStringList &line : worker.said("slip"))
             slips[line[2]] = line[1];
         for (const QStringList &line : worker.said("item"))
@@ -231,7 +239,7 @@ TEST_P(Workstations, EightClerksARebarRunAndTheLedgersAtOnceLoseNothingAndRepeat
         for (const QStringList &line : worker.said("partner"))
             partners[line[2]] = line[1];
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_EQ(slips.size(), size_t(clerks * slipsPerClerk));
     EXPECT_EQ(items.size(), size_t(clerks * mastersPerClerk));
     EXPECT_EQ(partners.size(), size_t(clerks * mastersPerClerk));
@@ -267,17 +275,14 @@ TEST_P(Workstations, EightClerksRegisteringOneMonthsStatementsShareNoSerialAndPu
     run(workers, issued);
 
     std::map<QString, QString> runOfSerial;
-    QStringList failures;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         for (const QStringList &line : worker.said("statement")) {
             EXPECT_FALSE(runOfSerial.contains(line[1]))
                 << "serial " << line[1].toStdString() << " told twice";
             runOfSerial[line[1]] = line[2];
         }
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     // A bulk run makes one statement a customer; a single run one more for each customer of two sites.
     EXPECT_EQ(runOfSerial.size(), size_t(statementRuns / 2 * (customers + customers + customersOnTwoSites)));
 
@@ -358,14 +363,11 @@ TEST_P(Workstations, EightClerksRecomputingThePlantsDaysAddEachDaysStaffingAndDi
         workers.push_back({"plant", "w" + QString::number(clerk)});
     run(workers, day);
 
-    QStringList failures;
     int saves = 0;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         saves += int(worker.said("staffing").size() + worker.said("diesel").size());
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_EQ(saves, clerks * 20);
     const Table staffing = localTable(ws, local::생산_인원).read();
     EXPECT_EQ(staffing.rowCount(), 10);
@@ -384,16 +386,13 @@ TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)
 
     std::map<QString, QString> documents;
     std::map<QString, QString> people;
-    QStringList failures;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         for (const QStringList &line : worker.said("document"))
             documents[line[2]] = line[1];
         for (const QStringList &line : worker.said("person"))
             people[line[2]] = line[1];
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_EQ(documents.size(), size_t(clerks * 10));
     EXPECT_EQ(people.size(), size_t(clerks * 10));
     const Table lines = localTable(ws, local::mwonga_RV).read();
@@ -413,16 +412,13 @@ TEST_P(Workstations, EightClerksMakingProductionDocumentsAndTheirLinesOfOneDaySh
 
     // Each mark's rows: its document and the further line of that document.
     std::map<QString, QStringList> reported;
-    QStringList failures;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         for (const char *what : {"document", "line"}) {
             for (const QStringList &line : worker.said(what))
                 reported[line[2]] << line[1];
         }
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_EQ(reported.size(), size_t(clerks * 10));
     const Table log = localTable(ws, local::sengsan).read();
     EXPECT_EQ(marks(log, "TUKGI1", "", "docuno"), reported);
@@ -441,14 +437,11 @@ TEST_P(Workstations, EightClerksAddingAndImportingTheDaysProductionDocumentsShar
     run(workers, day);
 
     std::map<QString, QString> documents;
-    QStringList failures;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         for (const QStringList &line : worker.said("document"))
             documents[line[2]] = line[1];
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_EQ(documents.size(), size_t(clerks * 12));
     const Table log = localTable(ws, local::sengsan).read();
     EXPECT_THAT(compare(documents, marks(log, "type", "", "docuno")), IsEmpty());
@@ -464,14 +457,11 @@ TEST_P(Workstations, EightClerksRegisteringQuotationsAtOnceShareNoNumberAndKeepE
     run(workers, day);
 
     std::map<QString, QString> numbers;
-    QStringList failures;
     for (const Worker &worker : workers) {
-        for (const QStringList &line : worker.said("failed"))
-            failures << worker.name + ": " + line.mid(1).join(": ");
         for (const QStringList &line : worker.said("quotation"))
             numbers[line[2]] = line[1];
     }
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_EQ(numbers.size(), size_t(clerks * quotationsPerClerk));
     const Table headers = readRows(ws, quotationTable);
     EXPECT_THAT(repeated(headers, "si"), IsEmpty());
