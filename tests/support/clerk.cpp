@@ -29,13 +29,24 @@ void giveKeyboard(QWidget &window)
     QApplication::processEvents();
 }
 
+// A window that a modal one opened beside it takes keys while that one waits, as the system lets it.
+bool isBeside(const QWidget *window, const QWidget *modal)
+{
+    for (const QWidget *at = window; at; at = at->parentWidget()) {
+        if (at == modal)
+            return true;
+    }
+    return false;
+}
+
 QWidget &focused()
 {
     // With no window manager, nobody hands the keyboard back when a dialog closes.
     QApplication::processEvents();
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? *popup->focusWidget() : *popup;
-    if (QWidget *modal = QApplication::activeModalWidget())
+    if (QWidget *modal = QApplication::activeModalWidget();
+        modal && !isBeside(QApplication::activeWindow(), modal))
         giveKeyboard(*modal);
     if (QWidget *control = QApplication::focusWidget())
         return *control;
