@@ -482,6 +482,10 @@ TEST_P(OfficeDay, EachScreenAgreesWithTheOthersAndWithTheStoredRows)
         EXPECT_EQ(vehicles.total("총출하량"), loads.all);
         EXPECT_EQ(find<NumberBox>(*summary, "Text3").value(), loads.all);
     }
+    // Back in the report, which works on the day imported whatever line it shows: on the next move its
+    // shipped volume is the day's as summarised, every load counting.
+    click(*plant, "->|");
+    EXPECT_EQ(textOf(*plant, "ilge1").trimmed(), loads.all.toString(2));
 
     // A backup: the day's archive of the local books holds the log as it stands now, and reads back.
     {
