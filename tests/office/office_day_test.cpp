@@ -187,6 +187,15 @@ QDate dayToImport(Books &books, const QString &file)
     return latest;
 }
 
+// The highest number of the slips.
+int highestSlip(const Table &slips)
+{
+    int highest = 0;
+    for (const TableRow slip : slips)
+        highest = std::max(highest, slip["K21_SLIPNO"].integer());
+    return highest;
+}
+
 // What came in of the item today, slip by slip.
 Decimal receiptsOf(Books &books, const QString &item)
 {
@@ -310,6 +319,7 @@ TEST_P(OfficeDay, EachScreenAgreesWithTheOthersAndWithTheStoredRows)
     }
     const Table after = readRows(ws, "JEGO210", ofToday);
     ASSERT_EQ(after.rowCount(), before.rowCount() + 2);
+    EXPECT_EQ(highestSlip(after), highestSlip(before) + 2) << "numbered on from the day's";
     EXPECT_EQ(receiptsOf(ws, item), receivedBefore + Decimal::scaled(1975, 2));
 
     // The item's ledger of the day shows them among its receipts.
@@ -471,6 +481,9 @@ TEST_P(OfficeDay, EachScreenAgreesWithTheOthersAndWithTheStoredRows)
     }
     const Table made = localTable(ws, local::sengsan).read().where(col("tdate") == shipped);
     EXPECT_EQ(made.total("m3"), loads.delivered);
+    EXPECT_EQ(find<Grid>(*plant, "Sengsan").rows().where(col("tdate") == shipped).total("m3"),
+              loads.delivered)
+        << "the report's list shows the documents made";
     {
         const auto summary = opened("일출하집계");
         fill(*summary, "Text1", shipped.toString("yyyyMMdd"));
