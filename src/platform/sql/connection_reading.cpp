@@ -78,10 +78,11 @@ ColumnDefinition definitionOf(const TableRow &described, const Dialect &dialect)
 
 Table Connection::read(const Select &select, Place place)
 {
-    const auto declared =
-        select.table().isEmpty() ? std::vector<ColumnDefinition>() : columnsOf(select.table(), place);
+    // The table is described only for a column whose kind the query leaves to it: a connection opened for
+    // one reading would otherwise ask the server first.
     const auto declaredField = [&](const QString &name) {
-        const ColumnDefinition *column = findColumn(declared, name);
+        const ColumnDefinition *column =
+            select.table().isEmpty() ? nullptr : findColumn(columnsOf(select.table(), place), name);
         return Field{name, column ? column->kind : Kind::Text};
     };
 
