@@ -71,7 +71,8 @@ void monthOfTheItemScreens(benchmark::State &state)
         double slowest = 0;
         for (size_t index = 0; index < screens.size(); ++index) {
             const std::string name = screens[index].first;
-            const AgainstTheFloor screen = againstTheFloor(times, size_t(floors.size()), size_t(floors.size()) + index);
+            const AgainstTheFloor screen =
+                againstTheFloor(times, size_t(floors.size()), size_t(floors.size()) + index);
             state.counters[name + "_s"] = screen.run;
             state.counters[name + "_per_bare"] = screen.ratio;
             state.counters[name + "_per_bare_least"] = screen.least;

@@ -116,14 +116,15 @@ QStringList floorStatements(Engine engine)
         return engine == Engine::Sqlite ? "SUM(CAST(ROUND(" + figure + ") AS INTEGER))"
                                         : "SUM(" + figure + ")";
     };
-    return {"SELECT d11_code, " + exact("sold") + ", " + exact("paid") +
-                " FROM (SELECT d11_code, d31_amt + d31_vat AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105'"
-                " UNION ALL SELECT d11_code, 0, d32_amt + d32_vat + d31_dc FROM pdrt320 WHERE 법인코드 = '105')"
-                " lines GROUP BY d11_code",
-            "SELECT d11_code, SUM(sold), SUM(paid) FROM (SELECT d11_code, " + exact("d31_amt + d31_vat") +
-                " AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105' GROUP BY d11_code UNION ALL SELECT d11_code, 0, " +
-                exact("d32_amt + d32_vat + d31_dc") +
-                " FROM pdrt320 WHERE 법인코드 = '105' GROUP BY d11_code) sums GROUP BY d11_code"};
+    return {
+        "SELECT d11_code, " + exact("sold") + ", " + exact("paid") +
+            " FROM (SELECT d11_code, d31_amt + d31_vat AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105'"
+            " UNION ALL SELECT d11_code, 0, d32_amt + d32_vat + d31_dc FROM pdrt320 WHERE 법인코드 = '105')"
+            " lines GROUP BY d11_code",
+        "SELECT d11_code, SUM(sold), SUM(paid) FROM (SELECT d11_code, " + exact("d31_amt + d31_vat") +
+            " AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105' GROUP BY d11_code UNION ALL SELECT d11_code, 0, " +
+            exact("d32_amt + d32_vat + d31_dc") +
+            " FROM pdrt320 WHERE 법인코드 = '105' GROUP BY d11_code) sums GROUP BY d11_code"};
 }
 
 void tenYearsOfReceivables(benchmark::State &state)

@@ -124,7 +124,8 @@ void tenYearsOfOneCustomersLedger(benchmark::State &state)
         const auto measure = [&](Timing timing, const std::string &prefix) {
             const auto times = timesInTurns(runs, 9, timing);
             for (qsizetype form = 0; form < floors.size(); ++form)
-                state.counters[prefix + "floor_" + std::to_string(form + 1) + "_s"] = std::ranges::min(times[form]);
+                state.counters[prefix + "floor_" + std::to_string(form + 1) + "_s"] =
+                    std::ranges::min(times[form]);
             const AgainstTheFloor ledger = againstTheFloor(times, size_t(floors.size()), times.size() - 1);
             state.counters[prefix + "floor_s"] = ledger.floor;
             state.counters[prefix + "ledger_s"] = ledger.run;
