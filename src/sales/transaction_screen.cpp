@@ -106,7 +106,9 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
                       pickerRow(), commandRow(), viewRow(), stretched(page), Row{note, snapshot, hint}});
 
     // A blank code asks for every customer.
-    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName});
+    // Another customer has other sites.
+    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName},
+                                  CustomerLookups::SitesOnCode::Emptied);
     for (const auto &[box, lookUp] :
          {std::pair<QWidget *, Action>{m_customerCode,
                                        [this, lookUps] {
