@@ -191,6 +191,21 @@ TEST_F(CostLog, LeavesTheWorkScreenBelowItAsTheOneOpen)
     EXPECT_EQ(ws.form_name, "Form1");
 }
 
+TEST_F(CostLog, AnUndatedLineLeavesTheStartBlankAndCountsUpToTheEnd)
+{
+    localTable(ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"TYPE", "25-24-150"}, {"m3", 5}});
+    });
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    EXPECT_EQ(textOf(screen, "Text1"), "..") << "a date box without a date shows its points alone";
+    EXPECT_EQ(textOf(screen, "Text2"), "2026.05.04");
+    click(screen, "수량");
+    const QStringList rows = shownRows(find<QTableView>(screen, "Grid1"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows.back().startsWith("|합계|105|")) << rows.back().toStdString();
+}
+
 TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBlank)
 {
     const Table log = tableOf({{"TDATE", Kind::Date}, {"TYPE"}, {"M3", Kind::Number}},
