@@ -218,7 +218,8 @@ TEST_P(MonthlySummary, SumsThePeriodOfItsBoxesAndMakesACarryFileWithoutItsTempla
     EXPECT_EQ(figuresOf(february, "t"), "1|60000|6000");
 }
 
-// The commands of the list act on the work month: after a summary of another period it lists that month again.
+// The commands of the list act on the work month: after a summary of another period it lists that month
+// again.
 TEST_P(MonthlySummary, TheListShowsTheWorkMonthAgainAfterASummaryOfAnotherPeriod)
 {
     auto &workDate = find<DateBox>(screen, "text8");
