@@ -122,7 +122,8 @@ private:
         int number = 0;
         for (const Message &message : m_messages) {
             const bool isQuestion = message.sign == Sign::Question;
-            const QString name = QString("%1 %2").arg(QString(isQuestion ? "질문" : "알림")).arg(++number, 3, 10, QChar(u'0'));
+            const QString name =
+                QString("%1 %2").arg(QString(isQuestion ? "질문" : "알림")).arg(++number, 3, 10, QChar(u'0'));
             say(name + ": " + QString(message.text).replace(u'\n', u' '));
             QTimer::singleShot(100, [this, name] {
                 if (QWidget *box = QApplication::activeModalWidget()) {
@@ -154,11 +155,12 @@ private:
             screen->show();
             QTest::qWait(100);
             const QString picture = name + " 작업중";
-            auto &stop = clerk::find<QPushButton>(*screen, "중지");
+            // Once the job has told how far it has come.
+            auto &bar = clerk::find<QWidget>(*screen, "ProgressBar1");
             bool isTaken = false;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, [&] {
-                if (!isTaken && stop.isVisible()) {
+                if (!isTaken && bar.isVisible()) {
                     isTaken = true;
                     findClipped(*screen, picture);
                     save(*screen, picture);
@@ -235,7 +237,9 @@ private:
                 QTest::qWait(50);
             }
         }
-        const auto box = [&screen](const QString &boxName) { return &clerk::find<QLineEdit>(screen, boxName); };
+        const auto box = [&screen](const QString &boxName) {
+            return &clerk::find<QLineEdit>(screen, boxName);
+        };
         if (name == "명세서") {
             auto &list = clerk::find<Grid>(screen, "Grid1");
             list.setFocus();
@@ -345,7 +349,8 @@ private:
         workDate->setFocus();
         workDate->setValue(month.last);
         // Leaving the work date reads its month.
-        for (QWidget *next = workDate->nextInFocusChain(); next != workDate; next = next->nextInFocusChain()) {
+        for (QWidget *next = workDate->nextInFocusChain(); next != workDate;
+             next = next->nextInFocusChain()) {
             if (!workDate->isAncestorOf(next) && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
                 next->setFocus();
                 break;
@@ -482,7 +487,8 @@ private:
         const QRectF sheet = QRectF(QPointF(), paper).adjusted(-slack, -slack, slack, slack);
         for (const printout::Mark &mark : page) {
             const QRectF frame = mark.frame.normalized();
-            const QString where = QString("%1 (line %2) \"%3\"").arg(name).arg(mark.origin.line).arg(mark.text);
+            const QString where =
+                QString("%1 (line %2) \"%3\"").arg(name).arg(mark.origin.line).arg(mark.text);
             if (frame.left() < sheet.left() || frame.top() < sheet.top() || frame.right() > sheet.right() ||
                 frame.bottom() > sheet.bottom())
                 failOnce(name + " beyond", where + " lies beyond the paper");
