@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -250,6 +251,22 @@ private:
                 QTest::qWait(100);
             }
             look_ger4(ws, box("거래처명1"), "건설");
+        } else if (name == "구자료관리") {
+            // A page of the older books shows rows once its command has gathered them; the truck scale's
+            // weighings come from a data source that the sample books lack.
+            auto &pages = *screen.findChild<QTabWidget *>();
+            for (int page = 0; page < pages.count(); ++page) {
+                pages.setCurrentIndex(page);
+                for (QPushButton *command : pages.widget(page)->findChildren<QPushButton *>()) {
+                    if (QStringList{"Command2", "Command3"}.contains(command->objectName())) {
+                        command->click();
+                        QTest::qWait(100);
+                        const QString picture = name + " " + pictureName(pages.tabText(page)) + " 작업후";
+                        findClipped(screen, picture);
+                        save(screen, picture);
+                    }
+                }
+            }
         } else if (name == "drive") {
             clerk::find<QPushButton>(screen, "계정").click();
         } else if (name == "전표입력1") {
