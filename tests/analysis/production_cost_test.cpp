@@ -206,6 +206,22 @@ TEST_F(CostLog, AnUndatedLineLeavesTheStartBlankAndCountsUpToTheEnd)
     EXPECT_TRUE(rows.back().startsWith("|합계|105|")) << rows.back().toStdString();
 }
 
+TEST_F(CostLog, LettersTheAppendedRowsAndAMixTypeNamedLikeThemRed)
+{
+    localTable(ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"TDATE", QDate(2026, 5, 5)}, {"TYPE", "합계용"}, {"m3", 1}});
+    });
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    const QAbstractItemModel &rows = *find<QTableView>(screen, "Grid1").model();
+    QStringList red;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (rows.index(row, 0).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red))
+            red << rows.index(row, 1).data().toString();
+    }
+    EXPECT_EQ(red, QStringList({"합계용", "합계", "대비%"}));
+}
+
 TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBlank)
 {
     const Table log = tableOf({{"TDATE", Kind::Date}, {"TYPE"}, {"M3", Kind::Number}},
