@@ -32,7 +32,7 @@ TEST(WritingMarks, EveryWritingActionOfTheProgramHasAnEntry)
     const std::vector<WritingMark> all = writingMarks();
     QStringList unknown;
     for (const WritingMark &mark : declared) {
-        if (!std::ranges::binary_search(all, mark))
+        if (!std::binary_search(all.begin(), all.end(), mark))
             unknown << shown(mark);
     }
     EXPECT_THAT(unknown, testing::IsEmpty()) << "entries name actions that the program lacks";

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include <algorithm>
-#include <compare>
 #include <cstddef>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace jaje {
@@ -15,7 +15,11 @@ struct WritingMark {
     QString window;
     QString action;
 
-    std::weak_ordering operator<=>(const WritingMark &) const = default;
+    bool operator==(const WritingMark &) const = default;
+    bool operator<(const WritingMark &other) const
+    {
+        return std::tie(window, action) < std::tie(other.window, other.action);
+    }
 };
 
 // Whether a user who may only look is refused the action. Exports, print settings and backups only read the
