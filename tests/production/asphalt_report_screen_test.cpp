@@ -85,6 +85,16 @@ class AsphaltScreen : public AsphaltBooks
 {
 protected:
     QString shown(const QString &box) { return textOf(screen, box).trimmed(); }
+    // The document shown, previewed through its print dialog: true when it was, once.
+    bool previewed()
+    {
+        click(screen, "인쇄");
+        const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
+        if (!dialog)
+            return false;
+        click(*dialog, "미리보기");
+        return office.printing.previewed.size() == 1;
+    }
 
     sengsan1 screen{ws, nullptr};
 };
@@ -148,11 +158,7 @@ TEST_F(AsphaltScreen, ShowsTheWorkingDaysOutputOnItsSecondPage)
 TEST_F(AsphaltScreen, PrintsTheFundsAndTheDayOfTheDocument)
 {
     open(screen);
-    click(screen, "인쇄");
-    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
-    ASSERT_TRUE(dialog);
-    click(*dialog, "미리보기");
-    ASSERT_EQ(office.printing.previewed.size(), 1);
+    ASSERT_TRUE(previewed());
     const Record &printed = office.printing.previewed[0].variables;
     EXPECT_EQ(printed["차액1"].number(), -800000);
     EXPECT_EQ(printed["pdd"].text(), "15");
@@ -178,11 +184,7 @@ TEST_F(AsphaltScreen, PrintsTheStockOfTheLineShownWhicheverWasRolledLast)
     press(Qt::Key_Tab); // rolls the second line: 100 + 25 − 30
     click(screen, "<-");
     EXPECT_EQ(shown("서류번호"), "2026031401");
-    click(screen, "인쇄");
-    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
-    ASSERT_TRUE(dialog);
-    click(*dialog, "미리보기");
-    ASSERT_EQ(office.printing.previewed.size(), 1);
+    ASSERT_TRUE(previewed());
     const Record &printed = office.printing.previewed[0].variables;
     EXPECT_EQ(printed["JG1"].number(), 100);
     EXPECT_EQ(printed["IP1"].number(), 40);
