@@ -1,9 +1,9 @@
 #include "sales/statements.h"
 #include "support/office.h"
 #include "support/printers.h"
+#include "together/office_books.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -13,41 +13,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int statements = 10;
 constexpr int patienceMs = 120'000;
 const QDate issued(2026, 3, 15);
-
-QString memoryFolder()
-{
-    const QFileInfo shared("/dev/shm");
-    return shared.isDir() && shared.isWritable() ? shared.filePath() : QString();
-}
 
 class TwoCorrectors : public testing::TestWithParam<Engine>
 {
 protected:
     // Statements 1 to 10, each of a class 1 line of 1 at 50,000 and a second of 2.
-    TwoCorrectors()
-    {
-        for (int serial = 1; serial <= statements; ++serial) {
-            office.store(headerTable, {{{"d31_wdate", issued},
-                                        {"d52_si", serial},
-                                        {"d11_code", "100001"},
-                                        {"d52_yo", "청구"},
-                                        {"qty1", 3},
-                                        {"amt1", 150000},
-                                        {"vat1", 15000},
-                                        {"d_gubun", "1"}}});
-            const auto line = [&](int seri, int quantity) {
-                return Record{
-                    {"d31_date", issued},         {"d11_code", "100001"}, {"d31_mgcode", "1"},
-                    {"d31_qty", quantity},        {"d31_pri", 50000},     {"d31_amt", quantity * 50000},
-                    {"d31_vat", quantity * 5000}, {"seri", seri},         {"d52_si", serial},
-                    {"baldate", issued},          {"d52_yo", "청구"}};
-            };
-            office.store(lineTable, {line(1, 1), line(2, 2)});
-        }
-    }
+    TwoCorrectors() { storeStatementsToCorrect(office, issued); }
 
     Office office{GetParam(), -1, memoryFolder()};
     Workstation &ws = office.ws;
@@ -77,7 +50,7 @@ TEST_P(TwoCorrectors, OfTwoWriteBacksOverTheSameReadingOneStoresAndTheOtherIsRef
         }
     }
 
-    for (int serial = 1; serial <= statements; ++serial) {
+    for (int serial = 1; serial <= statementsToCorrect; ++serial) {
         QStringList stored;
         QStringList refused;
         for (const auto &[name, lines] : said) {

@@ -3,6 +3,7 @@
 #include "sales/sales_summary.h"
 #include "support/office.h"
 #include "support/printers.h"
+#include "together/office_books.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int patienceMs = 120'000;
 const QDate march(2026, 3, 31);
-
-QString memoryFolder()
-{
-    const QFileInfo shared("/dev/shm");
-    return shared.isDir() && shared.isWritable() ? shared.filePath() : QString();
-}
 
 class TwoSummaries : public testing::TestWithParam<Engine>
 {

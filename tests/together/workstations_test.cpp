@@ -2,13 +2,14 @@
 #include "platform/files/files.h"
 #include "sales/quotations.h"
 #include "sales/statements.h"
+#include "slips/slip_register.h"
 #include "support/office.h"
+#include "together/office_books.h"
 #include "workstation/data_access.h"
 #include "workstation/local_tables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -90,18 +91,11 @@ QStringList storeSales(Office &office)
     return remarks;
 }
 
-// The run proves the locks, not the disk: in memory, where there is such a folder, a commit waits for no
-// disk, and 1,600 of them one after another fit the run's time.
-QString memoryFolder()
-{
-    const QFileInfo shared("/dev/shm");
-    return shared.isDir() && shared.isWritable() ? shared.filePath() : QString();
-}
-
 // A worker's lines, split at "|".
 struct Worker {
     QString role;
     QString name;
+    int count = 0; // of its saves, where not its role's usual number
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::vector<QStringList> lines;
 
@@ -143,23 +137,37 @@ QStringList failuresOf(const std::vector<Worker> &workers)
     return failures;
 }
 
-// Each reported save against the rows that carry its mark: the mark stored once, under the number reported.
-// Returns the faults; `stored` maps each mark to its number.
-QStringList compare(const std::map<QString, QString> &reported, const std::map<QString, QStringList> &stored)
+// Each mark's reported saves against the rows that carry it: the rows stored once each, under the numbers
+// reported, in whatever order. Returns the faults.
+QStringList compare(std::map<QString, QStringList> reported, std::map<QString, QStringList> stored)
 {
     QStringList faults;
-    for (const auto &[mark, number] : reported) {
+    for (auto &[mark, numbers] : reported) {
+        numbers.sort();
         const auto found = stored.find(mark);
-        if (found == stored.end())
-            faults << mark + " reported as " + number + " but not stored";
-        else if (found->second != QStringList{number})
-            faults << mark + " reported as " + number + " but stored as " + found->second.join(", ");
+        if (found == stored.end()) {
+            faults << mark + " reported as " + numbers.join(", ") + " but not stored";
+            continue;
+        }
+        found->second.sort();
+        if (found->second != numbers)
+            faults << mark + " reported as " + numbers.join(", ") + " but stored as " +
+                          found->second.join(", ");
     }
     for (const auto &[mark, numbers] : stored) {
         if (!reported.contains(mark))
             faults << mark + " stored as " + numbers.join(", ") + " but reported failed";
     }
     return faults;
+}
+
+// The same where each mark was reported once; `stored` maps each mark to its number.
+QStringList compare(const std::map<QString, QString> &reported, const std::map<QString, QStringList> &stored)
+{
+    std::map<QString, QStringList> once;
+    for (const auto &[mark, number] : reported)
+        once[mark] = {number};
+    return compare(once, stored);
 }
 
 std::map<QString, QStringList> marks(const Table &rows, const QString &markColumn, const QString &prefix,
@@ -174,6 +182,108 @@ std::map<QString, QStringList> marks(const Table &rows, const QString &markColum
     return found;
 }
 
+// What a query of the mark and the number of each row finds, each mark with its numbers.
+std::map<QString, QStringList> numbersByMark(Workstation &ws, const QString &table, const Sql &query,
+                                             Kind markKind = Kind::Text)
+{
+    std::map<QString, QStringList> found;
+    for (const TableRow row :
+         connectionFor(ws, table).read(query, {{"mark", markKind}, {"number", Kind::Number}}))
+        found[row["mark"].text()] << row["number"].text();
+    return found;
+}
+
+// The numbers that more than one row of the table holds where the condition holds, as "NUMBER×COUNT"; a
+// number of several columns is joined by "/".
+QStringList repeatedIn(Workstation &ws, const QString &table, const QStringList &number, const Sql &condition)
+{
+    std::vector<Field> fields;
+    for (const QString &column : number)
+        fields.push_back({column, Kind::Number});
+    fields.push_back({"rows", Kind::Number});
+    const QString columns = number.join(", ");
+    const Table found =
+        connectionFor(ws, table).read(Sql("SELECT " + columns + ", COUNT(*) FROM " + table + " WHERE ") +
+                                          condition + Sql(" GROUP BY " + columns + " HAVING COUNT(*) > 1"),
+                                      fields);
+    QStringList repeats;
+    for (const TableRow row : found) {
+        QStringList parts;
+        for (const QString &column : number)
+            parts << row[column].text();
+        repeats << parts.join(u'/') + u'×' + row["rows"].text();
+    }
+    return repeats;
+}
+
+QStringList repeatedSlipNumbers(Workstation &ws, QDate day)
+{
+    return repeatedIn(ws, slipTable, {"K21_SLIPNO"}, onDay("K21_DATE", day));
+}
+
+// The month's lines under no header of theirs, and its headers that do not total their lines (none among
+// them).
+QStringList halfStoredStatements(Workstation &ws, QDate month)
+{
+    QStringList faults;
+    const Sql headersOfMonth = during("d31_wdate", monthOf(month));
+    const Sql linesOfMonth = during("baldate", monthOf(month));
+    const Table orphans =
+        connectionFor(ws, lineTable)
+            .read(Sql("SELECT d52_si, seri FROM pdrt561 WHERE ") + linesOfMonth +
+                      " AND d52_si NOT IN (SELECT d52_si FROM pdrt560 WHERE " + headersOfMonth + ")",
+                  {{"d52_si", Kind::Number}, {"seri", Kind::Number}});
+    for (const TableRow line : orphans)
+        faults << QString("line %1 of statement %2 without its header")
+                      .arg(line["seri"].text(), line["d52_si"].text());
+    const Table untotalled =
+        connectionFor(ws, headerTable)
+            .read(Sql("SELECT h.d52_si FROM pdrt560 h LEFT JOIN (SELECT d52_si, SUM(d31_qty) AS qty, "
+                      "SUM(d31_amt) AS amt, SUM(d31_vat) AS vat FROM pdrt561 WHERE ") +
+                      linesOfMonth + " GROUP BY d52_si) l ON l.d52_si = h.d52_si WHERE " +
+                      during("h.d31_wdate", monthOf(month)) +
+                      " AND (l.d52_si IS NULL OR h.qty1 <> l.qty OR h.amt1 <> l.amt OR h.vat1 <> l.vat)",
+                  {{"d52_si", Kind::Number}});
+    for (const TableRow header : untotalled)
+        faults << "statement " + header["d52_si"].text() + " does not total its lines";
+    return faults;
+}
+
+// Quotations whose lines are not the two of their own mark, and lines under no quotation.
+QStringList halfStoredQuotations(Workstation &ws)
+{
+    QStringList faults;
+    const Table headers = connectionFor(ws, quotationTable)
+                              .read("SELECT h.si FROM pdrt5b0 h WHERE (SELECT COUNT(*) FROM pdrt5b1 l WHERE "
+                                    "l.si = h.si AND l.d31_remk = h.D5b_remk) <> 2",
+                                    {{"si", Kind::Number}});
+    for (const TableRow header : headers)
+        faults << "quotation " + header["si"].text() + " without its two lines";
+    const Table orphans =
+        connectionFor(ws, quotationLineTable)
+            .read("SELECT si FROM pdrt5b1 WHERE si NOT IN (SELECT si FROM pdrt5b0)", {{"si", Kind::Number}});
+    for (const TableRow line : orphans)
+        faults << "a line under quotation " + line["si"].text() + ", which is not stored";
+    return faults;
+}
+
+// Document numbers that more than one mark's rows carry.
+QStringList numbersOfTwoMarks(const Table &log, const QString &markColumn)
+{
+    std::map<QString, QStringList> marksOfNumber;
+    for (const TableRow row : log) {
+        QStringList &marks = marksOfNumber[row["docuno"].text()];
+        if (!marks.contains(row[markColumn].text()))
+            marks << row[markColumn].text();
+    }
+    QStringList repeats;
+    for (const auto &[number, marks] : marksOfNumber) {
+        if (marks.size() > 1)
+            repeats << number + " of " + marks.join(", ");
+    }
+    return repeats;
+}
+
 class Workstations : public testing::TestWithParam<Engine>
 {
 protected:
@@ -181,9 +291,12 @@ protected:
     void run(std::vector<Worker> &workers, QDate day)
     {
         const QString program = QCoreApplication::applicationDirPath() + "/together-worker";
-        for (Worker &worker : workers)
-            worker.process->start(program,
-                                  {office.directory(), day.toString(Qt::ISODate), worker.role, worker.name});
+        for (Worker &worker : workers) {
+            QStringList arguments{office.directory(), day.toString(Qt::ISODate), worker.role, worker.name};
+            if (worker.count > 0)
+                arguments << QString::number(worker.count);
+            worker.process->start(program, arguments);
+        }
         QElapsedTimer clock;
         clock.start();
         const auto finish = [&](Worker &worker) {
@@ -405,28 +518,30 @@ TEST_P(Workstations, EightClerksMakingDocumentsAndPeopleOfOneDayShareNoNumber)
 
 TEST_P(Workstations, EightClerksMakingProductionDocumentsAndTheirLinesOfOneDayShareNoNumber)
 {
+    // Two numbers for each document, its own and its copy's: eight clerks stay within the 99 of a day.
+    constexpr int documents = 5;
     std::vector<Worker> workers;
     for (int clerk = 1; clerk <= clerks; ++clerk)
-        workers.push_back({"production", "w" + QString::number(clerk)});
+        workers.push_back({"production", "w" + QString::number(clerk), documents});
     run(workers, day);
 
-    // Each mark's rows: its document and the further line of that document.
+    // Each mark's rows: its document, the further line of that document and the copy of that line.
     std::map<QString, QStringList> reported;
     for (const Worker &worker : workers) {
-        for (const char *what : {"document", "line"}) {
+        for (const char *what : {"document", "line", "copy"}) {
             for (const QStringList &line : worker.said(what))
                 reported[line[2]] << line[1];
         }
     }
     EXPECT_THAT(failuresOf(workers), IsEmpty());
-    EXPECT_EQ(reported.size(), size_t(clerks * 10));
+    EXPECT_EQ(reported.size(), size_t(clerks * documents));
     const Table log = localTable(ws, local::sengsan).read();
     EXPECT_EQ(marks(log, "TUKGI1", "", "docuno"), reported);
     QStringList numbers;
     for (const auto &[mark, rows] : reported)
-        numbers << rows.first();
+        numbers << rows.first() << rows.last();
     numbers.removeDuplicates();
-    EXPECT_EQ(numbers.size(), clerks * 10) << "no number given twice";
+    EXPECT_EQ(numbers.size(), 2 * clerks * documents) << "no number given twice";
 }
 
 TEST_P(Workstations, EightClerksAddingAndImportingTheDaysProductionDocumentsShareNoNumber)
@@ -475,6 +590,144 @@ TEST_P(Workstations, EightClerksRegisteringQuotationsAtOnceShareNoNumberAndKeepE
             faults << mark + " numbered " + number + " has lines under " + linesOfMark[mark].join(", ");
     }
     EXPECT_THAT(faults, IsEmpty());
+}
+
+// One kind of save and the clerks who make it at once: what each one says of a save ("WHAT|NUMBER|MARK", or
+// with markAt 1 "WHAT|MARK|NUMBER"), how many saves they make, and, read from the books, each mark's numbers,
+// the numbers stored twice in their scope and what is stored in part.
+struct Desk {
+    struct Clerk {
+        QString role;
+        QString name;
+        int count = 0;
+    };
+    std::vector<Clerk> clerks;
+    QStringList said;
+    int saves = 0;
+    std::function<std::map<QString, QStringList>()> stored;
+    std::function<QStringList()> repeats;
+    std::function<QStringList()> halves = [] { return QStringList(); };
+    int markAt = 2;
+};
+
+TEST_P(Workstations, ClerksAtEveryDeskAtOnceStoreEachReportedSaveOnceUnderANumberOfItsOwn)
+{
+    constexpr int slips = 30;
+    constexpr int quotations = 20;
+    constexpr int documents = 10;
+    storeSales(office);
+    storeStatementsToCorrect(office, issued);
+    const Period month = monthOf(issued);
+    const std::vector<Desk> desks{
+        {.clerks = {{"clerk", "s1", slips}, {"clerk", "s2", slips}},
+         .said = {"slip"},
+         .saves = 2 * slips,
+         .stored =
+             [&] {
+                 return numbersByMark(ws, slipTable,
+                                      Sql("SELECT K21_REMK, K21_SLIPNO FROM JEGO210 WHERE ") +
+                                          onDay("K21_DATE", issued));
+             },
+         .repeats = [&] { return repeatedSlipNumbers(ws, issued); }},
+        // A bulk run makes one statement a customer, a single run one more for each customer of two sites;
+        // each run marks its statements' delivery number.
+        {.clerks = {{"bulk", "b1"}, {"single", "i1"}},
+         .said = {"statement"},
+         .saves = 2 * (customers + customers + customersOnTwoSites),
+         .stored =
+             [&] {
+                 return numbersByMark(
+                     ws, headerTable,
+                     Sql("SELECT d_gono, d52_si FROM pdrt560 WHERE ") +
+                         (during("d31_wdate", month) && Sql("d52_si > ?", {statementsToCorrect})));
+             },
+         .repeats = [&] { return repeatedIn(ws, headerTable, {"d52_si"}, during("d31_wdate", month)); },
+         .halves = [&] { return halfStoredStatements(ws, issued); }},
+        // Of two write-backs over the same reading one stores, the other is refused: the first line holds the
+        // quantity of the one reported.
+        {.clerks = {{"corrector", "c1"}, {"corrector", "c2"}},
+         .said = {"corrected"},
+         .saves = statementsToCorrect,
+         .stored =
+             [&] {
+                 return numbersByMark(
+                     ws, lineTable,
+                     Sql("SELECT d52_si, d31_qty FROM pdrt561 WHERE ") +
+                         (during("baldate", month) && Sql("seri = 1 AND d52_si <= ?", {statementsToCorrect})),
+                     Kind::Number);
+             },
+         .repeats =
+             [&] {
+                 return repeatedIn(ws, lineTable, {"d52_si", "seri"}, during("baldate", month));
+             },
+         .markAt = 1},
+        {.clerks = {{"quote", "q1", quotations}, {"quote", "q2", quotations}},
+         .said = {"quotation"},
+         .saves = 2 * quotations,
+         .stored = [&] { return numbersByMark(ws, quotationTable, "SELECT D5b_remk, si FROM pdrt5b0"); },
+         .repeats = [&] { return repeatedIn(ws, quotationTable, {"si"}, "1 = 1"); },
+         .halves = [&] { return halfStoredQuotations(ws); }},
+        // The plant's new document, its 연속입력 and 입력: a document, a further line and a copy of that
+        // line.
+        {.clerks = {{"production", "p1", documents}, {"production", "p2", documents}},
+         .said = {"document", "line", "copy"},
+         .saves = 2 * 3 * documents,
+         .stored = [&] { return marks(localTable(ws, local::sengsan).read(), "TUKGI1", "", "docuno"); },
+         .repeats = [&] { return numbersOfTwoMarks(localTable(ws, local::sengsan).read(), "TUKGI1"); }},
+    };
+    std::vector<Worker> workers;
+    for (const Desk &desk : desks) {
+        for (const Desk::Clerk &clerk : desk.clerks)
+            workers.push_back({clerk.role, clerk.name, clerk.count});
+    }
+    run(workers, issued);
+
+    // Only the corrector that came second is refused, once a statement.
+    const QString changedElsewhere = ": 다른 곳에서 이 명세서가 바뀌었습니다. 다시 불러오십시오.";
+    QStringList failures;
+    int refused = 0;
+    for (const QString &failure : failuresOf(workers)) {
+        if (failure.startsWith(u'c') && failure.endsWith(changedElsewhere))
+            ++refused;
+        else
+            failures << failure;
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(refused, statementsToCorrect);
+    size_t worker = 0;
+    for (const Desk &desk : desks) {
+        std::map<QString, QStringList> reported;
+        int saves = 0;
+        for (size_t clerk = 0; clerk < desk.clerks.size(); ++clerk, ++worker) {
+            for (const QString &what : desk.said) {
+                for (const QStringList &line : workers[worker].said(what)) {
+                    reported[line[desk.markAt]] << line[3 - desk.markAt];
+                    ++saves;
+                }
+            }
+        }
+        const std::string name = desk.said.join(", ").toStdString();
+        EXPECT_EQ(saves, desk.saves) << name;
+        EXPECT_THAT(compare(reported, desk.stored()), IsEmpty()) << name;
+        EXPECT_THAT(desk.repeats(), IsEmpty()) << name;
+        EXPECT_THAT(desk.halves(), IsEmpty()) << name;
+    }
+}
+
+// The checks above find what numbering outside the lock leaves: statements of one serial. (Slips and
+// quotations have a key besides, which refuses the second of a number.)
+TEST_P(Workstations, ClerksNumberingStatementsWithoutTheLockRepeatSerialsThatTheChecksFind)
+{
+    constexpr int rounds = 20;
+    storeSales(office);
+    std::vector<Worker> workers;
+    for (int clerk = 1; clerk <= 4; ++clerk)
+        workers.push_back({"unlocked", "u" + QString::number(clerk), rounds});
+    run(workers, issued);
+
+    EXPECT_THAT(failuresOf(workers), IsEmpty());
+    EXPECT_THAT(repeatedIn(ws, headerTable, {"d52_si"}, during("d31_wdate", monthOf(issued))),
+                testing::Not(IsEmpty()));
 }
 
 } // namespace

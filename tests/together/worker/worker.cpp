@@ -1,7 +1,10 @@
-// together-worker DIR DAY ROLE NAME: one workstation on the start directory that works through the rules the
-// screens call, and prints a line for each save: "slip|NUMBER|MARK", "item|SERIAL|MARK", "partner|CODE|MARK",
-// "rebar|SLIPS", "ledger|ROWS", or "failed|WHAT|MESSAGE" for one that reported failure.
-//   clerk   registers 200 slips on DAY, and an item and a partner after every 40th
+// together-worker DIR DAY ROLE NAME [COUNT]: one workstation on the start directory that works through the
+// rules the screens call, and prints a line for each save: "slip|NUMBER|MARK", "item|SERIAL|MARK",
+// "partner|CODE|MARK", "rebar|SLIPS", "ledger|ROWS", or "failed|WHAT|MESSAGE" for one that reported failure.
+//   clerk   registers 200 slips (or COUNT) on DAY, and an item and a partner after every 40th
+//   unlocked  registers COUNT statements of DAY's month's sales issued on DAY, a customer each, numbered as
+//             their register numbers them, by the month's highest serial, but outside its transaction and
+//             lock: "statement|SERIAL|MARK"
 //   rebar   generates the rebar slips of DAY over and over, while DIR/stop is missing
 //   ledgers runs the item ledger, register and report of DAY's month over and over, while DIR/stop is missing
 //   bulk    registers the statements of DAY's month's sales, one per customer, issued on DAY, twice
@@ -11,14 +14,15 @@
 //              statement's lines before either writes back its own quantity of the first line (c1 3, c2 7),
 //              and print "corrected|SERIAL|QUANTITY" or "failed|SERIAL|MESSAGE"
 //   documents  makes 10 mix-cost documents on DAY and registers 10 people of the quality documents
-//   production  makes 10 documents of the production log on DAY, each with a further line:
-//   "document|NUMBER|MARK"
-//               and "line|NUMBER|MARK", the mark in TUKGI1
+//   production  makes 10 documents (or COUNT) of the production log on DAY, each with a further line and a
+//               copy of that line as the next document: "document|NUMBER|MARK", "line|NUMBER|MARK" and
+//               "copy|NUMBER|MARK", the mark in TUKGI1
 //   import  makes 4 documents of the production log on DAY, each followed by an import of two mixes:
 //           "document|NUMBER|MARK", the mark as the type
 //   plant   recomputes the 10 days before DAY as the production report does: "staffing|DATE" for the day's
 //           staffing row and "diesel|DOCUNO" for the diesel row of the day's first document
-//   quote   registers 25 quotations of two lines on DAY: "quotation|NUMBER|MARK", the mark in the header's
+//   quote   registers 25 quotations (or COUNT) of two lines on DAY: "quotation|NUMBER|MARK", the mark in the
+//   header's
 //           remarks and in the remark of each line
 //   issuer  issues statements 1 to 10 of DAY's month as tax invoices through the e-tax agent that the
 //           settings name, in step with one other issuer, and labels each one the service took:
@@ -39,6 +43,7 @@
 #include "masters/item_master.h"
 #include "masters/partner_master.h"
 #include "platform/files/files.h"
+#include "platform/sql/select.h"
 #include "production/diesel.h"
 #include "production/log_rows.h"
 #include "production/shipment_import.h"
@@ -68,6 +73,7 @@ constexpr int slipsPerClerk = 200;
 constexpr int slipsPerMaster = 40;
 constexpr int statementRuns = 2;
 constexpr int quotationsPerClerk = 25;
+constexpr int customersPerRun = 30;
 
 void say(const QStringList &items)
 {
@@ -84,14 +90,14 @@ void save(const QString &what, const std::function<QStringList()> &step)
     }
 }
 
-void clerk(Workstation &ws, QDate day, const QString &name)
+void clerk(Workstation &ws, QDate day, const QString &name, int slips)
 {
     const Table noItems = readRows(ws, itemTable, "1 = 0");
     const Table noPartners = readRows(ws, partnerTable, "1 = 0");
     // Each clerk (w1, w2, ...) files items under a class of its own, so that only the lock keeps their
     // serials apart.
     const QString itemClass = QString::number(10 + name.mid(1).toInt());
-    for (int slip = 1; slip <= slipsPerClerk; ++slip) {
+    for (int slip = 1; slip <= slips; ++slip) {
         const QString mark = name + "-" + QString::number(slip);
         if (slip % slipsPerMaster == 0) {
             save("item", [&] {
@@ -117,6 +123,48 @@ void clerk(Workstation &ws, QDate day, const QString &name)
                                              {"K21_QTY", 1},
                                              {"K21_REMK", mark}});
             return QStringList{QString::number(number), mark};
+        });
+    }
+}
+
+// What a statement's register does, but without its transaction and lock: the month's highest serial read, a
+// clerk's moment, then the header after it and its lines written, each statement on its own. Each round
+// takes the next customer of the month's sales.
+void unlocked(Workstation &ws, QDate issued, const QString &name, int rounds)
+{
+    const Period period = monthOf(issued);
+    const Table sales = salesOf(ws, period);
+    QStringList customers;
+    for (const TableRow sale : sales) {
+        if (const QString code = sale["d11_code"].text();
+            !code.trimmed().isEmpty() && !customers.contains(code))
+            customers << code;
+    }
+    for (int round = 1; round <= rounds; ++round) {
+        const QString mark = name + "-" + QString::number(round);
+        save("statement", [&] {
+            if (customers.isEmpty())
+                throw Refusal("판매내역이 없습니다");
+            NewStatement statement{.period = period, .issued = issued, .deliveryNumber = mark};
+            statement.customerCode = customers[(round - 1) % customers.size()];
+            const Table lines = linesFromSales(sales, statement);
+            const Table highest = connectionFor(ws, headerTable)
+                                      .read(Select(headerTable)
+                                                .column({"highest", Kind::Number}, "MAX(d52_si)")
+                                                .where(during("d31_wdate", period)));
+            const int serial = int(highest[0]["highest"].integer()) + 1;
+            QThread::msleep(2);
+            insertRow(ws, headerTable,
+                      {{"d31_wdate", issued},
+                       {"d11_code", statement.customerCode},
+                       {"d52_si", serial},
+                       {"d52_yo", "청구"},
+                       {"qty1", lines.total("d31_qty")},
+                       {"amt1", lines.total("d31_amt")},
+                       {"vat1", lines.total("d31_vat")},
+                       {"d_gono", mark}});
+            replaceLines(ws, {issued, serial}, lines);
+            return QStringList{QString::number(serial), mark};
         });
     }
 }
@@ -261,10 +309,10 @@ void imports(Workstation &ws, QDate day, const QString &name)
     }
 }
 
-void productionDocuments(Workstation &ws, QDate day, const QString &name)
+void productionDocuments(Workstation &ws, QDate day, const QString &name, int documents)
 {
     DocumentTable log(ws, local::sengsan, "SENGSAN");
-    for (int document = 1; document <= documentsPerClerk; ++document) {
+    for (int document = 1; document <= documents; ++document) {
         const QString mark = name + "-" + QString::number(document);
         save("document", [&] {
             데이타입력(log, day, {{"tdate", day}, {"TUKGI1", mark}});
@@ -272,6 +320,10 @@ void productionDocuments(Workstation &ws, QDate day, const QString &name)
         });
         save("line", [&] {
             yun_input1(log);
+            return QStringList{log.currentNumber(), (*log.currentRow())["TUKGI1"].text()};
+        });
+        save("copy", [&] {
+            copyToNextDocument(log, day);
             return QStringList{log.currentNumber(), (*log.currentRow())["TUKGI1"].text()};
         });
     }
@@ -291,9 +343,9 @@ void plant(Workstation &ws, QDate day)
     }
 }
 
-void quotations(Workstation &ws, QDate day, const QString &name)
+void quotations(Workstation &ws, QDate day, const QString &name, int registered)
 {
-    for (int count = 1; count <= quotationsPerClerk; ++count) {
+    for (int count = 1; count <= registered; ++count) {
         const QString mark = name + "-" + QString::number(count);
         std::vector<TypedLine> rows(quotationRows);
         rows[0] = {"0101", "25-21-150", "1", "55,000", "55000", "5500", mark};
@@ -396,7 +448,7 @@ void snapshots(Workstation &ws, QDate day)
     }
 }
 
-int work(const QString &directory, QDate day, const QString &role, const QString &name)
+int work(const QString &directory, QDate day, const QString &role, const QString &name, int count)
 {
     ScriptedMessages messages;
     RecordedPrinting printing;
@@ -410,8 +462,11 @@ int work(const QString &directory, QDate day, const QString &role, const QString
     if (ws.hasEnded())
         return EXIT_FAILURE;
 
+    const auto orDefault = [count](int usual) { return count > 0 ? count : usual; };
     if (role == "clerk")
-        clerk(ws, day, name);
+        clerk(ws, day, name, orDefault(slipsPerClerk));
+    else if (role == "unlocked")
+        unlocked(ws, day, name, orDefault(customersPerRun));
     else if (role == "rebar")
         rebar(ws, day);
     else if (role == "ledgers")
@@ -421,7 +476,7 @@ int work(const QString &directory, QDate day, const QString &role, const QString
     else if (role == "plant")
         plant(ws, day);
     else if (role == "production")
-        productionDocuments(ws, day, name);
+        productionDocuments(ws, day, name, orDefault(documentsPerClerk));
     else if (role == "bulk" || role == "single")
         statements(ws, day, role, name);
     else if (role == "closing")
@@ -433,7 +488,7 @@ int work(const QString &directory, QDate day, const QString &role, const QString
     else if (role == "import")
         imports(ws, day, name);
     else if (role == "quote")
-        quotations(ws, day, name);
+        quotations(ws, day, name, orDefault(quotationsPerClerk));
     else if (role == "snapshot")
         snapshots(ws, day);
     else if (role == "summary")
@@ -450,11 +505,13 @@ int main(int argc, char **argv)
 {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 5) {
+    if (arguments.size() != 5 && arguments.size() != 6) {
         std::cerr
             << "usage: together-worker DIR DAY "
-               "clerk|rebar|ledgers|bulk|single|corrector|quote|documents|plant|closing|snapshot|summary NAME\n";
+               "clerk|unlocked|rebar|ledgers|bulk|single|corrector|quote|documents|plant|import|production|"
+               "closing|issuer|snapshot|summary NAME [COUNT]\n";
         return 2;
     }
-    return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4]);
+    return jaje::work(arguments[1], QDate::fromString(arguments[2], Qt::ISODate), arguments[3], arguments[4],
+                      arguments.value(5).toInt());
 }
