@@ -1,9 +1,12 @@
 #include "support/older_installation.h"
 
 #include "setup/schema.h"
+#include "setup/server_tables.h"
 #include "support/clerk.h"
+#include "workstation/data_access.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +47,30 @@ void createOlderTables(Connection &server, const QString &schema, const OlderTab
                 << "OLD_FLAG INT";
         server.execute(Sql("CREATE TABLE " + table.name.table + " (" + columns.join(", ") + ")"));
     }
+}
+
+OlderInstallation::OlderInstallation()
+{
+    QDir().mkpath(directory.filePath("db"));
+}
+
+std::unique_ptr<Connection> OlderInstallation::connect(Database database)
+{
+    return openOrCreate(settings.addressOf(database, directory.path(), settings.sqlPassword().value_or("")));
+}
+
+std::unique_ptr<Workstation> OlderInstallation::startWorkstation(const QDateTime &now)
+{
+    return jaje::startWorkstation(directory.path(), {[now] { return now; }, messages, printing, spreadsheet,
+                                                     [](const QString &) { return false; }, [] {}});
+}
+
+std::map<QString, int> OlderInstallation::rowCounts(Workstation &ws, const QStringList &tables)
+{
+    std::map<QString, int> counts;
+    for (const QString &table : tables)
+        counts[table] = readRows(ws, table).rowCount();
+    return counts;
 }
 
 QString runSetup(const QString &directory)

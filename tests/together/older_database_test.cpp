@@ -1,11 +1,8 @@
 #include "platform/secrets/password_hash.h"
-#include "setup/server_tables.h"
 #include "startup/screens.h"
 #include "support/databases.h"
 #include "support/older_installation.h"
 #include "workstation/data_access.h"
-
-#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -47,44 +44,19 @@ INSERT INTO pdrt310 (d31_date, d11_code, d31_qty, 법인코드, 공장코드) VA
 const QStringList firmTables{"staff",   "fday",    "kind1",   "kind2",   "kind3",   "kind4",
                              "jego110", "jego120", "JEGO210", "g1_data", "pdrt110", "pdrt310"};
 
-class OlderDatabase : public testing::TestWithParam<Engine>
+class OlderDatabase : public OlderInstallation
 {
 protected:
     OlderDatabase()
     {
-        QDir().mkpath(directory.filePath("db"));
-        const QString password = settings.sqlPassword().value_or("");
-        const auto materials =
-            openOrCreate(settings.addressOf(Database::Materials, directory.path(), password));
-        const auto sales = openOrCreate(settings.addressOf(Database::Sales, directory.path(), password));
+        const auto materials = connect(Database::Materials);
+        const auto sales = connect(Database::Sales);
         // The slips lack K21_SERIAL, which came later, and the password column is as narrow as it once was.
         createOlderTables(*materials, "materials", {{"K21_SERIAL"}, {{"password", 10}}});
         createOlderTables(*sales, "sales");
         for (const QString &statement : QString(olderRows).trimmed().split(";\n"))
             (statement.contains("pdrt") ? *sales : *materials).execute(Sql(statement));
     }
-
-    std::unique_ptr<Workstation> startWorkstation()
-    {
-        return jaje::startWorkstation(directory.path(),
-                                      {[] { return QDateTime(QDate(2026, 3, 16), QTime(9, 30)); }, messages,
-                                       printing, spreadsheet, [](const QString &) { return false; }, [] {}});
-    }
-
-    std::map<QString, int> rowCounts(Workstation &ws)
-    {
-        std::map<QString, int> counts;
-        for (const QString &table : firmTables)
-            counts[table] = readRows(ws, table).rowCount();
-        return counts;
-    }
-
-    QTemporaryDir directory;
-    ThrowAwayDatabases databases{GetParam(), directory.path()};
-    Settings settings = Settings::load(directory.path());
-    ScriptedMessages messages;
-    RecordedPrinting printing;
-    RecordedSpreadsheet spreadsheet;
 };
 ON_BOTH_ENGINES(OlderDatabase);
 
@@ -94,12 +66,12 @@ TEST_P(OlderDatabase, SetupNamesTheRepeatedRowsDeletesNothingAndEveryScreenWorks
     EXPECT_EQ(notices, "jego110 has no key, because these rows occur more than once:\n"
                        "  k1_code1=04, k1_code2=01, k1_code3=0011, 법인코드=105, 공장코드=001\n");
 
-    const auto ws = startWorkstation();
+    const auto ws = startWorkstation({{2026, 3, 16}, {9, 30}});
     EXPECT_THAT(messages.take(), IsEmpty());
     const std::map<QString, int> expected{{"staff", 3},   {"fday", 1},    {"kind1", 2},   {"kind2", 1},
                                           {"kind3", 0},   {"kind4", 3},   {"jego110", 4}, {"jego120", 2},
                                           {"JEGO210", 3}, {"g1_data", 1}, {"pdrt110", 1}, {"pdrt310", 1}};
-    EXPECT_EQ(rowCounts(*ws), expected) << "the administrator is the only row added";
+    EXPECT_EQ(rowCounts(*ws, firmTables), expected) << "the administrator is the only row added";
 
     // The passwords are hashed in a column wide enough for them; the old IDs still log in.
     const Table staff = readRows(*ws, "staff").orderBy({"사원코드"});
@@ -126,7 +98,7 @@ TEST_P(OlderDatabase, SetupNamesTheRepeatedRowsDeletesNothingAndEveryScreenWorks
     for (const QString &name : screens.names())
         faults += searchAndPrintFaults(screens, name, messages);
     EXPECT_THAT(faults, IsEmpty());
-    EXPECT_EQ(rowCounts(*ws), expected);
+    EXPECT_EQ(rowCounts(*ws, firmTables), expected);
 }
 
 } // namespace

@@ -1,13 +1,10 @@
 #include "etax/operations.h"
 #include "sales/quotations.h"
 #include "sales/statements.h"
-#include "setup/server_tables.h"
 #include "startup/screens.h"
 #include "support/databases.h"
 #include "support/older_installation.h"
 #include "workstation/data_access.h"
-
-#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -89,15 +86,12 @@ const QStringList agentColumns{"SERIALNUM", "SEQNO", "ITEMNAME", "ITEMXML", "SEN
 const QStringList salesTables{"pdrt110", "pdrt165", "pdrt140", "pdrt0000", "pdrt310",
                               "pdrt320", "pdrt560", "pdrt561", "pdrt5b0",  "pdrt5b1"};
 
-class OlderSalesDatabase : public testing::TestWithParam<Engine>
+class OlderSalesDatabase : public OlderInstallation
 {
 protected:
     OlderSalesDatabase()
     {
-        QDir().mkpath(directory.filePath("db"));
-        const QString password = settings.sqlPassword().value_or("");
-        materials = openOrCreate(settings.addressOf(Database::Materials, directory.path(), password));
-        const auto sales = openOrCreate(settings.addressOf(Database::Sales, directory.path(), password));
+        const auto sales = connect(Database::Sales);
         createOlderTables(*materials, "materials");
         createOlderTables(*sales, "sales");
         materials->execute(Sql(agentTable(GetParam())));
@@ -140,28 +134,7 @@ protected:
         return columns;
     }
 
-    std::unique_ptr<Workstation> startWorkstation()
-    {
-        return jaje::startWorkstation(directory.path(),
-                                      {[] { return QDateTime(QDate(2026, 3, 17), QTime(9, 30)); }, messages,
-                                       printing, spreadsheet, [](const QString &) { return false; }, [] {}});
-    }
-
-    std::map<QString, int> rowCounts(Workstation &ws)
-    {
-        std::map<QString, int> counts;
-        for (const QString &table : salesTables)
-            counts[table] = readRows(ws, table).rowCount();
-        return counts;
-    }
-
-    QTemporaryDir directory;
-    ThrowAwayDatabases databases{GetParam(), directory.path()};
-    Settings settings = Settings::load(directory.path());
-    std::unique_ptr<Connection> materials;
-    ScriptedMessages messages;
-    RecordedPrinting printing;
-    RecordedSpreadsheet spreadsheet;
+    std::unique_ptr<Connection> materials = connect(Database::Materials);
 };
 ON_BOTH_ENGINES(OlderSalesDatabase);
 
@@ -174,12 +147,12 @@ TEST_P(OlderSalesDatabase, SetupLeavesTheAgentsTableAsItWasAndEveryScreenWorks)
     EXPECT_EQ(agentSnapshot(), agentRowsBefore);
     EXPECT_EQ(agentDeclaration(), agentColumnsBefore);
 
-    const auto ws = startWorkstation();
+    const auto ws = startWorkstation({{2026, 3, 17}, {9, 30}});
     EXPECT_THAT(messages.take(), IsEmpty());
     const std::map<QString, int> expected{{"pdrt110", 2}, {"pdrt165", 3}, {"pdrt140", 2}, {"pdrt0000", 2},
                                           {"pdrt310", 4}, {"pdrt320", 2}, {"pdrt560", 1}, {"pdrt561", 1},
                                           {"pdrt5b0", 1}, {"pdrt5b1", 1}};
-    EXPECT_EQ(rowCounts(*ws), expected);
+    EXPECT_EQ(rowCounts(*ws, salesTables), expected);
     // Found by the day whatever its time, and by the customer and site whatever their blanks.
     EXPECT_EQ(quotationLines(*ws, {2026, 3, 3}, 1).rowCount(), 1);
     EXPECT_EQ(linesOf(*ws, {{2026, 2, 1}, 1}).rowCount(), 1);
@@ -190,7 +163,7 @@ TEST_P(OlderSalesDatabase, SetupLeavesTheAgentsTableAsItWasAndEveryScreenWorks)
     for (const QString &name : screens.names())
         faults += searchAndPrintFaults(screens, name, messages);
     EXPECT_THAT(faults, IsEmpty());
-    EXPECT_EQ(rowCounts(*ws), expected);
+    EXPECT_EQ(rowCounts(*ws, salesTables), expected);
     EXPECT_EQ(agentSnapshot(), agentRowsBefore);
 
     // The issue of an invoice with its statement drops the agent's rows of its serial, padded or not.
