@@ -65,27 +65,20 @@ void monthOfTheItemScreens(benchmark::State &state)
             runs.push_back([screen] { clerk::click(*screen, "검색"); });
         }
         const auto times = timesInTurns(runs, 9);
-        const auto fastestOf = [](const std::vector<double> &turns) { return std::ranges::min(turns); };
-        std::vector<double> floorInTurn(times[0].size(), 1e9);
-        double sums = 1e9;
-        for (qsizetype form = 0; form < floors.size(); ++form) {
-            state.counters["bare_" + std::to_string(form + 1) + "_s"] = fastestOf(times[form]);
-            sums = std::min(sums, fastestOf(times[form]));
-            for (size_t turn = 0; turn < floorInTurn.size(); ++turn)
-                floorInTurn[turn] = std::min(floorInTurn[turn], times[form][turn]);
-        }
+        for (qsizetype form = 0; form < floors.size(); ++form)
+            state.counters["bare_" + std::to_string(form + 1) + "_s"] = std::ranges::min(times[form]);
+        double sums = 0;
         double slowest = 0;
         for (size_t index = 0; index < screens.size(); ++index) {
             const std::string name = screens[index].first;
-            const std::vector<double> &screenTimes = times[floors.size() + index];
-            std::vector<double> ratios;
-            for (size_t turn = 0; turn < screenTimes.size(); ++turn)
-                ratios.push_back(screenTimes[turn] / floorInTurn[turn]);
-            state.counters[name + "_s"] = fastestOf(screenTimes);
-            state.counters[name + "_per_bare"] = fastestOf(screenTimes) / sums;
-            state.counters[name + "_per_bare_least"] = std::ranges::min(ratios);
-            state.counters[name + "_per_bare_most"] = std::ranges::max(ratios);
-            slowest = std::max(slowest, fastestOf(screenTimes));
+            const AgainstTheFloor screen =
+                againstTheFloor(times, size_t(floors.size()), size_t(floors.size()) + index);
+            state.counters[name + "_s"] = screen.run;
+            state.counters[name + "_per_bare"] = screen.ratio;
+            state.counters[name + "_per_bare_least"] = screen.least;
+            state.counters[name + "_per_bare_most"] = screen.most;
+            sums = screen.floor;
+            slowest = std::max(slowest, screen.run);
         }
         for (const char *monthly : {"양생유류인쇄", "철근입고인쇄", "철근출고인쇄"})
             state.counters[QString(monthly).chopped(2).toStdString() + "_s"] =

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <sys/resource.h>
@@ -39,6 +40,25 @@ std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<vo
         }
     }
     return times;
+}
+
+AgainstTheFloor againstTheFloor(const std::vector<std::vector<double>> &times, size_t forms, size_t run)
+{
+    const size_t turns = times[run].size();
+    std::vector<double> floorInTurn(turns, 1e9);
+    for (size_t form = 0; form < forms; ++form)
+        for (size_t turn = 0; turn < turns; ++turn)
+            floorInTurn[turn] = std::min(floorInTurn[turn], times[form][turn]);
+    std::vector<double> ratios;
+    for (size_t turn = 0; turn < turns; ++turn)
+        ratios.push_back(times[run][turn] / floorInTurn[turn]);
+    AgainstTheFloor measured;
+    measured.floor = std::ranges::min(floorInTurn);
+    measured.run = std::ranges::min(times[run]);
+    measured.ratio = measured.run / measured.floor;
+    measured.least = std::ranges::min(ratios);
+    measured.most = std::ranges::max(ratios);
+    return measured;
 }
 
 void drain(QSqlQuery &query, const std::vector<QVariant> &values)

@@ -16,6 +16,16 @@ double fastest(const std::function<void()> &run);
 enum class Timing { Wall, Processor };
 std::vector<std::vector<double>> timesInTurns(const std::vector<std::function<void()>> &runs, int turns,
                                               Timing timing = Timing::Wall);
+// A run against its floor, the two taking turns: in each turn the floor is the fastest of its forms.
+struct AgainstTheFloor {
+    double floor = 0; // the fastest turn of the floor, and of the run
+    double run = 0;
+    double ratio = 0; // of those two
+    double least = 0; // the least and the most of the turns' own ratios
+    double most = 0;
+};
+// The times as timesInTurns() gives them, the floor's forms first.
+AgainstTheFloor againstTheFloor(const std::vector<std::vector<double>> &times, size_t forms, size_t run);
 // Runs the query and reads every value of every row, the fastest way the driver allows.
 void drain(QSqlQuery &query, const std::vector<QVariant> &values);
 // The most memory that the process has held so far.

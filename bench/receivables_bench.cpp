@@ -108,17 +108,23 @@ private:
 };
 
 // What each customer bought and paid in all time, in one statement: the floor of the inquiry, which needs
-// those sums and little more.
-QString floorStatement(Engine engine)
+// those sums and little more. Two forms, of which the bench takes the faster in each turn: the sums of one
+// union of both tables' lines, and each table summed by customer on its own, the two joined.
+QStringList floorStatements(Engine engine)
 {
     const auto exact = [engine](const QString &figure) {
         return engine == Engine::Sqlite ? "SUM(CAST(ROUND(" + figure + ") AS INTEGER))"
                                         : "SUM(" + figure + ")";
     };
-    return "SELECT d11_code, " + exact("sold") + ", " + exact("paid") +
-           " FROM (SELECT d11_code, d31_amt + d31_vat AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105'"
-           " UNION ALL SELECT d11_code, 0, d32_amt + d32_vat + d31_dc FROM pdrt320 WHERE 법인코드 = '105') lines"
-           " GROUP BY d11_code";
+    return {
+        "SELECT d11_code, " + exact("sold") + ", " + exact("paid") +
+            " FROM (SELECT d11_code, d31_amt + d31_vat AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105'"
+            " UNION ALL SELECT d11_code, 0, d32_amt + d32_vat + d31_dc FROM pdrt320 WHERE 법인코드 = '105')"
+            " lines GROUP BY d11_code",
+        "SELECT d11_code, SUM(sold), SUM(paid) FROM (SELECT d11_code, " + exact("d31_amt + d31_vat") +
+            " AS sold, 0 AS paid FROM pdrt310 WHERE 법인코드 = '105' GROUP BY d11_code UNION ALL SELECT d11_code, 0, " +
+            exact("d32_amt + d32_vat + d31_dc") +
+            " FROM pdrt320 WHERE 법인코드 = '105' GROUP BY d11_code) sums GROUP BY d11_code"};
 }
 
 void tenYearsOfReceivables(benchmark::State &state)
@@ -133,26 +139,35 @@ void tenYearsOfReceivables(benchmark::State &state)
         QSqlQuery analysis(bare.database());
         analysis.exec("VACUUM ANALYZE");
     }
+    BareConnection bare(*books, Database::Sales);
+    const QStringList floors = floorStatements(books->engine);
     for ([[maybe_unused]] auto _ : state) {
-        double floorTime = 0;
-        {
-            BareConnection bare(*books, Database::Sales);
-            floorTime = fastest([&] {
-                QSqlQuery sums(bare.database());
-                sums.setForwardOnly(true);
-                sums.prepare(floorStatement(books->engine));
-                drain(sums, {});
-            });
-        }
         const double before = peakMegabytes();
         미수조회 screen(office.ws, nullptr);
         clerk::open(screen);
-        const double inquiryTime = fastest([&] { clerk::click(screen, "조회"); });
-        state.counters["floor_s"] = floorTime;
-        state.counters["inquiry_s"] = inquiryTime;
-        state.counters["inquiry_per_floor"] = inquiryTime / floorTime;
+        clerk::click(screen, "조회");
+        // The screen's peak before the floors', whose results the driver leaves on the heap.
         state.counters["peak_MB"] = peakMegabytes();
         state.counters["peak_MB_before"] = before;
+        // The floors and the inquiry take turns, so that a load that comes and goes weighs on both alike.
+        std::vector<std::function<void()>> runs;
+        for (const QString &statement : floors)
+            runs.push_back([&bare, statement] {
+                QSqlQuery sums(bare.database());
+                sums.setForwardOnly(true);
+                sums.prepare(statement);
+                drain(sums, {});
+            });
+        runs.push_back([&] { clerk::click(screen, "조회"); });
+        const auto times = timesInTurns(runs, 5);
+        for (qsizetype form = 0; form < floors.size(); ++form)
+            state.counters["floor_" + std::to_string(form + 1) + "_s"] = std::ranges::min(times[form]);
+        const AgainstTheFloor inquiry = againstTheFloor(times, size_t(floors.size()), times.size() - 1);
+        state.counters["floor_s"] = inquiry.floor;
+        state.counters["inquiry_s"] = inquiry.run;
+        state.counters["inquiry_per_floor"] = inquiry.ratio;
+        state.counters["inquiry_per_floor_least"] = inquiry.least;
+        state.counters["inquiry_per_floor_most"] = inquiry.most;
     }
 }
 BENCHMARK(tenYearsOfReceivables)->Iterations(1)->Unit(benchmark::kSecond);

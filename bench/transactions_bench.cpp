@@ -123,23 +123,15 @@ void tenYearsOfOneCustomersLedger(benchmark::State &state)
         // Against the fastest floor of each turn; the spread is that of the turns' own ratios.
         const auto measure = [&](Timing timing, const std::string &prefix) {
             const auto times = timesInTurns(runs, 9, timing);
-            std::vector<double> floorInTurn(times[0].size(), 1e9);
-            for (qsizetype form = 0; form < floors.size(); ++form) {
+            for (qsizetype form = 0; form < floors.size(); ++form)
                 state.counters[prefix + "floor_" + std::to_string(form + 1) + "_s"] =
                     std::ranges::min(times[form]);
-                for (size_t turn = 0; turn < floorInTurn.size(); ++turn)
-                    floorInTurn[turn] = std::min(floorInTurn[turn], times[form][turn]);
-            }
-            const std::vector<double> &ledgerTimes = times.back();
-            std::vector<double> ratios;
-            for (size_t turn = 0; turn < ledgerTimes.size(); ++turn)
-                ratios.push_back(ledgerTimes[turn] / floorInTurn[turn]);
-            state.counters[prefix + "floor_s"] = std::ranges::min(floorInTurn);
-            state.counters[prefix + "ledger_s"] = std::ranges::min(ledgerTimes);
-            state.counters[prefix + "ledger_per_floor"] =
-                std::ranges::min(ledgerTimes) / std::ranges::min(floorInTurn);
-            state.counters[prefix + "ledger_per_floor_least"] = std::ranges::min(ratios);
-            state.counters[prefix + "ledger_per_floor_most"] = std::ranges::max(ratios);
+            const AgainstTheFloor ledger = againstTheFloor(times, size_t(floors.size()), times.size() - 1);
+            state.counters[prefix + "floor_s"] = ledger.floor;
+            state.counters[prefix + "ledger_s"] = ledger.run;
+            state.counters[prefix + "ledger_per_floor"] = ledger.ratio;
+            state.counters[prefix + "ledger_per_floor_least"] = ledger.least;
+            state.counters[prefix + "ledger_per_floor_most"] = ledger.most;
         };
         measure(Timing::Wall, "");
         // SQLite works inside this process, so its processor time is the work itself, whatever the load.

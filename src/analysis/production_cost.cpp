@@ -6,19 +6,19 @@
 namespace jaje {
 
 const std::array<CostMaterial, costMaterialCount> costMaterials{{
-    {"시멘트1<원/Kg>", "c1g", "CJ", "C1"},
-    {"시멘트2<원/Kg>", "c2g", "CS", "C2"},
-    {"시멘트3<원/Kg>", "c3g", "CC2", "C3"},
+    {"시멘트1<원/Kg>", "c1g", "CJ", "C1", true},
+    {"시멘트2<원/Kg>", "c2g", "CS", "C2", true},
+    {"시멘트3<원/Kg>", "c3g", "CC2", "C3", true},
     {"모래1<원/㎥>", "s1g", "MJ", "S1"},
     {"모  래2<원/㎥>", "s2g", "MS", "S2"},
     {"골 재1<원/㎥>", "g1g", "OJ", "G25"},
     {"골 재2<원/㎥>", "g2g", "SJ", "G40"},
     {"골 재3<원/㎥>", "g3g", "M19", "G19"},
     {"골 재4<원/㎥>", "g4g", "M13", "G13"},
-    {"혼화제1<원/Kg>", "ag", "AJ", "A1"},
-    {"혼화제2<원/Kg>", "ag1", "BJ", "A2"},
-    {"혼화제3<원/Kg>", "ag2", "CA3", "A3"},
-    {"혼화제4<원/Kg>", "ag3", "CA4", "A4"},
+    {"혼화제1<원/Kg>", "ag", "AJ", "A1", true},
+    {"혼화제2<원/Kg>", "ag1", "BJ", "A2", true},
+    {"혼화제3<원/Kg>", "ag2", "CA3", "A3", true},
+    {"혼화제4<원/Kg>", "ag3", "CA4", "A4", true},
 }};
 
 namespace {
@@ -53,12 +53,13 @@ Value share(Decimal part, Decimal whole)
 }
 
 // A row for each group: its date and mix type from its last line, its volume, and each material's summed
-// quantity, or its amount rounded to whole won.
+// quantity, in kilograms where it is weighed, or its amount rounded to whole won.
 Table grouped(const Table &lines, const QStringList &keys, CostSetting setting, const Record &prices)
 {
     Outputs outputs{last("일자", "TDATE"), last("규격", "TYPE"), sum("루베", "M3")};
     for (const CostMaterial &material : costMaterials)
-        outputs.push_back(sum(material.column, material.used));
+        outputs.push_back(sum(material.column, material.isWeighed ? col(material.used) * Expr(Decimal(1000))
+                                                                  : col(material.used)));
     Table groups = lines.groupBy(keys, outputs);
     if (setting == CostSetting::Quantities)
         return groups;

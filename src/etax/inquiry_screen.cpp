@@ -83,11 +83,11 @@ InvoicedStatement statementOf(const TableRow &row)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setFont(theme::font(ws.v_font, ws.v_fontsize, ws.v_fontbold));
     m_list->verticalHeader()->setDefaultSectionSize(ws.v_rowheight);
-    m_list->setMinimumSize(560, 300);
+    m_list->setMinimumSize(280, 200); // beside the panel on a 1366 × 768 desktop; it scrolls the rest
     m_list->orderOnClicks({{3, col("d11_code")}, {4, trimmed("d11_cname")}, {7, col("d52_si")}}, {"d52_si"});
     m_result->setObjectName("richTextBox1");
     m_result->setReadOnly(true);
-    m_result->setMinimumHeight(90);
+    m_result->setMinimumHeight(56);
     m_result->setMaximumHeight(150);
     m_kind->setObjectName("Combo1");
     m_kind->addItems({"청구", "영수"});

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace jaje {
 namespace {
 
@@ -121,9 +123,14 @@ Record monthlyPrint(const DocumentPrint &chosen, bool preview, const DocumentTab
     // The live layout in the layout editor.
     onRightClick(this, [this] { editReportLayout(ws, {.reportName = m_document->reportName()}, this); });
 
-    const auto stacked = [](const char *first, const char *second) {
-        return Column{heading(first), heading(second)};
-    };
+    // The four margins stand in one column of boxes of one width, each type's box under its tick.
+    const std::initializer_list<QWidget *> units{m_dot,          m_inkjet,    m_dotMargin,
+                                                 m_inkjetMargin, m_footerBox, m_leftMargin};
+    int unitWidth = 0;
+    for (QWidget *control : units)
+        unitWidth = std::max(unitWidth, control->sizeHint().width());
+    for (QWidget *control : units)
+        control->setFixedWidth(unitWidth);
     // The production's daily document leads to its monthly report, which has a print dialog of its own.
     Item monthly = space;
     if (m_document->reportName().trimmed() == "SENGSAN")
@@ -138,10 +145,10 @@ Record monthlyPrint(const DocumentPrint &chosen, bool preview, const DocumentTab
                                     {{"몇번까지", m_range->to()}},
                                     {{"몇장씩", m_copies}},
                                     {{"빈 양식 인쇄 매수", m_blankForms}}}),
-                   Group("", Column{Row{stacked("윗여백", "조  정"), Column{m_dot, m_dotMargin},
-                                        Column{m_inkjet, m_inkjetMargin}},
-                                    Row{stacked("하단여백", "조    정"), m_footerBox, space},
-                                    Fields{{{"좌측여백", m_leftMargin}}}})},
+                   Group("", Fields{{{"", Row{m_dot, m_inkjet, space}}},
+                                    {{"윗여백\n조  정", Row{m_dotMargin, m_inkjetMargin, space}}},
+                                    {{"하단여백\n조    정", Row{m_footerBox, space}}},
+                                    {{"좌측여백", Row{m_leftMargin, space}}}})},
                Group("", Column{Row{field("프린터선택", m_printers),
                                     button("프린터설정", "프린터설정",
                                            [this] { ws.printing.setUpPrinter(ws.lq1551, this); })},

@@ -21,6 +21,15 @@ bool designExists(const Table &mdesign, const QString &series, int code)
         .has_value();
 }
 
+// The whole calendar month of the day, later days included.
+Table monthOf(const Table &log, QDate day)
+{
+    return log.where(holds("tdate", [&](const Value &at) {
+        const QDate date = at.date();
+        return date.isValid() && date.year() == day.year() && date.month() == day.month();
+    }));
+}
+
 } // namespace
 
 QDate dayOfNumber(const QString &docuno)
@@ -45,6 +54,26 @@ Record RolledStock::printValues() const
     return values;
 }
 
+Record printListsOf(const Table &log, std::optional<int> row)
+{
+    RolledStock stock;
+    if (row && *row < log.rowCount()) {
+        const TableRow current = log[*row];
+        const Table month = monthOf(log, dayOfNumber(current["docuno"].text()));
+        for (int n = 0; n < asphaltMaterials; ++n) {
+            const Material &material = productionMaterials[n];
+            stock.materials[n] = {.JE = current[material.previous].number(),
+                                  .IP = current[material.receipt].number(),
+                                  .IN = month.total(material.receipt),
+                                  .CH = current[material.consumption].number(),
+                                  .CN = month.total(material.consumption),
+                                  .JG = current[material.balance].number(),
+                                  .BI = current[noteOf(n + 1)].text()};
+        }
+    }
+    return stock.printValues();
+}
+
 RolledStock 소모량계산(const Table &log, int row, const Table &mdesign)
 {
     const TableRow current = log[row];
@@ -66,11 +95,7 @@ RolledStock 소모량계산(const Table &log, int row, const Table &mdesign)
         return rolled;
     }
 
-    // The whole calendar month, later days included.
-    const Table month = log.where(holds("tdate", [&](const Value &day) {
-        const QDate date = day.date();
-        return date.isValid() && date.year() == rolled.ssdate.year() && date.month() == rolled.ssdate.month();
-    }));
+    const Table month = monthOf(log, rolled.ssdate);
     for (int n = 0; n < asphaltMaterials; ++n) {
         const Material &material = productionMaterials[n];
         MaterialOfDay &m = rolled.materials[n];

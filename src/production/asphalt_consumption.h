@@ -32,6 +32,11 @@ struct RolledStock {
     Record printValues() const;
 };
 
+// The print lists of the row as it stands in the log, as page 1 shows it: its own opening, receipt, issue,
+// closing and note of each material, with the receipts and issues of its document's month. All 0 and blank
+// without a row.
+Record printListsOf(const Table &log, std::optional<int> row);
+
 // The day that a document number yyyymmddNN names; none where it names no day.
 QDate dayOfNumber(const QString &docuno);
 

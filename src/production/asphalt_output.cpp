@@ -3,6 +3,7 @@
 #include "analysis/receivables.h"
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
+#include "production/asphalt_consumption.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
 
@@ -170,6 +171,15 @@ Table jagum_jego1(const MoneyPosition &money)
                   {"금일3", money.금일매입},
                   {"차액3", money.금일매입 - money.전일매입}});
     return funds;
+}
+
+Record blankDailyValues()
+{
+    Record values = RolledStock().printValues().with(AsphaltOutput().reportValues());
+    values = values.with(jagum_jego1({})[0].record());
+    for (const char *remark : {"T_GI1", "T_GI2", "T_GI3", "T_GI4"})
+        values.set(remark, QString());
+    return values.with({{"아스콘", 0}});
 }
 
 } // namespace jaje::asphalt

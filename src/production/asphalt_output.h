@@ -51,4 +51,8 @@ struct MoneyPosition {
 // 전일1, 금일1, 차액1 … 차액3: its one row, each difference the day's value less the day before's.
 Table jagum_jego1(const MoneyPosition &money);
 
+// Every name that the asphalt plant's part of the daily document SENGSAN prints, 0 or blank, with 아스콘 0,
+// which leaves that part out: the stock lists, the output by customer, the funds and the remarks.
+Record blankDailyValues();
+
 } // namespace jaje::asphalt

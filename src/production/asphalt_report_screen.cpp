@@ -4,6 +4,7 @@
 #include "platform/ui/boxes.h"
 #include "platform/ui/date_box.h"
 #include "platform/ui/focus_rules.h"
+#include "production/daily_print.h"
 #include "production/shipment_quantities.h"
 #include "workstation/today.h"
 
@@ -40,8 +41,15 @@ void sengsan1::consumptionToggled(bool ticked)
 Record sengsan1::printVariables()
 {
     const QString number = document().currentNumber();
-    Record values =
-        m_reportValues.with({{"pyy", number.left(4)}, {"pmm", number.mid(4, 2)}, {"pdd", number.mid(6, 2)}});
+    // The form names the concrete plant's figures too: they are there, blank, and left out of the print. The
+    // stock is that of the document's own line as page 1 shows it, not of the line that was rolled last.
+    Record values = dailyPrintVariables({})
+                        .with(m_reportValues)
+                        .with(asphalt::printListsOf(document().rows(), document().current()))
+                        .with({{"pyy", number.left(4)},
+                               {"pmm", number.mid(4, 2)},
+                               {"pdd", number.mid(6, 2)},
+                               {"아스콘", 1}});
     return m_funds.isEmpty() ? values : values.with(m_funds[0].record());
 }
 

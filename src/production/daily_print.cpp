@@ -1,5 +1,6 @@
 #include "production/daily_print.h"
 
+#include "production/asphalt_output.h"
 #include "production/daily_cost.h"
 #include "production/diesel.h"
 #include "production/material_status.h"
@@ -50,7 +51,7 @@ DailyPrint dailyPrintOf(Books &books, QDate day, const QString &docuno)
 
 Record dailyPrintVariables(const DailyPrint &day)
 {
-    Record variables;
+    Record variables = asphalt::blankDailyValues();
     copyFigures(variables, day.staffing, staffingNames);
     copyFigures(variables, day.oil, oilNames);
     variables = variables.with(DailyCost{}.figures().with(day.cost)); // a figure not worked out prints 0

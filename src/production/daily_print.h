@@ -22,7 +22,8 @@ DailyPrint dailyPrintOf(Books &books, QDate day, const QString &docuno);
 
 // The figures under the names of the layout SENGSAN, which has no lists: the vehicles as car1 … car28,
 // name1 … and ch1 …, the status rows as 구분1 … 구분12, 전일재고1 … and so on. Every name is there, blank
-// where the day has nothing, so that the form prints whatever is missing as empty.
+// where the day has nothing, so that the form prints whatever is missing as empty. The asphalt plant's names
+// are there too, blank, and leave its part of the form out.
 Record dailyPrintVariables(const DailyPrint &day);
 
 } // namespace jaje

@@ -183,22 +183,24 @@ Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QD
 Table payablesLedger(Table days, const Table &suppliers, QDate firstUse, const CompanyScope &scope,
                      LedgerLayout layout)
 {
-    Table rows = std::move(days).select({"일자1",
-                                         "거래코드1",
-                                         "거래명1",
-                                         "품목코드1",
-                                         "품목명1",
-                                         "단위1",
-                                         "단가1",
-                                         "수량계",
-                                         "금액계",
-                                         "부가세계",
-                                         "합계금액",
-                                         "지급일",
-                                         "지급합계",
-                                         "전년이월",
-                                         {"미지급액", Expr(Decimal(0))},
-                                         "회사구분"});
+    // The days' columns are let go as the rows take them, so that the ordering below can free each column
+    // as it goes: ten years of lines would otherwise be held twice.
+    Table rows = std::exchange(days, {}).select({"일자1",
+                                                 "거래코드1",
+                                                 "거래명1",
+                                                 "품목코드1",
+                                                 "품목명1",
+                                                 "단위1",
+                                                 "단가1",
+                                                 "수량계",
+                                                 "금액계",
+                                                 "부가세계",
+                                                 "합계금액",
+                                                 "지급일",
+                                                 "지급합계",
+                                                 "전년이월",
+                                                 {"미지급액", Expr(Decimal(0))},
+                                                 "회사구분"});
     rows.appendRows(suppliers.where(notBlank("K2_MISU00"))
                         .select({{"일자1", Expr(firstUse)},
                                  {"거래코드1", "코드"},
@@ -214,7 +216,8 @@ Table payablesLedger(Table days, const Table &suppliers, QDate firstUse, const C
         shown.emplace_back(field.name);
     }
     const QStringList order{"정렬", "거래코드1", "일자1", "품목코드1"};
-    rows = rows.with({{"정렬", layout.byCode ? Expr(QString()) : name}}).orderBy(order);
+    rows = rows.with({{"정렬", layout.byCode ? Expr(QString()) : name}});
+    rows = std::move(rows).orderBy(order);
     if (!layout.perDay) {
         Outputs folded;
         for (const Field &field : rows.fields()) {

@@ -32,7 +32,7 @@ void CustomerLookups::byCode() const
         ws.messages.show({"찾는 거래처가 없습니다: " + m_boxes.customerCode->trimmed()});
         return;
     }
-    take(pickRow(ws, m_boxes.customerCode, customersByCodeList, Found::onFirst(found)));
+    take(pickRow(ws, m_boxes.customerCode, customersByCodeList, Found::onFirst(found)), m_sitesOnCode);
 }
 
 void CustomerLookups::byName() const
@@ -42,7 +42,7 @@ void CustomerLookups::byName() const
         ws.messages.show({"찾는 거래처가 없습니다: " + m_boxes.customerName->trimmed()});
         return;
     }
-    take(pickRow(ws, m_boxes.customerName, customersByNameList, Found::onFirst(found)));
+    take(pickRow(ws, m_boxes.customerName, customersByNameList, Found::onFirst(found)), SitesOnCode::Emptied);
     m_boxes.customerName->setFocus();
 }
 
@@ -59,11 +59,12 @@ void CustomerLookups::site() const
     }
 }
 
-// Another customer has other sites.
-void CustomerLookups::take(const std::optional<Record> &customer) const
+void CustomerLookups::take(const std::optional<Record> &customer, SitesOnCode sites) const
 {
     m_boxes.customerCode->setValue(customer ? (*customer)["d11_code"].text() : QString());
     m_boxes.customerName->setValue(customer ? (*customer)["d11_cname"].text() : QString());
+    if (sites == SitesOnCode::Kept)
+        return;
     m_boxes.siteCode->clear();
     m_boxes.siteName->clear();
 }

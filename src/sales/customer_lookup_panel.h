@@ -19,17 +19,24 @@ public:
         TextBox *siteName;
     };
 
-    CustomerLookups(Workstation &ws, const Boxes &boxes) : ws(ws), m_boxes(boxes) {}
+    // What a customer taken by its code does to the site boxes; one taken by its name always empties them.
+    enum class SitesOnCode { Kept, Emptied };
+
+    CustomerLookups(Workstation &ws, const Boxes &boxes, SitesOnCode sitesOnCode)
+        : ws(ws), m_boxes(boxes), m_sitesOnCode(sitesOnCode)
+    {
+    }
 
     void byCode() const;
     void byName() const;
     void site() const;
 
 private:
-    void take(const std::optional<Record> &customer) const;
+    void take(const std::optional<Record> &customer, SitesOnCode sites) const;
 
     Workstation &ws;
     Boxes m_boxes;
+    SitesOnCode m_sitesOnCode;
 };
 
 } // namespace jaje

@@ -7,7 +7,10 @@ namespace jaje {
 
 Table customersByCode(Books &books, const QString &text)
 {
-    return readRows(books, customerTable, containing("d11_code", text.trimmed()), "d11_code, d11_cname");
+    // The server's match may ignore the letter case (SQLite, most SQL Server collations); the list does not.
+    const QString sought = text.trimmed();
+    return readRows(books, customerTable, containing("d11_code", sought), "d11_code, d11_cname")
+        .where(contains("d11_code", sought));
 }
 
 Table customersByName(Books &books, const QString &text)

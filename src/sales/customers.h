@@ -6,7 +6,7 @@
 // a name, as typed, and the rows come in the server's order.
 namespace jaje {
 
-// d11_code and d11_cname of the customers whose code holds the text.
+// d11_code and d11_cname of the customers whose code holds the text, letter case counting.
 Table customersByCode(Books &books, const QString &text);
 // The same with D11_tel, D11_fax and D11_hp, for those whose name holds it.
 Table customersByName(Books &books, const QString &text);

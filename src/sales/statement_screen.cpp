@@ -108,7 +108,8 @@ QString threePlaces(int serial)
     onLeave(m_deliveryNumber, [this] { S_GONO = m_deliveryNumber->text(); });
     onLeave(m_firstSerial, [this] { SS_CODE = m_firstSerial->text(); });
     onLeave(m_lastSerial, [this] { LS_CODE = m_lastSerial->text(); });
-    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName});
+    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName},
+                                  CustomerLookups::SitesOnCode::Kept);
     for (const auto &[box, lookUp] :
          {std::pair<QWidget *, Action>{m_customerCode, [lookUps] { lookUps.byCode(); }},
           {m_customerName, [lookUps] { lookUps.byName(); }},

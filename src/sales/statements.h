@@ -11,6 +11,7 @@ constexpr char headerTable[] = "pdrt560";
 constexpr char lineTable[] = "pdrt561";
 constexpr char salesTable[] = "pdrt310";
 constexpr char customerTable[] = "pdrt110";
+constexpr int customerCodeWidth = 6; // d11_code, as every table declares it
 constexpr char siteTable[] = "pdrt165";
 constexpr char specificationTable[] = "pdrt140";
 // Serials are typed and shown in three places.

@@ -3,6 +3,7 @@
 #include "platform/sql/select.h"
 #include "sales/statements.h"
 #include "workstation/data_access.h"
+#include "workstation/reading_beside.h"
 
 namespace jaje {
 namespace {
@@ -55,8 +56,9 @@ Expr collectionKindName()
 }
 
 // The server sums the lines of each customer, site, day, specification and price, or of each customer,
-// site, day and kind of collection; a group's names are its highest.
-Table soldIn(Books &books, const Sql &scope)
+// site, day and kind of collection; a group's names are its highest. The day comes first among the keys, so
+// that a server reading by the date index sorts each day's lines alone.
+Table soldIn(Books &books, const Sql &scope, Declared declared)
 {
     return books.nhnd1().read(Select(salesTable)
                                   .column({"D11_CODE"}, "d11_code")
@@ -69,14 +71,14 @@ Table soldIn(Books &books, const Sql &scope)
                                   .column({"D14_NAME"}, "MAX(d14_name)")
                                   .column({"D15_CODE"}, "MAX(d15_code)")
                                   .column({"D15_NAME"}, "MAX(d15_name)")
-                                  .sum("D31_QTY", "d31_qty", 2)
-                                  .sum("D31_AMT", "d31_amt", 0)
-                                  .sum("D31_VAT", "d31_vat", 0)
+                                  .sum("D31_QTY", "d31_qty", 2, declared)
+                                  .sum("D31_AMT", "d31_amt", 0, declared)
+                                  .sum("D31_VAT", "d31_vat", 0, declared)
                                   .where(scope && readyMixSales())
-                                  .groupBy("d11_code, d16_code, d31_date, d14_code, d31_pri"));
+                                  .groupBy("d31_date, d11_code, d16_code, d14_code, d31_pri"));
 }
 
-Table collectedIn(Books &books, const Sql &scope)
+Table collectedIn(Books &books, const Sql &scope, Declared declared)
 {
     return books.nhnd1().read(Select(collectionTable)
                                   .column({"D11_CODE"}, "d11_code")
@@ -87,24 +89,36 @@ Table collectedIn(Books &books, const Sql &scope)
                                   .column({"D16_CNAME"}, "MAX(d16_cname)")
                                   .column({"D15_CODE"}, "MAX(d15_code)")
                                   .column({"D15_NAME"}, "MAX(d15_name)")
-                                  .sum("amt", "d32_amt", 0)
-                                  .sum("vat", "d32_vat", 0)
-                                  .sum("dc", "d31_dc", 0)
+                                  .sum("amt", "d32_amt", 0, declared)
+                                  .sum("vat", "d32_vat", 0, declared)
+                                  .sum("dc", "d31_dc", 0, declared)
                                   .where(scope)
-                                  .groupBy("d11_code, d16_code, d32_date, COALESCE(d32_cgubun, '')"));
+                                  .groupBy("d32_date, d11_code, d16_code, COALESCE(d32_cgubun, '')"));
 }
 
-Table workOf(Books &books, const LedgerRange &range, Period days)
+// Whether the sums of each table go without a cast; asked of one connection, whose answer is kept.
+struct ExactSums {
+    Declared sales;
+    Declared collections;
+};
+
+ExactSums exactSums(Books &books)
+{
+    return {books.nhnd1().declared(salesTable, {"d31_qty", "d31_amt", "d31_vat"}),
+            books.nhnd1().declared(collectionTable, {"d32_amt", "d32_vat", "d31_dc"})};
+}
+
+Table workOf(Books &books, const LedgerRange &range, Period days, ExactSums exact)
 {
     Table work(workFields);
     if (days.last < days.first)
         return work;
     const Sql scope = 법인_구분(books) && range.onServer("d11_code", "d16_code");
-    work.appendRows(soldIn(books, scope && during("d31_date", days))
+    work.appendRows(soldIn(books, scope && during("d31_date", days), exact.sales)
                         .with({{"D11_CODE", trimmed("D11_CODE")},
                                {"D16_CODE", trimmed("D16_CODE")},
                                {"D14_CODE", trimmed("D14_CODE")}}));
-    work.appendRows(collectedIn(books, scope && during("d32_date", days))
+    work.appendRows(collectedIn(books, scope && during("d32_date", days), exact.collections)
                         .select({{"D11_CODE", trimmed("D11_CODE")},
                                  "D11_CNAME",
                                  {"D16_CODE", trimmed("D16_CODE")},
@@ -123,7 +137,7 @@ Table workOf(Books &books, const LedgerRange &range, Period days)
 // Where no site is chosen only a customer's whole debt counts: the server then sums the years by customer
 // alone, which spares it sorting ten years of lines by site, and each customer's row stands at its highest
 // site.
-Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
+Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday, ExactSums exact)
 {
     const QDate yearStart(range.start_date.year(), 1, 1);
     const Sql codes = range.onServer("d11_code", "d16_code");
@@ -143,8 +157,8 @@ Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
             books.nhnd1().read(Select(salesTable)
                                    .column({"D11_CODE"}, "d11_code")
                                    .column({"D16_CODE"}, site)
-                                   .sum("amt", "d31_amt", 0)
-                                   .sum("vat", "d31_vat", 0)
+                                   .sum("amt", "d31_amt", 0, exact.sales)
+                                   .sum("vat", "d31_vat", 0, exact.sales)
                                    .where(before && readyMixSales() && during("d31_date", earlier))
                                    .groupBy(Sql(groups)));
         owed.appendRows(sold.select({{"D11_CODE", trimmed("D11_CODE")},
@@ -154,9 +168,9 @@ Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday)
                                                        .column({"D11_CODE"}, "d11_code")
                                                        .column({"D16_CODE"}, site)
                                                        .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
-                                                       .sum("amt", "d32_amt", 0)
-                                                       .sum("vat", "d32_vat", 0)
-                                                       .sum("dc", "d31_dc", 0)
+                                                       .sum("amt", "d32_amt", 0, exact.collections)
+                                                       .sum("vat", "d32_vat", 0, exact.collections)
+                                                       .sum("dc", "d31_dc", 0, exact.collections)
                                                        .where(before && during("d32_date", earlier))
                                                        .groupBy(Sql(groupsWithKind)));
         owed.appendRows(collected.select(
@@ -198,8 +212,12 @@ Expr collected()
 Sql LedgerRange::onServer(const QString &customerColumn, const QString &siteColumn) const
 {
     Sql condition;
-    if (!isBlankCode(s_11code))
-        condition = condition && startingWith(customerColumn, s_11code.trimmed());
+    const QString customer = s_11code.trimmed();
+    // A code as long as the column can begin no other: one customer's lines are then one group, which the
+    // server sums as it reads them instead of sorting them by customer first.
+    if (namesCustomer())
+        condition = customer.size() >= customerCodeWidth ? Sql(customerColumn + " = ?", {customer})
+                                                         : startingWith(customerColumn, customer);
     if (!siteColumn.isEmpty() && !isBlankCode(s_16code))
         condition = condition && startingWith(siteColumn, s_16code.trimmed());
     return condition;
@@ -226,11 +244,17 @@ LedgerWork ledgerWork(Books &books, const LedgerRange &range, QDate ssday)
 {
     const QDate yearStart(range.start_date.year(), 1, 1);
     const QDate dayBefore = range.start_date.addDays(-1);
-    // The year up to the period's end is read from each table at once, and parts at the period's first day.
-    const Table year = workOf(books, range, {yearStart, std::max(range.last_date, dayBefore)});
+    const ExactSums exact = exactSums(books);
+    // The year up to the period's end is read from each table at once, and parts at the period's first day;
+    // on a connection of its own while this one sums the years before it.
+    ReadingBeside<Table> yearBeside(books, [=](Books &own) {
+        return workOf(own, range, {yearStart, std::max(range.last_date, dayBefore)}, exact);
+    });
+    Table carried = carryIntoYear(books, range, ssday, exact);
+    const Table year = yearBeside.take();
     const Expr day = when(notBlank("D31_DATE"), col("D31_DATE"), col("D32_DATE"));
     return {year.where(day >= Expr(range.start_date) && day <= Expr(range.last_date)),
-            year.where(day < Expr(range.start_date)), carryIntoYear(books, range, ssday)};
+            year.where(day < Expr(range.start_date)), std::move(carried)};
 }
 
 Ledger 거래원장(Books &books, const LedgerWork &work, const LedgerRange &range)

@@ -106,7 +106,9 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
                       pickerRow(), commandRow(), viewRow(), stretched(page), Row{note, snapshot, hint}});
 
     // A blank code asks for every customer.
-    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName});
+    // Another customer has other sites.
+    const CustomerLookups lookUps(ws, {m_customerCode, m_customerName, m_siteCode, m_siteName},
+                                  CustomerLookups::SitesOnCode::Emptied);
     for (const auto &[box, lookUp] :
          {std::pair<QWidget *, Action>{m_customerCode,
                                        [this, lookUps] {
@@ -236,6 +238,8 @@ LedgerRange 거래원장::검색범위확인() const
 
 void 거래원장::거래처미수()
 {
+    // A period that ends before it starts would show the year's earlier sales alone, as if they were its own.
+    requireSoundPeriod({m_from->value(), m_to->value()});
     // A failed read keeps the statement shown before.
     m_ledger = jaje::거래처미수(ws, 검색범위확인(), ws.ssday);
     m_carriedIn->setValue(m_ledger.G_전월이월);

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "setup/sample_plant.h"
 #include "setup/sample_random.h"
+#include "setup/sample_sales.h"
 #include "workstation/local_tables.h"
 
 #include <QDir>
@@ -86,12 +87,16 @@ std::vector<Record> deliverySlips(const Table &sold, SampleRandom &random)
     return slips;
 }
 
-// The older system kept its slips a month a table, with the direction in one digit.
+// The older system kept its slips a month a table, with the direction in one digit; the sample keeps the
+// months since the first sale, as ten years of tables would take the set-up most of its time.
 void storeMonthlySlipTables(const QString &directory, Connection &materials, QDate today)
 {
-    const Table slips = materials.read(Select("JEGO210").columns(
-        "K21_DATE, K21_IO_TAG, K21_SLIPNO, K21_SERIAL, K21_12CODE, K21_12COMP, K21_11CODE, K21_11INVE, "
-        "K21_11SIZE, K21_UNIT, K21_QTY, K21_PRI, K21_AMT, K21_VAT, K21_J_DATE, K21_J_AMT, 법인코드, 공장코드"));
+    const Table slips = materials.read(
+        Select("JEGO210")
+            .columns("K21_DATE, K21_IO_TAG, K21_SLIPNO, K21_SERIAL, K21_12CODE, K21_12COMP, K21_11CODE, "
+                     "K21_11INVE, K21_11SIZE, K21_UNIT, K21_QTY, K21_PRI, K21_AMT, K21_VAT, K21_J_DATE, "
+                     "K21_J_AMT, 법인코드, 공장코드")
+            .where(Sql("K21_DATE >= ?", {firstSampleSale(today)})));
     if (slips.isEmpty())
         return;
     const QString nuge = locate(directory, local::JEGO21_NUGE);

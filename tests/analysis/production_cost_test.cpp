@@ -12,26 +12,33 @@ namespace {
 
 using namespace clerk;
 
-Record line(QDate day, const QString &mixType, int volume, const char *cement, int sand, int admixture4)
+Decimal figure(const char *text)
 {
-    return {{"TDATE", day}, {"TYPE", mixType},  {"m3", volume}, {"CJ", *Decimal::parse(QString(cement))},
-            {"MJ", sand},   {"CA4", admixture4}};
+    return *Decimal::parse(QString(text));
 }
 
-// Three lines: one mix type on two March days with 0.3 and 0.4 kg of cement, another in May. Cement costs 1
-// won a kg, sand 100 won a m³, the fourth admixture 50 won a kg.
+Record line(QDate day, const QString &mixType, int volume, const char *cement, const char *sand,
+            const char *admixture4)
+{
+    return {{"TDATE", day},         {"TYPE", mixType},    {"m3", volume},
+            {"CJ", figure(cement)}, {"MJ", figure(sand)}, {"CA4", figure(admixture4)}};
+}
+
+// Three lines, as the production report stores them (cement and admixture in tonnes, sand in m³): one mix
+// type on two March days with 0.3 and 0.4 t of cement, another in May. Cement costs 1 won a kg, sand 50 won a
+// m³, the fourth admixture 50 won a kg.
 class CostLog : public testing::Test
 {
 protected:
     CostLog()
     {
         localTable(ws, local::sengsan).change([](DbaseTable &log) {
-            log.append(line({2026, 3, 2}, "25-24-150", 10, "0.3", 2, 1));
-            log.append(line({2026, 3, 3}, "25-24-150", 30, "0.4", 3, 0));
-            log.append(line({2026, 5, 4}, "25-21-120", 60, "1.5", 5, 0));
+            log.append(line({2026, 3, 2}, "25-24-150", 10, "0.3", "2.01", "0.001"));
+            log.append(line({2026, 3, 3}, "25-24-150", 30, "0.4", "3.01", "0"));
+            log.append(line({2026, 5, 4}, "25-21-120", 60, "1.5", "5", "0"));
         });
         localTable(ws, local::원가).change([](DbaseTable &prices) {
-            prices.append({{"c1g", 1}, {"s1g", 100}, {"ag3", 50}});
+            prices.append({{"c1g", 1}, {"s1g", 50}, {"ag3", 50}});
         });
     }
 
@@ -52,13 +59,14 @@ TEST_F(CostBooks, OpensOnTheMixTypesAtTheirAmountsOverTheWholeLog)
     open(screen);
     EXPECT_EQ(textOf(screen, "Text1"), "2026.03.02");
     EXPECT_EQ(textOf(screen, "Text2"), "2026.05.04");
-    // 0.3 + 0.4 kg cost 1 won together (0.7 rounded), 1.5 kg cost 2; a mix type's row takes its last day.
-    // Amounts 1 + 500 + 50 = 551 and 2 + 500 = 502 of 1,053: 52.33 and 47.67 percent. The fourth admixture
-    // has no column but counts in the grand total, and the shares are those of 1,053.
-    EXPECT_EQ(rowsOf("Grid1"),
-              QStringList({"2026.03.03|25-24-150|40|1|0|0|500|0|0|0|0|0|0|0|0| 52.33",
-                           "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.67",
-                           "|합계||3|0|0|1,000|0|0|0|0|0|0|0|0|1,053", "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}));
+    // 0.7 t of cement is 700 kg at 1 won; 5.02 m³ of sand cost 251 together, where its days alone round to
+    // 101 and 151; a mix type's row takes its last day. Amounts 700 + 251 + 50 = 1,001 and 1,500 + 250 =
+    // 1,750 of 2,751: 36.39 and 63.61 percent. The fourth admixture has no column but counts in the grand
+    // total.
+    EXPECT_EQ(rowsOf("Grid1"), QStringList({"2026.03.03|25-24-150|40|700|0|0|251|0|0|0|0|0|0|0|0| 36.39",
+                                            "2026.05.04|25-21-120|60|1,500|0|0|250|0|0|0|0|0|0|0|0| 63.61",
+                                            "|합계||2,200|0|0|501|0|0|0|0|0|0|0|0|2,751",
+                                            "|대비%||80|0|0|18|0|0|0|0|0|0|0|0|"}));
 }
 
 TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
@@ -72,27 +80,29 @@ TEST_F(CostBooks, EveryViewAndSettingEndsInItsTotalRowsOnBothPages)
         QStringList rows;
     };
     const std::vector<Case> cases{
-        // On the day view each row is a day: 0.3 and 0.4 kg round to nothing.
+        // On the day view each row is a day: its sand, 100.5 and 150.5 won, rounds up on its own, so the
+        // grand total is 2,752 where the mix types' was 2,751.
         {"일자별",
          "금액",
          0,
-         {"2026.03.02|25-24-150|10|0|0|0|200|0|0|0|0|0|0|0|0| 23.76",
-          "2026.03.03|25-24-150|30|0|0|0|300|0|0|0|0|0|0|0|0| 28.52",
-          "2026.05.04|25-21-120|60|2|0|0|500|0|0|0|0|0|0|0|0| 47.72",
-          "|합계||2|0|0|1,000|0|0|0|0|0|0|0|0|1,052", "|대비%||0|0|0|95|0|0|0|0|0|0|0|0|"}},
+         {"2026.03.02|25-24-150|10|300|0|0|101|0|0|0|0|0|0|0|0| 16.39",
+          "2026.03.03|25-24-150|30|400|0|0|151|0|0|0|0|0|0|0|0| 20.02",
+          "2026.05.04|25-21-120|60|1,500|0|0|250|0|0|0|0|0|0|0|0| 63.59",
+          "|합계||2,200|0|0|502|0|0|0|0|0|0|0|0|2,752", "|대비%||80|0|0|18|0|0|0|0|0|0|0|0|"}},
+        // Quantities too count the cement in kilograms.
         {"규격별",
          "수량",
          0,
-         {"2026.03.03|25-24-150|40|0.70|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 40.00",
-          "2026.05.04|25-21-120|60|1.50|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 60.00",
-          "|합계|100|2.20|0.00|0.00|10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00"}},
+         {"2026.03.03|25-24-150|40|700.00|0.00|0.00|5.02|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 40.00",
+          "2026.05.04|25-21-120|60|1,500.00|0.00|0.00|5.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00| 60.00",
+          "|합계|100|2,200.00|0.00|0.00|10.02|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00"}},
         // The month page groups the days first, so its grand total is that of the day view.
         {"규격별",
          "금액",
          1,
-         {"2026.05.04|25-21-120|0|0|0|0|502|0|0|0|0|0|0|0|502",
-          "2026.03.03|25-24-150|0|0|550|0|0|0|0|0|0|0|0|0|550", "|합계|0|0|550|0|502|0|0|0|0|0|0|0|1,052",
-          "|대비%|0|0|52|0|48|0|0|0|0|0|0|0|"}},
+         {"2026.05.04|25-21-120|0|0|0|0|1,750|0|0|0|0|0|0|0|1,750",
+          "2026.03.03|25-24-150|0|0|1,002|0|0|0|0|0|0|0|0|0|1,002",
+          "|합계|0|0|1,002|0|1,750|0|0|0|0|0|0|0|2,752", "|대비%|0|0|36|0|64|0|0|0|0|0|0|0|"}},
         {"일자별/규격별",
          "수량",
          1,
@@ -117,9 +127,9 @@ TEST_F(CostBooks, AnEditedPriceIsStoredAndCountsFromTheNextRefresh)
     fill(screen, "c1g", "1000");
     press(Qt::Key_Tab);
     EXPECT_EQ(localTable(ws, local::원가).read()[0]["c1g"].number(), 1000);
-    EXPECT_TRUE(rowsOf("Grid1")[0].startsWith("2026.03.03|25-24-150|40|1|")) << "not before the refresh";
+    EXPECT_TRUE(rowsOf("Grid1")[0].startsWith("2026.03.03|25-24-150|40|700|")) << "not before the refresh";
     click(screen, "규격별");
-    EXPECT_TRUE(rowsOf("Grid1")[0].startsWith("2026.03.03|25-24-150|40|700|"));
+    EXPECT_TRUE(rowsOf("Grid1")[0].startsWith("2026.03.03|25-24-150|40|700,000|"));
 
     // A screen opened afterwards takes the stored price.
     생산원가분석 again(ws, nullptr);
@@ -179,6 +189,37 @@ TEST_F(CostLog, LeavesTheWorkScreenBelowItAsTheOneOpen)
     EXPECT_EQ(ws.form_name, "Form1");
     screen.close();
     EXPECT_EQ(ws.form_name, "Form1");
+}
+
+TEST_F(CostLog, AnUndatedLineLeavesTheStartBlankAndCountsUpToTheEnd)
+{
+    localTable(ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"TYPE", "25-24-150"}, {"m3", 5}});
+    });
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    EXPECT_EQ(textOf(screen, "Text1"), "..") << "a date box without a date shows its points alone";
+    EXPECT_EQ(textOf(screen, "Text2"), "2026.05.04");
+    click(screen, "수량");
+    const QStringList rows = shownRows(find<QTableView>(screen, "Grid1"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows.back().startsWith("|합계|105|")) << rows.back().toStdString();
+}
+
+TEST_F(CostLog, LettersTheAppendedRowsAndAMixTypeNamedLikeThemRed)
+{
+    localTable(ws, local::sengsan).change([](DbaseTable &log) {
+        log.append({{"TDATE", QDate(2026, 5, 5)}, {"TYPE", "합계용"}, {"m3", 1}});
+    });
+    생산원가분석 screen(ws, nullptr);
+    open(screen);
+    const QAbstractItemModel &rows = *find<QTableView>(screen, "Grid1").model();
+    QStringList red;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (rows.index(row, 0).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red))
+            red << rows.index(row, 1).data().toString();
+    }
+    EXPECT_EQ(red, QStringList({"합계용", "합계", "대비%"}));
 }
 
 TEST(ProductionCost, PutsAMonthOfEveryYearInOneColumnAndLeavesSharesOfNothingBlank)

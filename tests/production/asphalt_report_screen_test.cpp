@@ -1,3 +1,4 @@
+#include "platform/print/document.h"
 #include "production/asphalt_report_screen.h"
 #include "support/clerk.h"
 #include "support/office.h"
@@ -17,6 +18,14 @@ namespace {
 
 using namespace clerk;
 using testing::ElementsAre;
+
+QStringList textsOf(const printout::Document &document)
+{
+    QStringList texts;
+    for (const printout::Mark &mark : document.page(1))
+        texts << mark.text;
+    return texts;
+}
 
 // Two documents of series 5, the first with its closing stock, and the shipments of the second's day.
 class AsphaltBooks : public testing::Test
@@ -76,6 +85,16 @@ class AsphaltScreen : public AsphaltBooks
 {
 protected:
     QString shown(const QString &box) { return textOf(screen, box).trimmed(); }
+    // The document shown, previewed through its print dialog: true when it was, once.
+    bool previewed()
+    {
+        click(screen, "인쇄");
+        const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
+        if (!dialog)
+            return false;
+        click(*dialog, "미리보기");
+        return office.printing.previewed.size() == 1;
+    }
 
     sengsan1 screen{ws, nullptr};
 };
@@ -139,16 +158,40 @@ TEST_F(AsphaltScreen, ShowsTheWorkingDaysOutputOnItsSecondPage)
 TEST_F(AsphaltScreen, PrintsTheFundsAndTheDayOfTheDocument)
 {
     open(screen);
-    click(screen, "인쇄");
-    const QPointer<QDialog> dialog = screen.findChild<QDialog *>("인쇄대화상자");
-    ASSERT_TRUE(dialog);
-    click(*dialog, "미리보기");
-    ASSERT_EQ(office.printing.previewed.size(), 1);
+    ASSERT_TRUE(previewed());
     const Record &printed = office.printing.previewed[0].variables;
     EXPECT_EQ(printed["차액1"].number(), -800000);
     EXPECT_EQ(printed["pdd"].text(), "15");
     EXPECT_EQ(printed["T_GI1"].text(), "우천");
     EXPECT_EQ(printed["GER1_1"].text(), "한빛건설");
+
+    // The form prints the asphalt plant's part, and none of the concrete plant's.
+    const printout::Document document(office.printing.previewed[0]);
+    ASSERT_EQ(document.pageCount(), 1);
+    const QStringList texts = textsOf(document);
+    for (const char *shown : {"2026031501", "폐아스콘", "등유( L)", "점검", "40.00", "120.00", "-800,000",
+                              "한빛건설", "15.50", "우천"})
+        EXPECT_TRUE(texts.contains(shown)) << shown;
+    EXPECT_EQ(texts.count("생산량(ton)"), 2) << "the lines' heading too";
+    EXPECT_FALSE(texts.contains("1. 인원현황"));
+}
+
+// The stock printed is the document's own line, not the line that was rolled last.
+TEST_F(AsphaltScreen, PrintsTheStockOfTheLineShownWhicheverWasRolledLast)
+{
+    open(screen);
+    fill(screen, "I5", "25");
+    press(Qt::Key_Tab); // rolls the second line: 100 + 25 − 30
+    click(screen, "<-");
+    EXPECT_EQ(shown("서류번호"), "2026031401");
+    ASSERT_TRUE(previewed());
+    const Record &printed = office.printing.previewed[0].variables;
+    EXPECT_EQ(printed["JG1"].number(), 100);
+    EXPECT_EQ(printed["IP1"].number(), 40);
+    EXPECT_EQ(printed["IN1"].number(), 65) << "the month's receipts, 40 + 25";
+    EXPECT_EQ(printed["JG15"].number(), 900);
+    EXPECT_TRUE(printed["BI3"].text().isEmpty());
+    EXPECT_EQ(printed["pdd"].text(), "14");
 }
 
 TEST_F(AsphaltScreen, ShipmentQuantitiesWarnFirstAndKeepTheDaysMoneyAndNotes)

@@ -132,6 +132,8 @@ TEST(DailyDocumentPrint, ShowsTheLinesOfTheDocumentOnSixteenRowsWithTheFiguresOf
          {"25-23.0-150", "경북 12가 3428", "기사1", "6,649.5", "1,187,500", "137.50", "120.50", "1,543,210"})
         EXPECT_TRUE(texts.contains(shown)) << shown;
     EXPECT_FALSE(texts.contains("어제 배합"));
+    EXPECT_TRUE(texts.contains("생산량(m3)"));
+    EXPECT_FALSE(texts.contains("1. 원자재 현황")) << "the asphalt plant's part";
     EXPECT_FALSE(texts.contains("경북 12가 3429"));
 
     const QString pdf = office.directory() + "/sengsan.pdf";

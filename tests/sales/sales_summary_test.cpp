@@ -218,5 +218,24 @@ TEST_P(MonthlySummary, SumsThePeriodOfItsBoxesAndMakesACarryFileWithoutItsTempla
     EXPECT_EQ(figuresOf(february, "t"), "1|60000|6000");
 }
 
+// The commands of the list act on the work month: after a summary of another period it lists that month
+// again.
+TEST_P(MonthlySummary, TheListShowsTheWorkMonthAgainAfterASummaryOfAnotherPeriod)
+{
+    auto &workDate = find<DateBox>(screen, "text8");
+    workDate.setValue(QDate(2026, 1, 31));
+    workDate.setFocus();
+    find<DateBox>(screen, "시작일자").setFocus();
+    find<DateBox>(screen, "시작일자").setValue(QDate(2025, 12, 1));
+    find<DateBox>(screen, "끝일자").setValue(QDate(2025, 12, 31));
+    click(screen, "매출집계표확인");
+    ASSERT_EQ(office.printing.previewed.size(), 1U);
+    EXPECT_EQ(office.printing.previewed[0].variables["gigan"].text(), "202512");
+    const Grid &list = find<Grid>(screen, "Grid1");
+    ASSERT_EQ(list.rows().rowCount(), 1) << "January's one statement, not December's three";
+    EXPECT_EQ(list.rows()[0]["d31_wdate"].date(), QDate(2026, 1, 31));
+    EXPECT_EQ(list.model()->columnCount(), 18);
+}
+
 } // namespace
 } // namespace jaje

@@ -8,6 +8,7 @@ namespace jaje {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 QStringList shown(const Table &ledger)
 {
@@ -69,6 +70,10 @@ TEST_P(TransactionLedger, ACodeSelectsTheCustomersThatBeginWithItAndOnlyABlankOn
         return codes;
     };
     EXPECT_THAT(customers("A00001"), ElementsAre("A00001")) << "a letter is no blank";
+    EXPECT_THAT(customers("A0000"), ElementsAre("A00001"));
+    // A whole code is compared as stored on every engine: the period's sales and the year's alike.
+    EXPECT_THAT(customers("a00001"), IsEmpty());
+    EXPECT_EQ(of("a00001").G_전월이월, Decimal(0));
     EXPECT_THAT(customers("10"), ElementsAre("100001", "100002"));
     EXPECT_THAT(customers(""), ElementsAre("100001", "100002", "A00001"));
     EXPECT_THAT(customers("000000"), ElementsAre("100001", "100002", "A00001"));

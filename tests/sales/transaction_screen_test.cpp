@@ -115,6 +115,19 @@ TEST_F(TransactionScreens, BothStandSideBySideAndOnesQueryNeverChangesWhatTheOth
     EXPECT_EQ(ws.finame, "거래명세서");
 }
 
+TEST_F(TransactionScreens, APeriodEndingBeforeItStartsIsToldAndKeepsTheStatementShown)
+{
+    거래명세 &customer = opened<거래명세>();
+    query(customer, "100001");
+    const QStringList before = shown(find<Grid>(customer, "Grid1"));
+    ASSERT_FALSE(before.isEmpty());
+    fill(customer, "끝일자", "2026.02.28");
+    query(customer, "100001");
+    EXPECT_THAT(office.messages.take(), ElementsAre("종료일자가 시작일자보다 앞섭니다. 기간을 확인하세요."));
+    EXPECT_EQ(shown(find<Grid>(customer, "Grid1")), before);
+    EXPECT_EQ(find<DateBox>(customer, "끝일자").value(), QDate(2026, 2, 28)) << "what was typed stays";
+}
+
 TEST_F(TransactionScreens, TheReportNameFollowsOpeningQueryAndPrintAndComesBackOnClosing)
 {
     거래명세현 &site = opened<거래명세현>();

@@ -221,8 +221,8 @@ QStringList repeatedSlipNumbers(Workstation &ws, QDate day)
     return repeatedIn(ws, slipTable, {"K21_SLIPNO"}, onDay("K21_DATE", day));
 }
 
-// The month's lines under no header of theirs, and its headers that do not total their lines (none among
-// them).
+// The month's lines under no header of theirs, and its headers that do not total the lines of their number
+// and customer (none among them): a header whose lines another of its number replaced.
 QStringList halfStoredStatements(Workstation &ws, QDate month)
 {
     QStringList faults;
@@ -238,12 +238,14 @@ QStringList halfStoredStatements(Workstation &ws, QDate month)
                       .arg(line["seri"].text(), line["d52_si"].text());
     const Table untotalled =
         connectionFor(ws, headerTable)
-            .read(Sql("SELECT h.d52_si FROM pdrt560 h LEFT JOIN (SELECT d52_si, SUM(d31_qty) AS qty, "
-                      "SUM(d31_amt) AS amt, SUM(d31_vat) AS vat FROM pdrt561 WHERE ") +
-                      linesOfMonth + " GROUP BY d52_si) l ON l.d52_si = h.d52_si WHERE " +
-                      during("h.d31_wdate", monthOf(month)) +
-                      " AND (l.d52_si IS NULL OR h.qty1 <> l.qty OR h.amt1 <> l.amt OR h.vat1 <> l.vat)",
-                  {{"d52_si", Kind::Number}});
+            .read(
+                Sql("SELECT h.d52_si FROM pdrt560 h LEFT JOIN (SELECT d52_si, d11_code, SUM(d31_qty) AS qty, "
+                    "SUM(d31_amt) AS amt, SUM(d31_vat) AS vat FROM pdrt561 WHERE ") +
+                    linesOfMonth +
+                    " GROUP BY d52_si, d11_code) l ON l.d52_si = h.d52_si AND l.d11_code = h.d11_code WHERE " +
+                    during("h.d31_wdate", monthOf(month)) +
+                    " AND (l.d52_si IS NULL OR h.qty1 <> l.qty OR h.amt1 <> l.amt OR h.vat1 <> l.vat)",
+                {{"d52_si", Kind::Number}});
     for (const TableRow header : untotalled)
         faults << "statement " + header["d52_si"].text() + " does not total its lines";
     return faults;
@@ -714,9 +716,10 @@ TEST_P(Workstations, ClerksAtEveryDeskAtOnceStoreEachReportedSaveOnceUnderANumbe
     }
 }
 
-// The checks above find what numbering outside the lock leaves: statements of one serial. (Slips and
-// quotations have a key besides, which refuses the second of a number.)
-TEST_P(Workstations, ClerksNumberingStatementsWithoutTheLockRepeatSerialsThatTheChecksFind)
+// The checks above find what numbering outside the lock leaves: statements of one serial, and statements
+// whose lines the other of their serial replaced. (Slips and quotations have a key besides, which refuses the
+// second of a number.)
+TEST_P(Workstations, ClerksNumberingStatementsWithoutTheLockRepeatSerialsAndLoseLinesThatTheChecksFind)
 {
     constexpr int rounds = 20;
     storeSales(office);
@@ -728,6 +731,7 @@ TEST_P(Workstations, ClerksNumberingStatementsWithoutTheLockRepeatSerialsThatThe
     EXPECT_THAT(failuresOf(workers), IsEmpty());
     EXPECT_THAT(repeatedIn(ws, headerTable, {"d52_si"}, during("d31_wdate", monthOf(issued))),
                 testing::Not(IsEmpty()));
+    EXPECT_THAT(halfStoredStatements(ws, issued), testing::Not(IsEmpty()));
 }
 
 } // namespace

@@ -92,15 +92,16 @@ DbaseTable::DbaseTable(QByteArray content, const QString &path, Place place)
         m_file->open();
     if (!m_file->handle)
         throw Failure(Fault::DamagedFile, "표 파일이 손상되었습니다: " + path, "열기 " + path, place);
+    readFields();
 }
 
 DbaseTable::~DbaseTable() = default;
 
-std::vector<DbaseField> DbaseTable::fields() const
+void DbaseTable::readFields()
 {
-    std::vector<DbaseField> fields(DBFGetFieldCount(m_file->handle));
-    for (int index = 0; index < int(fields.size()); ++index) {
-        DbaseField &field = fields[index];
+    m_fields.resize(DBFGetFieldCount(m_file->handle));
+    for (int index = 0; index < int(m_fields.size()); ++index) {
+        DbaseField &field = m_fields[index];
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         DBFGetFieldInfo(m_file->handle, index, name, &field.width, &field.places);
         const char type = DBFGetNativeFieldType(m_file->handle, index);
@@ -108,12 +109,11 @@ std::vector<DbaseField> DbaseTable::fields() const
         field.kind = type == 'N' || type == 'F' ? Kind::Number : type == 'D' ? Kind::Date : Kind::Text;
         field.places = std::min(field.places, Decimal::maxPlaces);
     }
-    return fields;
 }
 
 Table DbaseTable::rows() const
 {
-    const std::vector<DbaseField> stored = fields();
+    const std::vector<DbaseField> &stored = m_fields;
     std::vector<Field> columns;
     columns.reserve(stored.size() + 1);
     for (const DbaseField &field : stored)
@@ -145,7 +145,7 @@ int DbaseTable::recordCount() const
 
 int DbaseTable::indexOf(const QString &name) const
 {
-    const std::vector<DbaseField> stored = fields();
+    const std::vector<DbaseField> &stored = m_fields;
     const auto found =
         std::ranges::find_if(stored, [&](const DbaseField &f) { return sameName(f.name, name); });
     if (found == stored.end()) // in a file, damaged or made by another program
@@ -174,10 +174,9 @@ int DbaseTable::append(const Record &values)
 void DbaseTable::update(int record, const Record &values)
 {
     requireRecord(record);
-    const std::vector<DbaseField> stored = fields();
     for (const auto &[name, value] : values) {
         const int index = indexOf(name);
-        QByteArray bytes = encoded(value, stored[index]);
+        QByteArray bytes = encoded(value, m_fields[index]);
         check(DBFWriteAttributeDirectly(m_file->handle, record, index, bytes.data()), name);
     }
 }
@@ -221,16 +220,18 @@ void DbaseTable::addField(const DbaseField &field)
     check(name.size() <= XBASE_FLDNAME_LEN_WRITE &&
               DBFAddNativeFieldType(m_file->handle, name, typeLetter(field.kind), width, field.places) >= 0,
           "항목 추가 " + field.name);
+    readFields();
 }
 
 void DbaseTable::widenField(const QString &name, int width)
 {
     const int index = indexOf(name);
-    const DbaseField field = fields()[index];
+    const DbaseField field = m_fields[index];
     if (field.width < width)
         check(DBFAlterFieldDefn(m_file->handle, index, cp949::encodeOrRefuse(field.name),
                                 typeLetter(field.kind), width, field.places),
               "항목 넓히기 " + name);
+    readFields();
 }
 
 QByteArray DbaseTable::content()

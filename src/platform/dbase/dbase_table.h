@@ -27,7 +27,7 @@ public:
     DbaseTable(QByteArray content, const QString &path, Place place = Place::here());
     ~DbaseTable();
 
-    std::vector<DbaseField> fields() const;
+    const std::vector<DbaseField> &fields() const { return m_fields; }
     // The records that are not marked as deleted, in stored order.
     Table rows() const;
     // The records, those marked as deleted included.
@@ -49,10 +49,13 @@ private:
     struct File;
 
     int indexOf(const QString &name) const;
+    // Decoded once a change of the header: a value's column is looked up for every cell written.
+    void readFields();
     void requireRecord(int record) const;
 
     std::unique_ptr<File> m_file;
     QString m_path; // of the bytes read, if any
+    std::vector<DbaseField> m_fields;
 };
 
 // A row as rows() gives it, ready to be appended as a copy: without its record number.

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace jaje {
 namespace {
 
@@ -78,8 +80,12 @@ ColumnDefinition definitionOf(const TableRow &described, const Dialect &dialect)
 
 Table Connection::read(const Select &select, Place place)
 {
-    const auto declared =
-        select.table().isEmpty() ? std::vector<ColumnDefinition>() : columnsOf(select.table(), place);
+    // The table is described only where the query leaves a column's kind to it: a connection opened for one
+    // reading would otherwise ask the server first.
+    const bool leavesKinds =
+        std::ranges::any_of(select.items(), [](const Select::Item &item) { return !item.kind; });
+    const auto declared = select.table().isEmpty() || !leavesKinds ? std::vector<ColumnDefinition>()
+                                                                   : columnsOf(select.table(), place);
     const auto declaredField = [&](const QString &name) {
         const ColumnDefinition *column = findColumn(declared, name);
         return Field{name, column ? column->kind : Kind::Text};

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace jaje {
@@ -100,7 +101,15 @@ void Window::setVisible(bool visible)
             const QScreen *desktop = QGuiApplication::screenAt(*m_centredFrom);
             const QRect room(*m_centredFrom,
                              (desktop ? desktop : screen())->availableGeometry().bottomRight());
-            resize(sizeHint().boundedTo(room.size()));
+            // Where the content scrolls one way, the bar takes room from the other, which then scrolls too
+            // unless the window widens by the bar.
+            QSize wanted = sizeHint();
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            if (wanted.height() > room.height())
+                wanted.rwidth() += bar;
+            if (wanted.width() > room.width())
+                wanted.rheight() += bar;
+            resize(wanted.boundedTo(room.size()));
             m_place = room.center() - rect().center();
         } else if (m_fills) {
             const QScreen *desktop = QGuiApplication::screenAt(*m_place);

@@ -129,7 +129,7 @@ void clerk(Workstation &ws, QDate day, const QString &name, int slips)
 
 // What a statement's register does, but without its transaction and lock: the month's highest serial read, a
 // clerk's moment, then the header after it and its lines written, each statement on its own. Each round
-// takes the next customer of the month's sales.
+// takes the next customer of the month's sales, each worker (u1, u2, ...) from a customer of its own.
 void unlocked(Workstation &ws, QDate issued, const QString &name, int rounds)
 {
     const Period period = monthOf(issued);
@@ -146,7 +146,7 @@ void unlocked(Workstation &ws, QDate issued, const QString &name, int rounds)
             if (customers.isEmpty())
                 throw Refusal("판매내역이 없습니다");
             NewStatement statement{.period = period, .issued = issued, .deliveryNumber = mark};
-            statement.customerCode = customers[(round - 1) % customers.size()];
+            statement.customerCode = customers[(round + name.mid(1).toInt()) % customers.size()];
             const Table lines = linesFromSales(sales, statement);
             const Table highest = connectionFor(ws, headerTable)
                                       .read(Select(headerTable)
