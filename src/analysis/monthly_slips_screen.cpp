@@ -49,13 +49,14 @@ std::vector<GridColumn> monthlySlipColumns()
     setModal(false);
     placeAt({ws.vleft, ws.vtop}); // beside the side panel, as the work screens
     setMinimumSize(820, 480);
-    setContent(Column{Row{Group("월별 전표", Row{field("작업월", m_month), field("인덱스", m_tag),
-                                                 button("Command1", "인덱스 작성", [this] { showMonth(); })}),
-                          Group("누계 파일", Row{field("부 터", m_from), field("까 지", m_to),
-                                                 button("Command2", "누계파일 작성", [this] { gather(); })}),
-                          space},
-                      Row{m_message, space}, stretched(m_slips),
-                      Row{space, closeButton("Command3", "종  료")}});
+    setContent(Column{
+        Row{Group("월별 전표", Row{field("작업월", m_month), field("인덱스", m_tag),
+                                   button("Command1", "인덱스 작성", [this] { showMonth(); })}),
+            Group("누계 파일", Row{field("부 터", m_from), field("까 지", m_to),
+                                   button("Command2", "누계파일 작성",
+                                          writing<"월별전표", "누계파일 작성">([this] { gather(); }))}),
+            space},
+        Row{m_message, space}, stretched(m_slips), Row{space, closeButton("Command3", "종  료")}});
 }
 
 QString 월별전표::sharedDataFolder() const

@@ -6,6 +6,7 @@
 #include "platform/ui/date_box.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/theme.h"
+#include "workstation/local_tables.h"
 #include "workstation/today.h"
 
 #include <QCheckBox>
@@ -123,7 +124,14 @@ QWidget *생산원가분석::pricePanel()
         caption->setBuddy(m_prices[n]);
         const QString price = material.price;
         NumberBox *box = m_prices[n];
-        onLeave(box, [this, price, box] { storeUnitPrice(ws, price, box->value()); });
+        onLeave(box, [this, price, box] {
+            // Enter passes through the boxes: only a changed price is written.
+            const Table stored = localTable(ws, local::원가).read();
+            if (!stored.isEmpty() && stored[0][price].number() == box->value())
+                return;
+            writing<"생산원가분석", "단가">(
+                [this, price, box] { storeUnitPrice(ws, price, box->value()); })();
+        });
         boxes.emplace_back(Column{caption, box});
         columns.insert(columns.end(), {caption, box});
     }

@@ -132,7 +132,9 @@ Item 미수조회::buttonRow()
 
 Item 미수조회::optionRow()
 {
-    QCheckBox *exporting = checkBox("Excel", "Excel파일로 내보내기", false, [this] { exportCurrent(); });
+    QCheckBox *exporting =
+        checkBox("Excel", "Excel파일로 내보내기", false,
+                 markedWriting<"미수조회", "Excel파일로 내보내기">([this] { exportCurrent(); }));
     onRightClick(exporting, [this] { 엑셀파일열기(ws, ExcelFileName); });
     return Row{previewBox("미리보기", "미리보기"), layoutBox("인쇄위치조정"), exporting, space};
 }

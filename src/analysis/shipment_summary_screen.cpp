@@ -149,7 +149,8 @@ Form1::Form1(Workstation &workstation, QWidget *parent)
         shownView->addButton(choice);
         viewButtons.emplace_back(choice);
     }
-    QPushButton *run = button("Command1", "일 집계시작", [this] { 일집계(); });
+    QPushButton *run =
+        button("Command1", "일 집계시작", writing<"일출하집계", "일 집계시작">([this] { 일집계(); }));
     QPushButton *print = printButton("Command9", "인쇄", [this] { 인쇄(); });
     QPushButton *quit = button("Command10", "", [this] {
         if (confirm(" 종료하시겠습니까?", "종료 확인"))

@@ -113,16 +113,20 @@ InvoicedStatement statementOf(const TableRow &row)
 
 Item 명세서조회::buttonRow()
 {
-    return Row{button("Command3", "전자계산서 발행", writing([this] { 발행(); })),
-               button("Command5", "이메일재발송", writing([this] { 이메일재발송(); })),
-               button("Command6", "발행취소", writing([this] { 발행취소(); })),
-               button("Command4", "상태조회", [this] { 상태조회(); }),
-               button("Command9", "전송내역조회", [this] { 전송내역조회(); }),
-               button("Command7", "자동Update", [this] { 자동Update(); }),
-               button("Command8", "인증서관리", [this] { 인증서관리(); }),
-               space,
-               button("Command2", "수  정", [this] { 수정(); }),
-               closeButton("Command1", "종  료")};
+    return Row{
+        button("Command3", "전자계산서 발행", writing<"명세서조회", "전자계산서 발행">([this] { 발행(); })),
+        // It writes nothing of the books, but sends for the firm all the same.
+        button("Command5", "이메일재발송",
+               [this] {
+                   ws.requireMayWrite();
+                   이메일재발송();
+               }),
+        button("Command6", "발행취소", writing<"명세서조회", "발행취소">([this] { 발행취소(); })),
+        button("Command4", "상태조회", markedWriting<"명세서조회", "상태조회">([this] { 상태조회(); })),
+        button("Command9", "전송내역조회", [this] { 전송내역조회(); }),
+        button("Command7", "자동Update", [this] { 자동Update(); }),
+        button("Command8", "인증서관리", [this] { 인증서관리(); }), space,
+        button("Command2", "수  정", [this] { 수정(); }), closeButton("Command1", "종  료")};
 }
 
 QWidget *명세서조회::previewPanel()

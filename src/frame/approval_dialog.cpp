@@ -54,11 +54,11 @@ QWidget *결재난대화상자::columnBox(const QString &column)
     m_boxes.push_back(box);
     whenLeft(box, [this, box, column, isCount] {
         // An untouched box must not undo what another workstation has stored meanwhile.
-        return !box->isModified() || ws.attempt([&] {
+        return !box->isModified() || ws.attempt(writing<"결재난대화상자", "칸 입력">([&] {
             storeApproval(ws, m_reportName,
                           {{column, isCount ? Value(box->text().toInt()) : Value(box->text())}});
             box->setModified(false);
-        });
+        }));
     });
     return box;
 }

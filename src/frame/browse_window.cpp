@@ -37,15 +37,16 @@ std::vector<GridColumn> browseColumns(Workstation &ws, const QString &windowName
 BrowseWindow::BrowseWindow(Workstation &workstation, const QString &name, const QString &title,
                            const char *table, const std::vector<BrowseColumn> &columns, QWidget *parent)
     : Screen(workstation, name, title, TitleButtons::All, parent),
-      m_list(new LocalGrid(ws, table, browseColumns(workstation, name, columns)))
+      m_list(new LocalGrid(ws, table, browseColumns(workstation, name, columns),
+                           [this](Action typed) { return writing<"자료창", "칸 입력">(std::move(typed)); }))
 {
     int width = m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
     for (int column = 0; column < m_list->model()->columnCount(); ++column)
         width += m_list->columnWidth(column);
     m_list->setMinimumWidth(width); // every column in sight as it opens
     setContent(form::Column{form::stretched(m_list)});
-    onKey(m_list, Qt::Key_Insert, [this] { m_list->addCopy(m_blankRow); });
-    onKey(m_list, Qt::Key_Delete, [this] { m_list->deleteRow(); });
+    onKey(m_list, Qt::Key_Insert, writing<"자료창", "Insert">([this] { m_list->addCopy(m_blankRow); }));
+    onKey(m_list, Qt::Key_Delete, writing<"자료창", "Delete">([this] { m_list->deleteRow(); }));
     // Only a width that the user drags is kept, so that opening and closing writes nothing.
     connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { m_widthsDragged = m_widthsDragged || QGuiApplication::mouseButtons() != Qt::NoButton; });

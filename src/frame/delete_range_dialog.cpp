@@ -16,7 +16,8 @@ namespace jaje {
     setContent(
         Column{heading("삭제할 서류번호"),
                Group("", Fields{{{"몇번부터", m_range->from()}}, {{"몇번까지", m_range->to()}}}),
-               Row{space, button("삭제", "삭  제", [this] { 삭제(); }), closeButton("취소", "취  소")}});
+               Row{space, button("삭제", "삭  제", writing<"삭제대화상자", "삭  제">([this] { 삭제(); })),
+                   closeButton("취소", "취  소")}});
     m_range->from()->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "frame/document_lookups.h"
 
+#include "frame/screen.h"
+
 #include "frame/catalogue.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/choices.h"
@@ -93,15 +95,18 @@ DocumentLookup::DocumentLookup(const QString &member, const LookupHost &host)
     m_host.boxes.bind(m_list, m_kind.codeField);
     if (isDestination(m_kind)) {
         // The name box edits the destination itself.
-        whenLeft(m_name, [this] { return m_host.ws.attempt([this] { renameEntry(); }); });
+        whenLeft(m_name, [this] {
+            return m_host.ws.attempt(writing<"서류", "목록 이름">(m_host.ws, [this] { renameEntry(); }));
+        });
         connect(&m_host.document, &DocumentTable::currentChanged, this, [this] { showName(); });
         showName();
     } else {
         m_host.boxes.bind(m_name, m_kind.nameField, DocumentBoxes::Storing::ByScreen);
         whenLeft(m_name, [this] { return m_host.ws.attempt([this] { storeTyped(); }); });
         if (m_kind.keys) {
-            connect(m_name, &QLineEdit::returnPressed, this,
-                    [this] { m_host.ws.attempt([this] { renameEntry(); }); });
+            connect(m_name, &QLineEdit::returnPressed, this, [this] {
+                m_host.ws.attempt(writing<"서류", "목록 이름">(m_host.ws, [this] { renameEntry(); }));
+            });
         }
     }
     connect(m_list, &QComboBox::activated, this, [this] { m_host.ws.attempt([this] { choose(); }); });
@@ -224,7 +229,7 @@ bool DocumentLookup::eventFilter(QObject *watched, QEvent *event)
         m_host.ws.attempt([this] { toggleOrder(); });
         return true;
     case QEvent::ContextMenu:
-        m_host.ws.attempt([this] { addEntry(); });
+        m_host.ws.attempt(writing<"서류", "목록 추가">(m_host.ws, [this] { addEntry(); }));
         return true;
     case QEvent::KeyPress: {
         if (watched != m_list)
@@ -237,11 +242,11 @@ bool DocumentLookup::eventFilter(QObject *watched, QEvent *event)
         if (!m_kind.keys)
             return false;
         if (key == Qt::Key_Insert) {
-            m_host.ws.attempt([this] { addEntry(); });
+            m_host.ws.attempt(writing<"서류", "목록 추가">(m_host.ws, [this] { addEntry(); }));
             return true;
         }
         if (key == Qt::Key_Delete) {
-            m_host.ws.attempt([this] { removeEntry(); });
+            m_host.ws.attempt(writing<"서류", "목록 삭제">(m_host.ws, [this] { removeEntry(); }));
             return true;
         }
         // Any other key takes the clerk on to the name, once the list has had it.

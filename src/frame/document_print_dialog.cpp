@@ -93,8 +93,10 @@ Record monthlyPrint(const DocumentPrint &chosen, bool preview, const DocumentTab
     : Screen(workstation, "인쇄대화상자", "Form1", TitleButtons::Close, parent),
       m_document(std::move(document)), m_kind(prt_jong), m_range(new DocumentRange(m_document, this)),
       m_copies(new QComboBox), m_blankForms(new NumberBox("빈양식매수", "99")),
-      m_dot(checkBox("도트", "도 트", false, [this] { chooseType(true); })),
-      m_inkjet(checkBox("잉크젯", "잉크젯", false, [this] { chooseType(false); })),
+      m_dot(checkBox("도트", "도 트", false,
+                     markedWriting<"인쇄대화상자", "도 트">([this] { chooseType(true); }))),
+      m_inkjet(checkBox("잉크젯", "잉크젯", false,
+                        markedWriting<"인쇄대화상자", "잉크젯">([this] { chooseType(false); }))),
       m_dotMargin(unitBox("t1_margin", "2000씩 증가 하면 1Cm씩 윗여백이 줄어듭니다!!!")),
       m_inkjetMargin(unitBox("t2_margin", "2000씩 증가 하면 1Cm 씩 윗여백이 줄어듭니다!!!")),
       m_footerBox(unitBox("prtname", "20씩 증가 하면 1 미리씩 하단여백이 줄어듭니다!!!")),
@@ -114,12 +116,14 @@ Record monthlyPrint(const DocumentPrint &chosen, bool preview, const DocumentTab
     m_setup->setTabChangesFocus(true);
     m_setup->setMaximumHeight(m_setup->fontMetrics().lineSpacing() * 4 + 12);
 
-    on(m_printers, &QComboBox::activated, [this] { choosePrinter(m_printers->currentText()); });
-    onLeave(m_dotMargin, [this] { leaveTopMargin(true); });
-    onLeave(m_inkjetMargin, [this] { leaveTopMargin(false); });
-    onLeave(m_footerBox, [this] { leaveFooter(); });
-    onLeave(m_leftMargin, [this] { leaveLeftMargin(); });
-    onLeave(m_setup, [this] { leavePrinterSetup(); });
+    on(m_printers, &QComboBox::activated,
+       markedWriting<"인쇄대화상자", "프린터선택">([this] { choosePrinter(m_printers->currentText()); }));
+    // The print settings are the workstation's, so that a user who may only look prints as well.
+    onLeave(m_dotMargin, markedWriting<"인쇄대화상자", "윗여백">([this] { leaveTopMargin(true); }));
+    onLeave(m_inkjetMargin, markedWriting<"인쇄대화상자", "윗여백">([this] { leaveTopMargin(false); }));
+    onLeave(m_footerBox, markedWriting<"인쇄대화상자", "하단여백">([this] { leaveFooter(); }));
+    onLeave(m_leftMargin, markedWriting<"인쇄대화상자", "좌측여백">([this] { leaveLeftMargin(); }));
+    onLeave(m_setup, markedWriting<"인쇄대화상자", "프린터설정내용">([this] { leavePrinterSetup(); }));
     // The live layout in the layout editor.
     onRightClick(this, [this] { editReportLayout(ws, {.reportName = m_document->reportName()}, this); });
 
@@ -135,8 +139,11 @@ Record monthlyPrint(const DocumentPrint &chosen, bool preview, const DocumentTab
     Item monthly = space;
     if (m_document->reportName().trimmed() == "SENGSAN")
         monthly = button("생산월보", "월보 인쇄", [this] { openMonthly(); });
-    auto *save = button("기본값저장", "인쇄위치 기본값 저장", [this] { saveDefault(); });
-    auto *restore = button("기본값복원", "인쇄위치 기본값 복원", [this] { restoreDefault(); });
+    auto *save = button("기본값저장", "인쇄위치 기본값 저장",
+                        markedWriting<"인쇄대화상자", "인쇄위치 기본값 저장">([this] { saveDefault(); }));
+    auto *restore =
+        button("기본값복원", "인쇄위치 기본값 복원",
+               markedWriting<"인쇄대화상자", "인쇄위치 기본값 복원">([this] { restoreDefault(); }));
     for (QPushButton *link : {save, restore})
         link->setFlat(true);
     setContent(

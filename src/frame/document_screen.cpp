@@ -115,7 +115,7 @@ QWidget *DocumentScreen::작업버튼()
     auto *bar = new QWidget;
     bar->setObjectName("작업버튼");
     form::Row{
-        withTip(button("작업", "입력", [this] { 데이타입력(); }), newTip),
+        withTip(button("작업", "입력", writing<"서류", "입력">([this] { 데이타입력(); })), newTip),
         withTip(button("결제", "결제",
                        [this] {
                            openScreen(ws, "결재난대화상자", this, {{"finame", m_document->reportName()}});
@@ -142,7 +142,8 @@ QWidget *DocumentScreen::분석단추()
               moveButton("Command5", Move::Last),
               withTip(closeButton("종료", "종료"), closeTip),
               withTip(button("정리", "삭제", [this] { openDeleteDialog(); }), deleteTip),
-              withTip(button("작업", "입력", [this] { copyCurrentDocument(); }), newTip)}
+              withTip(button("작업", "입력", writing<"분석서류", "입력">([this] { copyCurrentDocument(); })),
+                      newTip)}
         .attachTo(bar);
     return bar;
 }
@@ -276,8 +277,10 @@ void DocumentScreen::find(QChar syllable)
 
 void DocumentScreen::storeLine(const Record &values)
 {
-    if (const std::optional<TableRow> line = m_document->currentRow())
-        m_document->store(values.with(derivedFrom(line->record().with(values))));
+    writing<"서류", "칸 입력">([&] {
+        if (const std::optional<TableRow> line = m_document->currentRow())
+            m_document->store(values.with(derivedFrom(line->record().with(values))));
+    })();
 }
 
 void DocumentScreen::start()

@@ -4,16 +4,17 @@
 
 namespace jaje {
 
-LocalGrid::LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn> columns, const Entry &entry)
+LocalGrid::LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn> columns,
+                     const Writing &typing, const Entry &entry)
     : Grid("grid1", std::move(columns)), m_file(localTable(ws, table))
 {
     setMinimumSize(380, 260);
-    checkEditsWith([this, &ws, entry](int row, const QString &column, Value &typed) {
-        return ws.attempt([&] {
+    checkEditsWith([this, &ws, typing, entry](int row, const QString &column, Value &typed) {
+        return ws.attempt(typing([&] {
             if (entry)
                 typed = entry(column, typed.text());
             m_file.change([&](DbaseTable &stored) { stored.update(recordOf(row), {{column, typed}}); });
-        });
+        }));
     });
 }
 

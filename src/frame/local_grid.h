@@ -10,10 +10,14 @@ namespace jaje {
 class LocalGrid : public Grid
 {
 public:
+    using Action = std::function<void()>;
+    // Makes the storing of a typed cell its window's writing action (Screen::writing).
+    using Writing = std::function<Action(Action)>;
     // Brings a typed text into its stored form, or throws a Refusal.
     using Entry = std::function<QString(const QString &column, const QString &typed)>;
 
-    LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn> columns, const Entry &entry = {});
+    LocalGrid(Workstation &ws, const char *table, std::vector<GridColumn> columns, const Writing &typing,
+              const Entry &entry = {});
 
     // From now on only the rows for which it holds are shown.
     void restrictTo(std::function<bool(const TableRow &)> shown) { m_shown = std::move(shown); }

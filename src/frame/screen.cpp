@@ -51,14 +51,6 @@ void Screen::heardOf(const QString &table)
     m_changedTables << table;
 }
 
-Screen::Action Screen::writing(Action action)
-{
-    return [this, action = std::move(action)] {
-        ws.requireMayWrite();
-        action();
-    };
-}
-
 QPushButton *Screen::quitPicture(const QString &name, const QString &question)
 {
     QPushButton *quit = button(name, "", [this, question] {

@@ -102,9 +102,9 @@ QPushButton *WorkScreen::approvalButton(const QString &name, int key, const QStr
 
 QPushButton *WorkScreen::exportButton(const QString &name, int key)
 {
-    const Action write = [this] {
-        ExcelFileName = make_excel(ws, objectName(), currentReportName(), currentRows());
-    };
+    // An export only reads the books, so a user who may only look may make one.
+    const Action write = markedWriting<"작업화면", "엑셀">(
+        [this] { ExcelFileName = make_excel(ws, objectName(), currentReportName(), currentRows()); });
     QPushButton *control = button(name, "엑셀", write, key);
     onRightClick(control, [this] { openLastExport(); });
     return control;

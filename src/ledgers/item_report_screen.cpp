@@ -67,9 +67,12 @@ ReportDefinition definition()
         form::Item("※시작일자기준↓"), monthly("Command2", "양생유류", &품목별수불::curingOilReport),
         monthly("Command3", "철근입고", &품목별수불::rebarReceiptReport),
         monthly("Command4", "철근출고", &품목별수불::rebarIssueReport)};
-    arrange({.result = pages,
-             .buttons = monthlyReports,
-             .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); }, [this] { fillWorkbook(); }}});
+    arrange(
+        {.result = pages,
+         .buttons = monthlyReports,
+         .insteadOfExport = {[this] { 엑셀파일열기(ws, dailyWorkbook); },
+                             // the daily workbook is what the books are read into
+                             markedWriting<"품목별수불", "F4: 자재일보 입력">([this] { fillWorkbook(); })}});
 }
 
 Record 품목별수불::reportVariables() const

@@ -39,13 +39,16 @@ void backup::start()
 
 void backup::시작()
 {
-    ws.requireFullWorkstation();
-    const QString stamp = dayStamp(ws.today());
-    if (!ws.messages.ask({"데이타 백업을 합니까?", "경고", Sign::Question}))
-        return;
-    const Archiver archiver(ws.settings.archiver, ws.run);
-    m_job->run(ws, [&](Books &books, Progress &progress) { backUp(books, progress, archiver, stamp); });
-    ws.messages.show({"모든 압축작업이 성공적으로 마쳤습니다."});
+    // A backup only reads the books, so a user who may only look may make one.
+    markedWriting<"backup", "백업 시작">([this] {
+        ws.requireFullWorkstation();
+        const QString stamp = dayStamp(ws.today());
+        if (!ws.messages.ask({"데이타 백업을 합니까?", "경고", Sign::Question}))
+            return;
+        const Archiver archiver(ws.settings.archiver, ws.run);
+        m_job->run(ws, [&](Books &books, Progress &progress) { backUp(books, progress, archiver, stamp); });
+        ws.messages.show({"모든 압축작업이 성공적으로 마쳤습니다."});
+    })();
 }
 
 bak_dbin::bak_dbin(Workstation &workstation, QWidget *parent)
@@ -66,7 +69,11 @@ void bak_dbin::start()
 
 void bak_dbin::시작()
 {
-    ws.requireMayChangeBooks();
+    writing<"bak_dbin", "복구 시작">([this] { restoreChosen(); })();
+}
+
+void bak_dbin::restoreChosen()
+{
     ws.requireFullWorkstation();
     requireNoOtherScreen();
     for (const QString &question :

@@ -24,6 +24,7 @@ public:
 private:
     void start() override;
     void 시작() override;
+    void restoreChosen();
 };
 
 } // namespace jaje

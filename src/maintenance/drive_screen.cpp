@@ -27,25 +27,26 @@ QByteArray driveKey(const Workstation &ws)
 
 drive::drive(Workstation &workstation, QWidget *parent)
     : Screen(workstation, "drive", "DRIVE 설정", TitleButtons::Close, parent),
-      m_list(new LocalGrid(ws, local::drive,
-                           {{.caption = "연결부서", .source = "종류", .typed = true},
-                            {.caption = "컴퓨터이름", .source = "이름", .typed = true},
-                            {.caption = "연결드라이브", .source = "drive", .typed = true},
-                            {.caption = "공유드라이브", .source = "drive1", .typed = true},
-                            {.caption = "조회", .source = "조회", .typed = true}},
-                           driveEntry))
+      m_list(new LocalGrid(
+          ws, local::drive,
+          {{.caption = "연결부서", .source = "종류", .typed = true},
+           {.caption = "컴퓨터이름", .source = "이름", .typed = true},
+           {.caption = "연결드라이브", .source = "drive", .typed = true},
+           {.caption = "공유드라이브", .source = "drive1", .typed = true},
+           {.caption = "조회", .source = "조회", .typed = true}},
+          [this](Action typed) { return writing<"drive", "칸 입력">(std::move(typed)); }, driveEntry))
 {
     using namespace form;
     setModal(true);
     m_list->setMinimumWidth(560);
     onKey(m_list, Qt::Key_Down, [this] {
         if (!m_list->current() || m_list->current()->index() == m_list->rows().rowCount() - 1)
-            m_list->addCopy({});
+            writing<"drive", "Down">([this] { m_list->addCopy({}); })();
     });
-    onKey(m_list, Qt::Key_Delete, [this] {
-        if (m_list->current() && confirm("선택한 드라이브를 삭제합니까?", "삭제", Answer::No))
-            m_list->deleteRow();
-    });
+    onKey(m_list, Qt::Key_Delete, writing<"drive", "Delete">([this] {
+              if (m_list->current() && confirm("선택한 드라이브를 삭제합니까?", "삭제", Answer::No))
+                  m_list->deleteRow();
+          }));
     setContent(Column{stretched(m_list), Row{space, button("계정", "계정 입력", [this] { askAccount(); }),
                                              button("연결", "드라이브 연결", [this] { drive_연결(ws); })}});
 }
@@ -76,13 +77,13 @@ drive_계정::drive_계정(Workstation &workstation, QWidget *parent, const Reco
     const QString share = "\\\\" + row["이름"].text().trimmed() + u'\\' + row["drive1"].text().trimmed();
     setContent(
         Column{heading(share), Group("", Fields{{{"사용자", m_user}}, {{"암호", m_password}}}),
-               Row{space, button("저장", "저  장", [this] { store(); }), closeButton("취소", "취  소")}});
+               Row{space, button("저장", "저  장", writing<"drive_계정", "저  장">([this] { store(); })),
+                   closeButton("취소", "취  소")}});
     m_user->setFocus();
 }
 
 void drive_계정::store()
 {
-    ws.requireMayChangeBooks();
     storeShareAccount(ws, m_record, m_user->text(), m_password->text(), driveKey(ws));
     m_password->clear();
     accept();

@@ -135,28 +135,33 @@ QWidget *구자료관리::ledgerPage()
 QWidget *구자료관리::gatheringPage()
 {
     using namespace form;
-    return page(Column{Row{Group("누계 파일 기간", Row{field("부 터", S_DATE), field("까 지", L_DATE)}),
-                           space, button("Command2", "누계파일 작성", writing([this] { gather(); }))},
-                       Row{m_gathered, space}, stretched(m_nuge)});
+    return page(
+        Column{Row{Group("누계 파일 기간", Row{field("부 터", S_DATE), field("까 지", L_DATE)}), space,
+                   button("Command2", "누계파일 작성",
+                          writing<"구자료관리", "누계파일 작성">([this] { gather(); }))},
+               Row{m_gathered, space}, stretched(m_nuge)});
 }
 
 QWidget *구자료관리::stockPage()
 {
     using namespace form;
-    return page(Column{Row{Group("집계 범위", Fields{{{"일 자", start_date}, {"~", last_date}},
-                                                     {{"품 목", m_items.first}, {"~", m_items.last}}}),
-                           space,
-                           Column{button("Command3", "집  계", writing([this] { sumUp(false); })),
-                                  button("Command4", "일자순 집계", writing([this] { sumUp(true); }))}},
-                       Row{m_totals, space}, stretched(m_summary)});
+    return page(Column{
+        Row{Group("집계 범위", Fields{{{"일 자", start_date}, {"~", last_date}},
+                                      {{"품 목", m_items.first}, {"~", m_items.last}}}),
+            space,
+            Column{button("Command3", "집  계", writing<"구자료관리", "집  계">([this] { sumUp(false); })),
+                   button("Command4", "일자순 집계",
+                          writing<"구자료관리", "일자순 집계">([this] { sumUp(true); }))}},
+        Row{m_totals, space}, stretched(m_summary)});
 }
 
 QWidget *구자료관리::scalePage()
 {
     using namespace form;
-    return page(Column{Row{Group("계량 자료", Row{field("계량일자", ddate), field("대기(초)", m_delay)}),
-                           space, button("Command5", "가져오기", writing([this] { importWeighings(); }))},
-                       Row{m_imported, space}, stretched(m_weighings)});
+    return page(Column{
+        Row{Group("계량 자료", Row{field("계량일자", ddate), field("대기(초)", m_delay)}), space,
+            button("Command5", "가져오기", writing<"구자료관리", "가져오기">([this] { importWeighings(); }))},
+        Row{m_imported, space}, stretched(m_weighings)});
 }
 
 QString 구자료관리::sharedDataFolder() const

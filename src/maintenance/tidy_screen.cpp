@@ -72,13 +72,14 @@ data_clear::data_clear(Workstation &workstation, QWidget *parent)
 
 void data_clear::시작()
 {
-    ws.requireMayChangeBooks();
-    ws.requireFullWorkstation();
-    requireNoOtherScreen();
-    if (!confirm(" 데이타 정리를 하시겠습니까?", "종료 확인"))
-        return;
-    m_job->run(ws, packTables);
-    db_open(ws);
+    writing<"data_clear", "데이타 정리 시작">([this] {
+        ws.requireFullWorkstation();
+        requireNoOtherScreen();
+        if (!confirm(" 데이타 정리를 하시겠습니까?", "종료 확인"))
+            return;
+        m_job->run(ws, packTables);
+        db_open(ws);
+    })();
 }
 
 index_clear::index_clear(Workstation &workstation, QWidget *parent)
@@ -91,12 +92,13 @@ index_clear::index_clear(Workstation &workstation, QWidget *parent)
 
 void index_clear::시작()
 {
-    ws.requireMayChangeBooks();
-    if (!confirm(" INDEX파일을 삭제 하시겠습니까?", "종료 확인"))
-        return;
-    m_job->run(ws, [](Books &books, Progress &) { removeIndexFiles(books); });
-    m_start->setText(" 파일 REINDEX  완료 ");
-    db_open(ws);
+    writing<"index_clear", "파일 REINDEX  시작">([this] {
+        if (!confirm(" INDEX파일을 삭제 하시겠습니까?", "종료 확인"))
+            return;
+        m_job->run(ws, [](Books &books, Progress &) { removeIndexFiles(books); });
+        m_start->setText(" 파일 REINDEX  완료 ");
+        db_open(ws);
+    })();
 }
 
 data_app::data_app(Workstation &workstation, QWidget *parent)

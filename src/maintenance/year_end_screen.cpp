@@ -35,12 +35,13 @@ QLabel *line(const QString &text)
     QLabel *title = heading("년 마 감");
     title->setAlignment(Qt::AlignCenter);
     setMinimumWidth(560);
-    setContent(Column{
-        title, line("( 년 마 감  및 이 월 )"), Row{space, field("작 업 년 도", m_year), space},
-        Group("", Column{line("☞ 본 항목은 각 거래처' 현장DB의 자료중 전기 자료를 마감하여"),
-                         line("미수가 있는 업체에 한해 당기 이월로 정산된 자료를 넘긴다."),
-                         line("( 반드시 년마감은 年末에 한번씩만 하는것을 원칙으로 한다 )")}),
-        m_job, Row{space, button("마감", "년마감", [this] { 마감(); }), closeButton("종료", "종  료")}});
+    setContent(Column{title, line("( 년 마 감  및 이 월 )"), Row{space, field("작 업 년 도", m_year), space},
+                      Group("", Column{line("☞ 본 항목은 각 거래처' 현장DB의 자료중 전기 자료를 마감하여"),
+                                       line("미수가 있는 업체에 한해 당기 이월로 정산된 자료를 넘긴다."),
+                                       line("( 반드시 년마감은 年末에 한번씩만 하는것을 원칙으로 한다 )")}),
+                      m_job,
+                      Row{space, button("마감", "년마감", writing<"년마감", "년마감">([this] { 마감(); })),
+                          closeButton("종료", "종  료")}});
 }
 
 년마감::~년마감()
@@ -76,7 +77,6 @@ void 년마감::start()
 
 void 년마감::마감()
 {
-    ws.requireMayChangeBooks();
     ws.requireFullWorkstation();
     if (!confirm(" 년마감을 하시겠습니까?", "종료 확인"))
         return;

@@ -20,6 +20,7 @@ CodeListDialog::CodeListDialog(Workstation &workstation, CodeListDefinition defi
     if (inPlace) {
         m_list = m_inPlace = new LocalGrid(
             ws, list.table, std::move(columns),
+            [](Action typed) { return markedWriting<"분류코드(자체)", "칸 입력">(std::move(typed)); },
             [this](const QString &column, const QString &typed) { return entry(column, typed); });
         content.push_back(stretched(m_list));
     } else {
@@ -35,10 +36,16 @@ CodeListDialog::CodeListDialog(Workstation &workstation, CodeListDefinition defi
         content.push_back(Fields{{{m_definition.codeHeading, m_code}, {m_definition.nameHeading, m_name}}});
     }
     // The server refuses a user who may only look, whereas a local list is the workstation's own.
-    const auto changing = [&](Action action) { return inPlace ? action : writing(std::move(action)); };
-    content.push_back(Row{space, button("추가", "추가", changing([this] { add(); })),
-                          button("삭제", "삭제", changing([this] { remove(); })),
-                          closeButton("종료", "종료")});
+    const Action add = [this] { this->add(); };
+    const Action remove = [this] { this->remove(); };
+    content.push_back(
+        Row{space,
+            button("추가", "추가",
+                   inPlace ? markedWriting<"분류코드(자체)", "추가">(add) : writing<"분류코드", "추가">(add)),
+            button("삭제", "삭제",
+                   inPlace ? markedWriting<"분류코드(자체)", "삭제">(remove)
+                           : writing<"분류코드", "삭제">(remove)),
+            closeButton("종료", "종료")});
     setContent(Column(content));
 }
 

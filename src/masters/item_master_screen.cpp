@@ -95,9 +95,9 @@ TextBox *classNameBox(const QString &name)
                               {{"품목이름", m_name}, {"규   격", m_size}, {"단  위", m_unit}},
                               {{"단 가", m_price}, {"초기수량", m_quantity}, {"비고사항", m_remark}}};
     arrange(entry, m_major,
-            {.add = [this] { register_(); },
-             .change = [this] { change(); },
-             .remove = [this] { remove(); },
+            {.add = writing<"품목코드입력", "등록">([this] { register_(); }),
+             .change = writing<"품목코드입력", "수정">([this] { change(); }),
+             .remove = writing<"품목코드입력", "삭제">([this] { remove(); }),
              .codeLists = {button(
                                "대분류", "대분류", [this] { openCodeList<nkind1>(); }, Qt::Key_F7),
                            button(

@@ -72,9 +72,9 @@ void MasterScreen::arrange(const Item &entry, QWidget *firstBox, const Actions &
     m_list->installEventFilter(this);
     std::vector<Item> buttons{previewBox("Check1", "인쇄미리보기"),
                               space,
-                              button("등록", "등록", writing(actions.add), Qt::Key_F2),
-                              button("수정", "수정", writing(actions.change), Qt::Key_F3),
-                              button("삭제", "삭제", writing(actions.remove)),
+                              button("등록", "등록", actions.add, Qt::Key_F2),
+                              button("수정", "수정", actions.change, Qt::Key_F3),
+                              button("삭제", "삭제", actions.remove),
                               button(
                                   "계산", "계산", [this] { calculate(); }, Qt::Key_F4)};
     buttons.insert(buttons.end(), actions.codeLists.begin(), actions.codeLists.end());

@@ -100,9 +100,9 @@ std::optional<int> lastByCode(const Table &rows)
                {{"FAX번호", m_fax}, {"핸 드 폰", m_mobile}, {"E_MAIL", m_email}},
                {{"비고사항", m_remark}, {"초기금액", m_opening}, {"", space}}};
     arrange(entry, m_company,
-            {.add = [this] { register_(); },
-             .change = [this] { change(); },
-             .remove = [this] { remove(); },
+            {.add = writing<"거래처코드입력", "등록">([this] { register_(); }),
+             .change = writing<"거래처코드입력", "수정">([this] { change(); }),
+             .remove = writing<"거래처코드입력", "삭제">([this] { remove(); }),
              .codeLists = {button(
                  "대분류", "대분류", [this] { chooseKinds(); }, Qt::Key_F7)},
              .print = [this] { print(); }});

@@ -115,12 +115,17 @@ NumberBox *sengsan::dayBox(DayBoxes &row, const QString &column, const Mask &mas
 
 Record sengsan::storeStaffing(const Record &typed)
 {
-    return jaje::storeStaffing(ws, ssdate(), typed);
+    Record stored;
+    writing<"sengsan", "인원현황">([&] { stored = jaje::storeStaffing(ws, ssdate(), typed); })();
+    return stored;
 }
 
 Record sengsan::storeDiesel(const Record &typed)
 {
-    return jaje::storeDiesel(ws, document().currentNumber(), ssdate(), typed);
+    Record stored;
+    writing<"sengsan", "경유">(
+        [&] { stored = jaje::storeDiesel(ws, document().currentNumber(), ssdate(), typed); })();
+    return stored;
 }
 
 QWidget *sengsan::staffing()
@@ -219,8 +224,15 @@ QWidget *sengsan::prices()
     on(m_items, &QComboBox::activated, [this] { showPrices(); });
     whenLeft(m_price, [this] {
         return ws.attempt([this] {
-            if (m_items->currentIndex() >= 0)
-                storePrice(ws, m_items->currentText(), m_price->value());
+            if (m_items->currentIndex() < 0)
+                return;
+            // Enter passes through the box: only a changed price is written.
+            const Table prices = localTable(ws, local::wonga).read();
+            const std::optional<int> at = prices.find(col("구분") == m_items->currentText());
+            if (at && prices[*at]["단가"].number() == m_price->value())
+                return;
+            writing<"sengsan", "단가">(
+                [this] { storePrice(ws, m_items->currentText(), m_price->value()); })();
         });
     });
     onBooksChanged({local::wonga}, [this] { showPrices(); });
@@ -306,7 +318,7 @@ void sengsan::consume()
     const std::optional<Record> before =
         line->index() > 0 ? std::optional(rows[line->index() - 1].record()) : std::nullopt;
     const ConsumedRow consumed = 소모량계산(ws, line->record(), before);
-    document().store(consumed.values);
+    writing<"sengsan", "소모량계산">([&] { document().store(consumed.values); })();
     if (!consumed.missingCode.isEmpty())
         ws.messages.show({consumed.missingCode});
     setSsdate((*document().currentRow())["tdate"].date());

@@ -133,9 +133,11 @@ QWidget *PlantScreen::commands()
         화면계산표시();
         openScreen(ws, "mixbrow", this, {{"msx", seriesKey(browsedSeries())}});
     });
-    QPushButton *continued = button("Command1", "연속입력", writing([this] { duplicateLine(); }));
+    QPushButton *continued =
+        button("Command1", "연속입력", writing<"생산일보", "연속입력">([this] { duplicateLine(); }));
     continued->setToolTip(continuedTip);
-    QPushButton *quantities = button("Command3", "출하량입력", writing([this] { shipmentQuantities(); }));
+    QPushButton *quantities =
+        button("Command3", "출하량입력", writing<"생산일보", "출하량입력">([this] { shipmentQuantities(); }));
     quantities->setToolTip(continuedTip);
     auto *bar = new QWidget;
     Row{m_check1, browse, continued, quantities, space}.attachTo(bar);

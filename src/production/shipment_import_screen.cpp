@@ -30,10 +30,11 @@ namespace jaje {
     m_message->setMinimumWidth(320);
     onLeave(m_day, [this] { fetch(); });
     whenLeft(m_series, [this] { return takeSeries(); });
-    setContent(Column{Fields{{{"작업일자", m_day}}, {{"적용할 배합 번호", m_series}}},
-                      Row{button("Command1", "데이타 입력", writing([this] { importDay(); })),
-                          closeButton("Command2", "종   료")},
-                      m_message});
+    setContent(
+        Column{Fields{{{"작업일자", m_day}}, {{"적용할 배합 번호", m_series}}},
+               Row{button("Command1", "데이타 입력", writing<"출하", "데이타 입력">([this] { importDay(); })),
+                   closeButton("Command2", "종   료")},
+               m_message});
 }
 
 void 출하::fetch()

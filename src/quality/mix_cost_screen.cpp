@@ -27,7 +27,8 @@ MWONGA::MWONGA(Workstation &workstation, QWidget *parent)
     boxes().bind(author, "JMAN");
     auto *kind = new TextBox("골재종류", {.columns = 6, .maxLength = 5, .grows = false});
     boxes().bind(kind, "kindg");
-    QPushButton *continued = button("연속입력", "연속입력", [this] { 연속입력(); });
+    QPushButton *continued =
+        button("연속입력", "연속입력", writing<"MWONGA", "연속입력">([this] { 연속입력(); }));
     continued->setToolTip("여기를 누르면 계속 입력 됩니다.!!");
 
     setContent(Column{서류상단제목(), heading("배 합 원 가 계 산"),

@@ -181,8 +181,7 @@ void 명세서수정::종료()
         ws.messages.show({"여기서는 조회만 됩니다!"});
         return;
     }
-    ws.requireMayWrite();
-    cj_prt();
+    writing<"명세서수정", "종료">([this] { cj_prt(); })();
     accept();
 }
 

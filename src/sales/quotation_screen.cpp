@@ -192,7 +192,7 @@ QWidget *청구서::sideOfTheForm()
     quit->setIcon(theme::icon("close"));
     quit->setToolTip("출하관리 프로그램을 끝냄니다.");
     quit->setAccessibleName("종료");
-    auto *tidy = button("정리", "삭제", [this] { 삭제(); });
+    auto *tidy = button("정리", "삭제", writing<"청구서", "삭제">([this] { 삭제(); }));
     tidy->setToolTip("이곳을 클릭 하면 불필요한 데이타를 한꺼번에 여러개를 삭제 할수 있습니다");
     auto *print = button("Command7", "인쇄", [this] { 인쇄(); });
     onRightClick(print, [this] { editLayout(); });
@@ -200,8 +200,9 @@ QWidget *청구서::sideOfTheForm()
     Column{Row{field("작업일자", m_workDate), note, space},
            Row{field("No.", m_number), space, previewBox("Check1", "미리보기"), m_correcting},
            stretched(m_list),
-           Row{button("Command20", "등록", writing([this] { key560rtn(); })),
-               button("Command6", "수 정", writing([this] { 수정(); })), tidy, print, space, quit}}
+           Row{button("Command20", "등록", writing<"청구서", "등록">([this] { key560rtn(); })),
+               button("Command6", "수 정", writing<"청구서", "수 정">([this] { 수정(); })), tidy, print,
+               space, quit}}
         .attachTo(side);
     side->layout()->setContentsMargins({});
     return side;

@@ -60,8 +60,8 @@ TextBox *shown(const QString &name, const QString &text, int columns)
              {"발행일자", shown("발행일자", dateText(s.issued), 9)}}},
         stretched(m_sales),
         Row{space,
-            button(
-                "Command1", "등      록", [this] { 등록(); }, Qt::Key_F2),
+            button("Command1", "등      록", writing<"명세서등록", "등      록">([this] { 등록(); }),
+                   Qt::Key_F2),
             closeButton("Command2", "닫기")}});
 }
 

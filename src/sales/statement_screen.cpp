@@ -148,7 +148,7 @@ Item 명세서::dateRow()
                "   ",
                field("발행일자", m_issueDate),
                space,
-               button("Label17", "전 체 등 록", [this] { 전체등록(); }),
+               button("Label17", "전 체 등 록", writing<"명세서", "전 체 등 록">([this] { 전체등록(); })),
                button("Label18", "등      록", [this] { 등록(); })};
 }
 
@@ -287,8 +287,10 @@ void 명세서::storeLineEdits()
     if (!m_chosen || m_lines->buffer() == nullptr || !m_lineEdits.isModified() || m_isStoreRefused)
         return;
     try {
-        m_lineEdits.save(
-            [this](const EditBuffer &lines) { showTotals(storeLines(ws, m_chosen->key, lines)); });
+        writing<"명세서", "명세 줄 입력">([this] {
+            m_lineEdits.save(
+                [this](const EditBuffer &lines) { showTotals(storeLines(ws, m_chosen->key, lines)); });
+        })();
     } catch (const Refusal &) {
         m_isStoreRefused = true; // told once; choosing the statement again reads its lines afresh
         throw;
@@ -393,9 +395,9 @@ void 명세서::등록()
 bool 명세서::storeListEdit(int row, const QString &column, const Value &typed)
 {
     const TableRow header = m_list->rows()[row];
-    return ws.attempt([&] {
+    return ws.attempt(writing<"명세서", "명세서 칸 입력">([&] {
         changeStatement(ws, {header["d31_wdate"].date(), int(header["d52_si"].integer())}, {{column, typed}});
-    });
+    }));
 }
 
 } // namespace jaje

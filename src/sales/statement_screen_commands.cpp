@@ -38,10 +38,10 @@ Item 명세서::commandRow()
     QPushButton *approval = approvalButton("Command21", 0, "결재난");
     approval->setToolTip("결재난을 수정 합니다");
     onRightClick(approval, [approval] { approval->click(); });
-    return Row{button("Label20", "임 의 발 행", writing([this] { 임의발행(); })),
+    return Row{button("Label20", "임 의 발 행", writing<"명세서", "임 의 발 행">([this] { 임의발행(); })),
                button("Label21", "명세서 수정", [this] { 명세서수정(); }),
                button("Label22", "명세서조회", [this] { 명세서조회(); }),
-               button("Label23", "삭      제", writing([this] { 삭제(); })),
+               button("Label23", "삭      제", writing<"명세서", "삭      제">([this] { 삭제(); })),
                formButtons(),
                space,
                excel,

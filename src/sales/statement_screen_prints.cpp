@@ -20,7 +20,8 @@ Item 명세서::printCommands()
     onRightClick(status, [this] { openLastExport(); });
     QPushButton *bySerial = button("현황인쇄", "현 황 인 쇄", [this] { printStatus(StatusOrder::BySerial); });
     onRightClick(bySerial, [this] { editReportLayout(ws, printOf("명_현황", {}), this); });
-    QPushButton *summary = button("매출집계표확인", "매출집계표확인", writing([this] { 매출집계표확인(); }));
+    QPushButton *summary = button("매출집계표확인", "매출집계표확인",
+                                  writing<"명세서", "매출집계표확인">([this] { 매출집계표확인(); }));
     onRightClick(summary,
                  [this] { editReportLayout(ws, printOf("매출집계", {}, m_summaryVariables), this); });
     m_summaryVariables = summaryVariables({.workDate = m_workDate->value(), .period = periodOfBoxes()});

@@ -94,7 +94,8 @@ bool isWithin(const QWidget *window, const QWidget *ancestor)
     // Held without being shown; the key is named in the README.
     auto *note = new QLabel("전년도 판매 또는 수금 데이터를 수정 했을 때 아래 버튼을 한번 눌러 주세요");
     QPushButton *snapshot =
-        button("전년이월", "전년 이월 데이터 생성", writing([this] { 전년이월데이터생성(); }),
+        button("전년이월", "전년 이월 데이터 생성",
+               writing<"거래명세서", "전년 이월 데이터 생성">([this] { 전년이월데이터생성(); }),
                (Qt::CTRL | Qt::Key_F12).toCombined());
     note->hide();
     snapshot->hide();
@@ -167,8 +168,8 @@ Item 거래원장::commandRow()
     QPushButton *print = button(
         "인쇄", "인쇄", [this] { 인쇄(); }, Qt::Key_F4);
     print->setToolTip("인쇄작업을 합니다 (F4)");
-    QPushButton *exporting = button(
-        "Command10", "엑셀", [this] { 엑셀(); }, Qt::Key_F7);
+    QPushButton *exporting =
+        button("Command10", "엑셀", markedWriting<"거래명세서", "엑셀">([this] { 엑셀(); }), Qt::Key_F7);
     exporting->setToolTip("우측 클릭하면 엑셀파일이 열립니다 (F7)");
     onRightClick(exporting, [this] { 엑셀파일열기(ws, ExcelFileName); });
     QPushButton *approval = approvalButton("결재난", Qt::Key_F6, "결재난");

@@ -62,10 +62,13 @@ data_input::data_input(Workstation &workstation, QWidget *parent, const Record &
         m_slots.push_back(slot);
     }
 
-    setContent(Column{Group("출하구분", Fields{{{"BP A", m_partner}, {"", m_partnerName}}}),
-                      Group("품목구분", Fields(lines)), guidance(),
-                      Row{space, button("품목구분저장", "품목구분저장", [this] { save(); }),
-                          button("철근소모량입력", "철근소모량입력", [this] { generate(); })}});
+    setContent(Column{
+        Group("출하구분", Fields{{{"BP A", m_partner}, {"", m_partnerName}}}),
+        Group("품목구분", Fields(lines)), guidance(),
+        Row{space,
+            button("품목구분저장", "품목구분저장", writing<"data_input", "품목구분저장">([this] { save(); })),
+            button("철근소모량입력", "철근소모량입력",
+                   writing<"data_input", "철근소모량입력">([this] { generate(); }))}});
 }
 
 void data_input::start()

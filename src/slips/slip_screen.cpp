@@ -179,19 +179,20 @@ Item 전표입력1::figuresCard()
 
 Item 전표입력1::bottomRows()
 {
-    return Column{Row{operatorStrip(), space, companySelector(), "  ", field("시작일자", m_periodStart),
-                      field("종료일자", m_periodEnd),
-                      button("Command2", "출고전표자동입력", [this] { 출고전표자동입력(); })},
-                  Row{previewBox("Check1", "인쇄미리보기"), layoutBox("Check2"), space,
-                      button("cmdnew", "등록", writing([this] { 등록(); }), Qt::Key_F2),
-                      button("Command5", "수정", writing([this] { 수정(); }), Qt::Key_F3),
-                      button("Command15", "삭제", writing([this] { 삭제(); })),
-                      button(
-                          "Command8", "인쇄", [this] { 인쇄(); }, Qt::Key_F9),
-                      exportButton("Command9"), approvalButton("Command3"),
-                      button(
-                          "Command7", "대분류", [this] { 대분류(); }, Qt::Key_F4),
-                      closeButton("Command16", "종료")}};
+    return Column{
+        Row{operatorStrip(), space, companySelector(), "  ", field("시작일자", m_periodStart),
+            field("종료일자", m_periodEnd),
+            button("Command2", "출고전표자동입력", [this] { 출고전표자동입력(); })},
+        Row{previewBox("Check1", "인쇄미리보기"), layoutBox("Check2"), space,
+            button("cmdnew", "등록", writing<"전표입력1", "등록">([this] { 등록(); }), Qt::Key_F2),
+            button("Command5", "수정", writing<"전표입력1", "수정">([this] { 수정(); }), Qt::Key_F3),
+            button("Command15", "삭제", writing<"전표입력1", "삭제">([this] { 삭제(); })),
+            button(
+                "Command8", "인쇄", [this] { 인쇄(); }, Qt::Key_F9),
+            exportButton("Command9"), approvalButton("Command3"),
+            button(
+                "Command7", "대분류", [this] { 대분류(); }, Qt::Key_F4),
+            closeButton("Command16", "종료")}};
 }
 
 void 전표입력1::start()

@@ -26,9 +26,10 @@ nstaff::nstaff(Workstation &workstation, QWidget *parent)
                       Group("", Column{Fields{{{"사원코드", m_id}, {"사용자명", m_name}},
                                               {{"등급", m_level}, {"비밀번호", m_password}}},
                                        "등급 : 관리자=A, 등록/수정=B, 조회=C      "}),
-                      Row{space, button("등록", "등록", [this] { add(); }),
-                          button("수정", "수정", [this] { change(); }),
-                          button("삭제", "삭제", [this] { remove(); }), closeButton("닫기", "닫기")}});
+                      Row{space, button("등록", "등록", writing<"nstaff", "등록">([this] { add(); })),
+                          button("수정", "수정", writing<"nstaff", "수정">([this] { change(); })),
+                          button("삭제", "삭제", writing<"nstaff", "삭제">([this] { remove(); })),
+                          closeButton("닫기", "닫기")}});
 }
 
 void nstaff::start()

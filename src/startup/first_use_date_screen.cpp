@@ -14,9 +14,10 @@ fday::fday(Workstation &workstation, QWidget *parent)
 {
     using namespace form;
     m_sday->setValue(ws.ssday);
-    setContent(Column{
-        heading("최초사용일등록"), Group("", Fields{{{"최초사용일자", m_sday}}}),
-        Row{space, button("일자변경", "일자변경", [this] { 일자변경(); }), closeButton("종료", "종  료")}});
+    setContent(
+        Column{heading("최초사용일등록"), Group("", Fields{{{"최초사용일자", m_sday}}}),
+               Row{space, button("일자변경", "일자변경", writing<"fday", "일자변경">([this] { 일자변경(); })),
+                   closeButton("종료", "종  료")}});
     m_sday->setFocus();
 }
 

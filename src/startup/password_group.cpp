@@ -2,6 +2,7 @@
 
 #include "platform/ui/focus_rules.h"
 #include "platform/ui/form.h"
+#include "platform/ui/writing_marks.h"
 #include "startup/staff_passwords.h"
 
 #include <QComboBox>
@@ -40,7 +41,9 @@ PasswordGroup::PasswordGroup(Workstation &workstation)
         ws.messages.notice(" 암호변경을 종료합니다.   ", Wait::No);
         window()->hide();
     });
-    connect(m_change, &QPushButton::clicked, this, [this] { ws.attempt([this] { change(); }); });
+    // A user changes a password of the workstation's own staff list, looking only or not.
+    connect(m_change, &QPushButton::clicked, this,
+            [this] { ws.attempt(markedWriting<"암호", "암호변경">([this] { change(); })); });
     whenLeft(m_old, [this] { return checkOld(); });
     whenLeft(m_again, [this] {
         checkConfirmation();

@@ -10,11 +10,12 @@ namespace jaje {
 
 사원암호::사원암호(Workstation &workstation, QWidget *parent)
     : WorkScreen(workstation, "사원암호", "암호및사원코드관리", parent),
-      m_list(new LocalGrid(ws, local::staff,
-                           {{.caption = "사원코드", .source = "사원코드", .typed = true},
-                            {.caption = "사원성명", .source = "담당직원명", .typed = true},
-                            {.caption = "Level", .source = "level", .typed = true}},
-                           staffEntry)),
+      m_list(new LocalGrid(
+          ws, local::staff,
+          {{.caption = "사원코드", .source = "사원코드", .typed = true},
+           {.caption = "사원성명", .source = "담당직원명", .typed = true},
+           {.caption = "Level", .source = "level", .typed = true}},
+          [this](Action typed) { return writing<"사원암호", "칸 입력">(std::move(typed)); }, staffEntry)),
       m_passwords(new PasswordGroup(ws))
 {
     using namespace form;
@@ -23,12 +24,12 @@ namespace jaje {
     on(m_list->model(), &QAbstractItemModel::dataChanged, [this] { offerNames(); });
     on(m_passwords->users(), &QComboBox::activated,
        [this] { m_list->setCurrentRow(m_passwords->users()->currentIndex()); });
-    QPushButton *add = button("추가", "추가", [this] { m_list->addRow(); });
-    QPushButton *remove = button("삭제", "삭제", [this] {
-        if (confirm("선택한 사원코드를 삭제합니까?", "삭제", Answer::No))
-            m_list->deleteRow();
-        offerNames();
-    });
+    QPushButton *add = button("추가", "추가", writing<"사원암호", "추가">([this] { m_list->addRow(); }));
+    QPushButton *remove = button("삭제", "삭제", writing<"사원암호", "삭제">([this] {
+                                     if (confirm("선택한 사원코드를 삭제합니까?", "삭제", Answer::No))
+                                         m_list->deleteRow();
+                                     offerNames();
+                                 }));
     QPushButton *quit = closeButton("종료", "종료");
     add->setToolTip("사원코드등록");
     remove->setToolTip("분류삭제");

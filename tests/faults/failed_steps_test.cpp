@@ -18,6 +18,7 @@ struct Attempt {
     int failedStep = 0; // 0 for the run that no failure reached
     Snapshot books;
     QStringList said;
+    std::vector<WritingMark> worked;
 };
 
 QStringList textsOf(const std::vector<Message> &messages)
@@ -39,6 +40,7 @@ std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, c
         before.restoreIn(office);
         const auto ws = office.startWorkstation();
         office.messages.shown.clear();
+        takeWorkedMarks();
         const bool hasFailed = [&] {
             FaultCountdown &countdown = countdownOf(operations);
             const std::unique_ptr<FaultCountdown, void (*)(FaultCountdown *)> disarmed(
@@ -47,7 +49,8 @@ std::vector<Attempt> failEachStep(Office &office, const WritingAction &action, c
             action.work(desk);
             return countdown.hasFailed();
         }();
-        runs.push_back({hasFailed ? step : 0, Snapshot::of(office), textsOf(office.messages.shown)});
+        runs.push_back(
+            {hasFailed ? step : 0, Snapshot::of(office), textsOf(office.messages.shown), takeWorkedMarks()});
         if (!hasFailed)
             return runs;
     }
@@ -71,6 +74,9 @@ TEST_P(FailedSteps, LeaveTheBooksAsBeforeOrAfterAndTellTheClerk)
         const std::vector<Attempt> runs = failEachStep(office, action, before, operations);
         const Attempt &done = runs.back();
         ASSERT_FALSE(differences(before, done.books).isEmpty()) << "the action wrote nothing";
+        if (const std::optional<WritingMark> mark = markOf(action)) {
+            ASSERT_THAT(done.worked, testing::Contains(*mark)) << "it works another action than its mark";
+        }
         for (const QString &success : action.successes)
             ASSERT_TRUE(done.said.contains(success)) << success.toStdString();
         for (const Attempt &run : runs) {

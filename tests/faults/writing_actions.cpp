@@ -57,10 +57,12 @@
 #include "workstation/local_tables.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -522,8 +524,8 @@ void enterAccount(const QStringList &boxes, int button)
     press(Qt::Key_Return);
 }
 
-// On the layout of the item list, as its screen would print it.
-void editLayout(Desk &desk)
+// On the layout of the item list, as its screen would print it; the paper too where told.
+void editLayout(Desk &desk, bool withPaper)
 {
     RecordedPrinting &printing = desk.printing;
     printing.previewed.clear();
@@ -538,6 +540,8 @@ void editLayout(Desk &desk)
     open(editor);
     press(Qt::Key_F7);
     press(Qt::Key_Right);
+    if (withPaper)
+        find<QCheckBox>(editor, "백지").click();
     desk.begin();
     click(editor, "저장");
     editor.reject();
@@ -640,6 +644,28 @@ void storeShippingDay(Office &office)
     saveFile(office.ws.path("MDBF/MDESIGN1.dbf"), designs.content());
 }
 
+// A box of the mix-cost document's print dialog, typed and left.
+void workPrintBox(Desk &desk, const QString &box, const QString &text)
+{
+    desk.onScreen<MWONGA>([&](QWidget &screen) {
+        inPrintDialog(screen, [&](QWidget &dialog) {
+            fill(dialog, box, text);
+            press(Qt::Key_Tab);
+        });
+    });
+}
+
+// A key on the first row of series 1's mix designs.
+void workMixDesigns(Desk &desk, Qt::Key key)
+{
+    desk.onScreen<mixbrow>(
+        [key](QWidget &browse) {
+            find<QTableView>(browse, "grid1").setFocus();
+            press(key);
+        },
+        Record{{"msx", "1"}});
+}
+
 void showPage(QWidget &screen, int page)
 {
     find<QTabWidget>(screen, "Pageframe1").setCurrentIndex(page);
@@ -649,69 +675,100 @@ void showPage(QWidget &screen, int page)
 const std::vector<WritingAction> &writingActions()
 {
     static const std::vector<WritingAction> actions{
-        {"ItemRegistered", storeItems,
+        {"ItemRegistered",
+         {"품목코드입력", "등록"},
+         storeItems,
          [](Desk &desk) {
              desk.onScreen<품목코드입력>([](QWidget &screen) {
                  fill(screen, "품목이름", "자갈");
                  press(Qt::Key_F2);
              });
          }},
-        {"ItemChanged", storeItems,
+        {"ItemChanged",
+         {"품목코드입력", "수정"},
+         storeItems,
          [](Desk &desk) {
              desk.onScreen<품목코드입력>([](QWidget &screen) {
                  fill(screen, "품목이름", "세척사");
                  press(Qt::Key_F3);
              });
          }},
-        {"ItemDeleted", storeItems,
+        {"ItemDeleted",
+         {"품목코드입력", "삭제"},
+         storeItems,
          [](Desk &desk) { desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "삭제"); }); }},
         {"ItemsExported",
+         {"작업화면", "엑셀"},
          storeItems,
          [](Desk &desk) { desk.onScreen<품목코드입력>([](QWidget &screen) { click(screen, "엑셀"); }); },
          {"[ Excel\\품목코드입력_품목코드.xls ] 파일이 생성 되었습니다."}},
-        {"PartnerRegistered", storePartner,
+        {"PartnerRegistered",
+         {"거래처코드입력", "등록"},
+         storePartner,
          [](Desk &desk) {
              desk.onScreen<거래처코드입력>([](QWidget &screen) {
                  fill(screen, "거래처명", "가람건설");
                  press(Qt::Key_F2);
              });
          }},
-        {"PartnerChanged", storePartner,
+        {"PartnerChanged",
+         {"거래처코드입력", "수정"},
+         storePartner,
          [](Desk &desk) {
              desk.onScreen<거래처코드입력>([](QWidget &screen) {
                  fill(screen, "거래처명", "하나골재(주)");
                  press(Qt::Key_F3);
              });
          }},
-        {"PartnerDeleted", storePartner,
+        {"PartnerDeleted",
+         {"거래처코드입력", "삭제"},
+         storePartner,
          [](Desk &desk) { desk.onScreen<거래처코드입력>([](QWidget &screen) { click(screen, "삭제"); }); }},
-        {"ClassAdded", storeItems,
+        {"ClassAdded",
+         {"분류코드", "추가"},
+         storeItems,
          [](Desk &desk) {
              desk.onScreen<nkind1>([](QWidget &dialog) {
                  fill(dialog, "대분류이름", "시멘트");
                  click(dialog, "추가");
              });
          }},
-        {"ClassDeleted", storeItems,
+        {"ClassDeleted",
+         {"분류코드", "삭제"},
+         storeItems,
          [](Desk &desk) { desk.onScreen<nkind1>([](QWidget &dialog) { click(dialog, "삭제"); }); }},
-        {"LocalClassAdded", [](Office &) {},
+        {"LocalClassAdded",
+         {"분류코드(자체)", "추가"},
+         [](Office &) {},
          [](Desk &desk) { desk.onScreen<nkind3>([](QWidget &dialog) { click(dialog, "추가"); }); }},
-        {"LocalClassNamed", storeLocalClass,
+        {"LocalClassNamed",
+         {"분류코드(자체)", "칸 입력"},
+         storeLocalClass,
          [](Desk &desk) {
              desk.onScreen<nkind3>([](QWidget &dialog) {
                  auto &list = find<QTableView>(dialog, "grid1");
                  list.model()->setData(list.model()->index(0, 1), "이형");
              });
          }},
-        {"AccountRegistered", [](Office &) {},
+        {"LocalClassDeleted",
+         {"분류코드(자체)", "삭제"},
+         storeLocalClass,
+         [](Desk &desk) { desk.onScreen<nkind3>([](QWidget &dialog) { click(dialog, "삭제"); }); }},
+        {"AccountRegistered",
+         {"nstaff", "등록"},
+         [](Office &) {},
          [](Desk &desk) {
              desk.onScreen<nstaff>([](QWidget &) { enterAccount({"lee02", "이", "B", "pw"}, 0); });
          }},
-        {"AccountChanged", storeAccount,
+        {"AccountChanged",
+         {"nstaff", "수정"},
+         storeAccount,
          [](Desk &desk) {
              desk.onScreen<nstaff>([](QWidget &) { enterAccount({"kim01", "김철", "A", "new"}, 1); });
          }},
-        {"AccountDeleted", storeAccount,
+        {"AccountDeleted",
+         {"nstaff", "삭제"},
+         storeAccount,
          [](Desk &desk) {
              desk.onScreen<nstaff>([](QWidget &screen) {
                  fill(screen, "사원코드", "kim01");
@@ -719,6 +776,7 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"StaffPasswordChanged",
+         {"암호", "암호변경"},
          storeStaffMember,
          [](Desk &desk) {
              desk.onScreen<passch>([](QWidget &screen) {
@@ -731,7 +789,26 @@ const std::vector<WritingAction> &writingActions()
              });
          },
          {"  암호가 변경되었습니다.   "}},
-        {"ApprovalBoxesStored", storeApprovalRow,
+        {"StaffMemberAdded",
+         {"사원암호", "추가"},
+         storeStaffMember,
+         [](Desk &desk) { desk.onScreen<사원암호>([](QWidget &screen) { click(screen, "추가"); }); }},
+        {"StaffMemberRemoved",
+         {"사원암호", "삭제"},
+         storeStaffMember,
+         [](Desk &desk) { desk.onScreen<사원암호>([](QWidget &screen) { click(screen, "삭제"); }); }},
+        {"StaffMemberNamed",
+         {"사원암호", "칸 입력"},
+         storeStaffMember,
+         [](Desk &desk) {
+             desk.onScreen<사원암호>([](QWidget &screen) {
+                 auto &list = find<QTableView>(screen, "grid1");
+                 list.model()->setData(list.model()->index(0, 1), "가나다");
+             });
+         }},
+        {"ApprovalBoxesStored",
+         {"결재난대화상자", "칸 입력"},
+         storeApprovalRow,
          [](Desk &desk) {
              desk.onScreen<결재난대화상자>(
                  [](QWidget &dialog) {
@@ -741,13 +818,27 @@ const std::vector<WritingAction> &writingActions()
                  Record{{"finame", approvedReport}});
          }},
         {"LayoutSaved",
+         {"양식편집", "저장"},
          [](Office &office) {
              storeItems(office);
              storeApprovalRow(office);
          },
-         editLayout,
-         {"저장했습니다."}},
-        {"SlipRegistered", storeSlips,
+         [](Desk &desk) { editLayout(desk, false); },
+         {"저장했습니다."},
+         recoverPrintSettings},
+        // The paper beside it is saved with it, as one.
+        {"LayoutAndPaperSaved",
+         {"양식편집", "저장"},
+         [](Office &office) {
+             storeItems(office);
+             storeApprovalRow(office);
+         },
+         [](Desk &desk) { editLayout(desk, true); },
+         {"저장했습니다."},
+         recoverPrintSettings},
+        {"SlipRegistered",
+         {"전표입력1", "등록"},
+         storeSlips,
          [](Desk &desk) {
              desk.onScreen<전표입력1>([](QWidget &screen) {
                  fill(screen, "txt수량", "30");
@@ -755,16 +846,21 @@ const std::vector<WritingAction> &writingActions()
                  press(Qt::Key_F2);
              });
          }},
-        {"SlipChanged", storeSlips,
+        {"SlipChanged",
+         {"전표입력1", "수정"},
+         storeSlips,
          [](Desk &desk) {
              desk.onScreen<전표입력1>([](QWidget &screen) {
                  fill(screen, "txt비고사항", "고침");
                  press(Qt::Key_F3);
              });
          }},
-        {"SlipDeleted", storeSlips,
+        {"SlipDeleted",
+         {"전표입력1", "삭제"},
+         storeSlips,
          [](Desk &desk) { desk.onScreen<전표입력1>([](QWidget &screen) { click(screen, "삭제"); }); }},
         {"RebarSlipsMade",
+         {"data_input", "철근소모량입력"},
          storeRebarBooks,
          [](Desk &desk) {
              desk.onScreen<data_input>(
@@ -772,7 +868,19 @@ const std::vector<WritingAction> &writingActions()
                  Record{{"ins_date", QDate(2026, 3, 1)}, {"ins_date1", QDate(2026, 3, 31)}});
          },
          {"철근 소모량 전표입력완료"}},
+        {"RebarMappingSaved",
+         {"data_input", "품목구분저장"},
+         storeRebarBooks,
+         [](Desk &desk) {
+             desk.onScreen<data_input>(
+                 [](QWidget &screen) {
+                     fill(screen, "g1_name", "10mm 이형");
+                     click(screen, "품목구분저장");
+                 },
+                 Record{{"ins_date", QDate(2026, 3, 1)}, {"ins_date1", QDate(2026, 3, 31)}});
+         }},
         {"WorkbookFilled",
+         {"품목별수불", "F4: 자재일보 입력"},
          storeSale,
          [](Desk &desk) {
              desk.onScreen<품목별수불>([&desk](QWidget &screen) {
@@ -785,6 +893,7 @@ const std::vector<WritingAction> &writingActions()
          },
          {"엑셀 데이타 입력 완료!!!"}},
         {"FirstUseDateChanged",
+         {"fday", "일자변경"},
          [](Office &office) {
              office.store("fday", {{{"sday", QDate(2019, 1, 1)}}, {{"sday", QDate(2019, 1, 1)}}});
          },
@@ -794,14 +903,18 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "일자변경");
              });
          }},
-        {"MixLineCosted", storeMixBooks,
+        {"MixLineCosted",
+         {"서류", "칸 입력"},
+         storeMixBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  fill(screen, "ug1", "3000");
                  press(Qt::Key_Tab);
              });
          }},
-        {"AsphaltStockRolled", storeAsphaltBooks,
+        {"AsphaltStockRolled",
+         {"서류", "칸 입력"},
+         storeAsphaltBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan1>([](QWidget &screen) {
                  fill(screen, "I5", "25");
@@ -809,6 +922,7 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"AsphaltShipmentQuantitiesEntered",
+         {"생산일보", "출하량입력"},
          [](Office &office) {
              storeAsphaltBooks(office);
              localTable(office.ws, local::송장).change([](DbaseTable &slips) {
@@ -817,18 +931,26 @@ const std::vector<WritingAction> &writingActions()
          },
          [](Desk &desk) { desk.onScreen<sengsan1>([](QWidget &screen) { click(screen, "출하량입력"); }); },
          {"출하량 입력 완료!!"}},
-        {"AsphaltBankBalanceStored", storeAsphaltBooks,
+        {"AsphaltBankBalanceStored",
+         {"서류", "칸 입력"},
+         storeAsphaltBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan1>([](QWidget &screen) {
                  fill(screen, "text20", "5000000");
                  press(Qt::Key_Tab);
              });
          }},
-        {"MixDocumentMade", storeMixBooks,
+        {"MixDocumentMade",
+         {"서류", "입력"},
+         storeMixBooks,
          [](Desk &desk) { desk.onScreen<MWONGA>([](QWidget &screen) { click(screen, "입력"); }); }},
-        {"MixLineAdded", storeMixBooks,
+        {"MixLineAdded",
+         {"MWONGA", "연속입력"},
+         storeMixBooks,
          [](Desk &desk) { desk.onScreen<MWONGA>([](QWidget &screen) { click(screen, "연속입력"); }); }},
-        {"MixDocumentsDeleted", storeMixBooks,
+        {"MixDocumentsDeleted",
+         {"삭제대화상자", "삭  제"},
+         storeMixBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
                  click(screen, "삭제");
@@ -836,6 +958,7 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"PrintPositionSaved",
+         {"인쇄대화상자", "인쇄위치 기본값 저장"},
          storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
@@ -845,6 +968,7 @@ const std::vector<WritingAction> &writingActions()
          {},
          recoverPrintSettings},
         {"PrintPositionRestored",
+         {"인쇄대화상자", "인쇄위치 기본값 복원"},
          [](Office &office) {
              storePrintBooks(office);
              QDir().mkpath(office.ws.path("PRINT/FRX"));
@@ -860,6 +984,7 @@ const std::vector<WritingAction> &writingActions()
          {},
          recoverPrintSettings},
         {"PrinterTypeChosen",
+         {"인쇄대화상자", "도 트"},
          storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
@@ -868,7 +993,53 @@ const std::vector<WritingAction> &writingActions()
          },
          {},
          recoverPrintSettings},
+        {"InkjetChosen",
+         {"인쇄대화상자", "잉크젯"},
+         [](Office &office) {
+             storePrintBooks(office);
+             storeApproval(office.ws, "MWONGA", {{"prt_type", 1}, {"t1_margin", 3000}, {"t2_margin", 2000}});
+         },
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 inPrintDialog(screen, [](QWidget &dialog) { find<QCheckBox>(dialog, "잉크젯").click(); });
+             });
+         },
+         {},
+         recoverPrintSettings},
+        {"TopMarginTyped",
+         {"인쇄대화상자", "윗여백"},
+         storePrintBooks,
+         [](Desk &desk) { workPrintBox(desk, "t2_margin", "2000"); },
+         {},
+         recoverPrintSettings},
+        {"FooterTyped",
+         {"인쇄대화상자", "하단여백"},
+         storePrintBooks,
+         [](Desk &desk) { workPrintBox(desk, "prtname", "1700"); },
+         {},
+         recoverPrintSettings},
+        {"LeftMarginTyped",
+         {"인쇄대화상자", "좌측여백"},
+         storePrintBooks,
+         [](Desk &desk) { workPrintBox(desk, "prtmodel", "3000"); },
+         {},
+         recoverPrintSettings},
+        {"PrinterSetupTyped",
+         {"인쇄대화상자", "프린터설정내용"},
+         storePrintBooks,
+         [](Desk &desk) {
+             desk.onScreen<MWONGA>([](QWidget &screen) {
+                 inPrintDialog(screen, [](QWidget &dialog) {
+                     find<QPlainTextEdit>(dialog, "프린터설정내용").setFocus();
+                     type("copies=2");
+                     press(Qt::Key_Tab);
+                 });
+             });
+         },
+         {},
+         recoverPrintSettings},
         {"PrinterChosen",
+         {"인쇄대화상자", "프린터선택"},
          storePrintBooks,
          [](Desk &desk) {
              desk.onScreen<MWONGA>([](QWidget &screen) {
@@ -882,6 +1053,7 @@ const std::vector<WritingAction> &writingActions()
          {},
          recoverPrintSettings},
         {"BlankPeoplePacked",
+         {},
          [](Office &office) {
              storeQualityBooks(office);
              localTable(office.ws, local::MAN).change([](DbaseTable &man) {
@@ -893,6 +1065,7 @@ const std::vector<WritingAction> &writingActions()
              desk.ws.attempt([&desk] { const TestDocumentScreen screen(desk.ws); });
          }},
         {"StaffingCounted",
+         {},
          [](Office &office) {
              localTable(office.ws, local::생산_인원).change([](DbaseTable &staffing) {
                  staffing.append({{"tdate", QDate(2026, 3, 13)}, {"chongwon", 30}, {"chuljang", 2}});
@@ -903,6 +1076,7 @@ const std::vector<WritingAction> &writingActions()
              desk.ws.attempt([&desk] { 인원_생산량(desk.ws, QDate(2026, 3, 14), Shipped{6, 12, 48}); });
          }},
         {"DieselRolled",
+         {},
          [](Office &office) {
              localTable(office.ws, local::주유량).change([](DbaseTable &dispensings) {
                  dispensings.append({{"carno", "경북 12가 3456"}, {"liter", 30}, {"oildate", "2026.03.14"}});
@@ -915,32 +1089,44 @@ const std::vector<WritingAction> &writingActions()
              desk.begin();
              desk.ws.attempt([&desk] { 경유사용량(desk.ws, QDate(2026, 3, 14), "2026031401"); });
          }},
-        {"PlantLineStored", storeConcreteBooks,
+        {"PlantLineStored",
+         {"서류", "칸 입력"},
+         storeConcreteBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan>([](QWidget &screen) {
                  fill(screen, "Embossedfield61", "7");
                  press(Qt::Key_Tab);
              });
          }},
-        {"PlantLineConsumed", storeConcreteBooks,
+        {"PlantLineConsumed",
+         {"sengsan", "소모량계산"},
+         storeConcreteBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan>([](QWidget &screen) {
                  click(screen, "소모량계산");
                  click(screen, "|<-");
              });
          }},
-        {"PlantLineAdded", storeConcreteBooks,
+        {"PlantLineAdded",
+         {"생산일보", "연속입력"},
+         storeConcreteBooks,
          [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "연속입력"); }); }},
-        {"PlantDocumentMade", storeConcreteBooks,
+        {"PlantDocumentMade",
+         {"서류", "입력"},
+         storeConcreteBooks,
          [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "입력"); }); }},
-        {"PlantStaffingTyped", storeConcreteBooks,
+        {"PlantStaffingTyped",
+         {"sengsan", "인원현황"},
+         storeConcreteBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan>([](QWidget &screen) {
                  fill(screen, "chuljang", "2");
                  press(Qt::Key_Tab);
              });
          }},
-        {"PlantDieselTyped", storeConcreteBooks,
+        {"PlantDieselTyped",
+         {"sengsan", "경유"},
+         storeConcreteBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan>([](QWidget &screen) {
                  fill(screen, "ipgo", "500");
@@ -948,6 +1134,7 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"PlantShipmentsTaken",
+         {"생산일보", "출하량입력"},
          [](Office &office) {
              storeConcreteBooks(office);
              localTable(office.ws, local::송장).change([](DbaseTable &slips) {
@@ -956,14 +1143,18 @@ const std::vector<WritingAction> &writingActions()
              });
          },
          [](Desk &desk) { desk.onScreen<sengsan>([](QWidget &screen) { click(screen, "출하량입력"); }); }},
-        {"PlantPriceTyped", storeConcreteBooks,
+        {"PlantPriceTyped",
+         {"sengsan", "단가"},
+         storeConcreteBooks,
          [](Desk &desk) {
              desk.onScreen<sengsan>([](QWidget &screen) {
                  fill(screen, "단가", "1600");
                  press(Qt::Key_Tab);
              });
          }},
-        {"PersonAdded", storeQualityBooks,
+        {"PersonAdded",
+         {"서류", "목록 추가"},
+         storeQualityBooks,
          [](Desk &desk) {
              desk.onScreen<TestDocumentScreen>([](QWidget &screen) {
                  auto &list = find<QComboBox>(screen, "확인자번호");
@@ -972,29 +1163,47 @@ const std::vector<WritingAction> &writingActions()
                  QApplication::sendEvent(&list, &click);
              });
          }},
-        {"DestinationRenamed", storeQualityBooks,
+        {"DestinationRenamed",
+         {"서류", "목록 이름"},
+         storeQualityBooks,
          [](Desk &desk) {
              desk.onScreen<TestDocumentScreen>([](QWidget &screen) {
                  fill(screen, "납품처", "대한건설산업");
                  press(Qt::Key_Tab);
              });
          }},
-        {"PersonRemoved", storeQualityBooks,
+        {"PersonRemoved",
+         {"서류", "목록 삭제"},
+         storeQualityBooks,
          [](Desk &desk) {
              desk.onScreen<TestDocumentScreen>([](QWidget &screen) {
                  find<QComboBox>(screen, "시험자번호").setFocus();
                  press(Qt::Key_Delete);
              });
          }},
-        {"DocumentCopied", storeQualityBooks,
+        {"DocumentCopied",
+         {"분석서류", "입력"},
+         storeQualityBooks,
          [](Desk &desk) {
              desk.onScreen<TestDocumentScreen>([](QWidget &screen) { click(screen, "입력"); });
          }},
-        {"SurfaceWaterLoaded", storeQualityBooks,
+        {"SurfaceWaterLoaded",
+         {"서류", "칸 입력"},
+         storeQualityBooks,
          [](Desk &desk) {
              desk.onScreen<TestDocumentScreen>([](QWidget &screen) { click(screen, "표면수불러오기"); });
          }},
-        {"MixDesignEdited", storeMixBooks,
+        {"MixDesignAdded",
+         {"자료창", "Insert"},
+         storeMixBooks,
+         [](Desk &desk) { workMixDesigns(desk, Qt::Key_Insert); }},
+        {"MixDesignDeleted",
+         {"자료창", "Delete"},
+         storeMixBooks,
+         [](Desk &desk) { workMixDesigns(desk, Qt::Key_Delete); }},
+        {"MixDesignEdited",
+         {"자료창", "칸 입력"},
+         storeMixBooks,
          [](Desk &desk) {
              desk.onScreen<mixbrow>(
                  [](QWidget &browse) {
@@ -1004,6 +1213,7 @@ const std::vector<WritingAction> &writingActions()
                  Record{{"msx", "1"}});
          }},
         {"StatementsRegistered",
+         {"명세서", "전 체 등 록"},
          storeOneCustomersSales,
          [](Desk &desk) {
              desk.onScreen<명세서>([](QWidget &screen) {
@@ -1012,7 +1222,9 @@ const std::vector<WritingAction> &writingActions()
              });
          },
          {"등록완료"}},
-        {"StatementRegistered", storeStatementSales,
+        {"StatementRegistered",
+         {"명세서등록", "등      록"},
+         storeStatementSales,
          [](Desk &desk) {
              desk.onScreen<명세서등록>([](QWidget &screen) { click(screen, "등      록"); },
                                        Record{{"s_11code", "100001"},
@@ -1023,14 +1235,18 @@ const std::vector<WritingAction> &writingActions()
                                               {"PRTDATE", QDate(2026, 3, 16)},
                                               {"C_DATE", QDate(2026, 3, 16)}});
          }},
-        {"StatementRemarked", storeStatementSales,
+        {"StatementRemarked",
+         {"명세서", "명세서 칸 입력"},
+         storeStatementSales,
          [](Desk &desk) {
              desk.onScreen<명세서>([](QWidget &screen) {
                  auto &list = find<QTableView>(screen, "Grid1");
                  list.model()->setData(list.model()->index(0, 15), "3월분");
              });
          }},
-        {"QuotationRegistered", storeQuotations,
+        {"QuotationRegistered",
+         {"청구서", "등록"},
+         storeQuotations,
          [](Desk &desk) {
              desk.onScreen<청구서>([&desk](QWidget &screen) {
                  typeQuotationRows(screen);
@@ -1038,7 +1254,9 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "등록");
              });
          }},
-        {"QuotationChanged", storeQuotations,
+        {"QuotationChanged",
+         {"청구서", "수 정"},
+         storeQuotations,
          [](Desk &desk) {
              desk.onScreen<청구서>([&desk](QWidget &screen) {
                  click(screen, "견적서수정");
@@ -1050,13 +1268,19 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "수 정");
              });
          }},
-        {"QuotationDeleted", storeQuotations,
+        {"QuotationDeleted",
+         {"청구서", "삭제"},
+         storeQuotations,
          [](Desk &desk) { desk.onScreen<청구서>([](QWidget &screen) { click(screen, "삭제"); }); }},
-        {"StatementLinesEdited", storeStatementLines,
+        {"StatementLinesEdited",
+         {"명세서", "명세 줄 입력"},
+         storeStatementLines,
          [](Desk &desk) {
              desk.onScreen<명세서>([](QWidget &screen) { typeQuantity(find<QTableView>(screen, "Grid2")); });
          }},
-        {"StatementIssuedByHand", storeStatementSales,
+        {"StatementIssuedByHand",
+         {"명세서", "임 의 발 행"},
+         storeStatementSales,
          [](Desk &desk) {
              desk.onScreen<명세서>([](QWidget &screen) {
                  fill(screen, "거래처코드", "100001");
@@ -1072,6 +1296,7 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"SalesSummarised",
+         {"명세서", "매출집계표확인"},
          storeSalesToSummarise,
          [](Desk &desk) {
              desk.onScreen<명세서>([&desk](QWidget &screen) {
@@ -1082,9 +1307,13 @@ const std::vector<WritingAction> &writingActions()
          },
          {},
          [](Workstation &ws) { recoverSummary(ws); }},
-        {"StatementDeleted", storeStatementLines,
+        {"StatementDeleted",
+         {"명세서", "삭      제"},
+         storeStatementLines,
          [](Desk &desk) { desk.onScreen<명세서>([](QWidget &screen) { click(screen, "삭      제"); }); }},
-        {"StatementCorrected", storeStatementLines,
+        {"StatementCorrected",
+         {"명세서수정", "종료"},
+         storeStatementLines,
          [](Desk &desk) {
              desk.onScreen<명세서수정>(
                  [](QWidget &screen) {
@@ -1094,67 +1323,103 @@ const std::vector<WritingAction> &writingActions()
                  Record{{"serial", 1}, {"v_d31_date", QDate(2026, 3, 2)}});
          }},
         {"EtaxInvoiceIssued",
+         {"명세서조회", "전자계산서 발행"},
          storeEtaxStatement,
          [](Desk &desk) {
              furnishStandInService(desk.ws.p_dir);
              workEtax(desk, "전자계산서 발행");
          },
          {"발행완료:1건 전송되었습니다."}},
-        {"EtaxInvoiceCancelled", storeIssuedEtaxStatement,
+        {"EtaxInvoiceCancelled",
+         {"명세서조회", "발행취소"},
+         storeIssuedEtaxStatement,
          [](Desk &desk) {
              standInServiceWithInvoice(desk.ws.p_dir);
              // The service has cancelled when the clerk is told so, whatever the label's write does after.
              workEtax(desk, "발행취소");
          }},
-        {"EtaxStateQueried", storeIssuedEtaxStatement,
+        {"EtaxStateQueried",
+         {"명세서조회", "상태조회"},
+         storeIssuedEtaxStatement,
          [](Desk &desk) {
              standInServiceWithInvoice(desk.ws.p_dir, "approve");
              workEtax(desk, "상태조회");
          }},
         {"YearSnapshotMade",
+         {"거래명세서", "전년 이월 데이터 생성"},
          storeYearsOfSales,
          [](Desk &desk) {
              desk.onScreen<거래명세>([](QWidget &screen) { find<QPushButton>(screen, "전년이월").click(); });
          },
          {},
          finishStopped},
-        {"TransactionStatementExported", storeYearsOfSales,
+        {"TransactionStatementExported",
+         {"거래명세서", "엑셀"},
+         storeYearsOfSales,
          [](Desk &desk) {
              desk.onScreen<거래명세현>(
                  [](QWidget &screen) { find<QPushButton>(screen, "Command10").click(); });
          }},
         {"ReceivablesExported",
+         {"미수조회", "Excel파일로 내보내기"},
          storeStatementSales,
          [](Desk &desk) {
              desk.onScreen<미수조회>([](QWidget &screen) { click(screen, "Excel파일로 내보내기"); });
          },
          {"[ Excel\\미수조회_현장별미수분석.xls ] 파일이 생성 되었습니다."}},
-        {"CellMapEdited", storeSale,
+        {"CellMapEdited",
+         {"mixbrow1", "칸 입력"},
+         storeSale,
          [](Desk &desk) {
              desk.onScreen<mixbrow1>([](QWidget &dialog) {
                  auto &list = find<QTableView>(dialog, "grid1");
                  list.model()->setData(list.model()->index(0, 1), "폐콘");
              });
          }},
-        {"TablesPacked", storeDeletedCell,
+        {"TablesPacked",
+         {"data_clear", "데이타 정리 시작"},
+         storeDeletedCell,
          [](Desk &desk) {
              desk.onScreen<data_clear>([](QWidget &screen) { click(screen, "데이타 정리 시작"); });
          }},
         {"IndexesRemoved",
+         {"index_clear", "파일 REINDEX  시작"},
          storeIndexFiles,
          [](Desk &desk) {
              desk.onScreen<index_clear>([](QWidget &screen) { click(screen, "파일 REINDEX  시작"); });
          },
          {},
          recoverIndexRemoval},
-        {"DriveEdited", storeDrive,
+        {"DriveEdited",
+         {"drive", "칸 입력"},
+         storeDrive,
          [](Desk &desk) {
              desk.onScreen<drive>([](QWidget &editor) {
                  auto &list = find<QTableView>(editor, "grid1");
                  list.model()->setData(list.model()->index(0, 1), "LAB2");
              });
          }},
-        {"DriveAccountStored", storeDrive,
+        {"DriveAdded",
+         {"drive", "Down"},
+         storeDrive,
+         [](Desk &desk) {
+             desk.onScreen<drive>([](QWidget &editor) {
+                 find<QTableView>(editor, "grid1").setFocus();
+                 press(Qt::Key_Down);
+             });
+         }},
+        {"DriveRemoved",
+         {"drive", "Delete"},
+         storeDrive,
+         [](Desk &desk) {
+             desk.onScreen<drive>([](QWidget &editor) {
+                 find<QTableView>(editor, "grid1").setFocus();
+                 press(Qt::Key_Delete);
+             });
+         }},
+        {"DriveAccountStored",
+         {"drive_계정", "저  장"},
+         storeDrive,
          [](Desk &desk) {
              auto keys = std::make_shared<std::map<QString, QString>>();
              desk.ws.keys = {[keys](const QString &entry) {
@@ -1172,11 +1437,13 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"BackedUp",
+         {"backup", "백업 시작"},
          [](Office &) {},
          [](Desk &desk) { desk.onScreen<backup>([](QWidget &screen) { click(screen, "백업 시작"); }); },
          {"모든 압축작업이 성공적으로 마쳤습니다."},
          [](Workstation &ws) { open(*std::make_unique<backup>(ws, nullptr)); }},
         {"Restored",
+         {"bak_dbin", "복구 시작"},
          storeBackup,
          [](Desk &desk) {
              desk.ws.chooseFile = [](const FileChoice &choice) { return choice.folder + "/DAT260316.ARJ"; };
@@ -1184,34 +1451,55 @@ const std::vector<WritingAction> &writingActions()
          },
          {" 백업된 파일이 복구되었습니다"},
          [](Workstation &ws) { open(*std::make_unique<bak_dbin>(ws, nullptr)); }},
-        {"ShipmentsSummarised", storeAnalysisBooks,
+        {"ShipmentsSummarised",
+         {"일출하집계", "일 집계시작"},
+         storeAnalysisBooks,
          [](Desk &desk) { desk.onScreen<Form1>([](QWidget &screen) { click(screen, "일 집계시작"); }); }},
-        {"UnitPriceStored", storeAnalysisBooks,
+        {"UnitPriceStored",
+         {"생산원가분석", "단가"},
+         storeAnalysisBooks,
          [](Desk &desk) {
              desk.onScreen<생산원가분석>([](QWidget &screen) {
                  fill(screen, "c1g", "95");
                  press(Qt::Key_Tab);
              });
          }},
-        {"SlipsGathered", storeAnalysisBooks,
+        {"SlipsGathered",
+         {"월별전표", "누계파일 작성"},
+         storeAnalysisBooks,
          [](Desk &desk) {
              desk.onScreen<월별전표>([](QWidget &screen) { click(screen, "누계파일 작성"); });
          }},
-        {"OlderSlipsGathered", storeAnalysisBooks,
+        {"OlderSlipsGathered",
+         {"구자료관리", "누계파일 작성"},
+         storeAnalysisBooks,
          [](Desk &desk) {
              desk.onScreen<구자료관리>([](QWidget &screen) {
                  showPage(screen, 1);
                  click(screen, "누계파일 작성");
              });
          }},
-        {"StockSummed", storeStockBooks,
+        {"StockSummed",
+         {"구자료관리", "집  계"},
+         storeStockBooks,
          [](Desk &desk) {
              desk.onScreen<구자료관리>([](QWidget &screen) {
                  showPage(screen, 2);
                  click(screen, "집  계");
              });
          }},
-        {"WeighingsImported", storeWeighingBooks,
+        {"StockSummedByDay",
+         {"구자료관리", "일자순 집계"},
+         storeStockBooks,
+         [](Desk &desk) {
+             desk.onScreen<구자료관리>([](QWidget &screen) {
+                 showPage(screen, 2);
+                 click(screen, "일자순 집계");
+             });
+         }},
+        {"WeighingsImported",
+         {"구자료관리", "가져오기"},
+         storeWeighingBooks,
          [](Desk &desk) {
              desk.onScreen<구자료관리>([](QWidget &screen) {
                  showPage(screen, 3);
@@ -1219,12 +1507,16 @@ const std::vector<WritingAction> &writingActions()
                  click(screen, "가져오기");
              });
          }},
-        {"ShipmentQuantitiesEntered", storeProductionDay,
+        {"ShipmentQuantitiesEntered",
+         {},
+         storeProductionDay,
          [](Desk &desk) {
              desk.begin();
              desk.ws.attempt([&desk] { 출하량입력(desk.ws, "2026031501", QDate(2026, 3, 15)); });
          }},
-        {"ShipmentsImported", storeShippingDay,
+        {"ShipmentsImported",
+         {"출하", "데이타 입력"},
+         storeShippingDay,
          [](Desk &desk) {
              // The fetch counts too: it writes the copy again, as it already is.
              desk.onScreen<출하>([](QWidget &screen) {
@@ -1234,12 +1526,20 @@ const std::vector<WritingAction> &writingActions()
              });
          }},
         {"YearClosed",
+         {"년마감", "년마감"},
          storeLocalMasters,
          [](Desk &desk) { desk.onScreen<년마감>([](QWidget &screen) { click(screen, "년마감"); }); },
          {},
          [](Workstation &ws) { open(*std::make_unique<년마감>(ws, nullptr)); }},
     };
     return actions;
+}
+
+std::optional<WritingMark> markOf(const WritingAction &action)
+{
+    if (!action.mark.window)
+        return std::nullopt;
+    return WritingMark{action.mark.window, action.mark.action};
 }
 
 std::vector<int> everyAction()

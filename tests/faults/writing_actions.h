@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/writing_marks.h"
 #include "support/clerk.h"
 #include "support/office.h"
 
@@ -27,6 +28,12 @@ struct Desk {
 // A user action that writes, worked as a clerk works it.
 struct WritingAction {
     const char *name; // letters and digits: it names a test
+    // The program's writing action that it works (writing_marks.h); none for a rule that the opening of a
+    // screen and its recomputes run.
+    struct {
+        const char *window = nullptr;
+        const char *action = nullptr;
+    } mark;
     // Brings fresh books to where the action starts.
     std::function<void(Office &)> prepare;
     // Opens the window, calls begin() when the action starts, and closes the window again.
@@ -39,6 +46,8 @@ struct WritingAction {
 
 // Every action that writes, one entry each.
 const std::vector<WritingAction> &writingActions();
+// The mark of the entry's action, where it has one.
+std::optional<WritingMark> markOf(const WritingAction &action);
 
 // The place of an action in writingActions(), and the engine.
 using ActionOnEngine = std::tuple<int, Engine>;

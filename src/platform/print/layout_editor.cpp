@@ -1,11 +1,15 @@
 #include "platform/print/layout_editor.h"
+#include "platform/ui/writing_marks.h"
 
+#include "platform/files/files.h"
+#include "platform/files/journal.h"
 #include "platform/print/layout_canvas.h"
 #include "platform/ui/focus_rules.h"
 #include "platform/ui/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -75,8 +79,8 @@ LayoutEditor::LayoutEditor(const LayoutDraft &draft, LayoutCanvas *canvas, Messa
 {
     m_shiftX->setValue(Decimal::fromDouble(m_paper.shift.x()));
     m_shiftY->setValue(Decimal::fromDouble(m_paper.shift.y()));
-    QPushButton *saveButton = button(
-        "저장", "저장", [this] { save(); }, (Qt::CTRL | Qt::Key_S).toCombined());
+    QPushButton *saveButton = button("저장", "저장", markedWriting<"양식편집", "저장">([this] { save(); }),
+                                     (Qt::CTRL | Qt::Key_S).toCombined());
     saveButton->setIcon(theme::icon("save"));
     QPushButton *close = closeButton("닫기", "닫기", Qt::Key_F6);
     close->setIcon(theme::icon("close"));
@@ -195,12 +199,22 @@ Paper LayoutEditor::paperOfBoxes() const
 
 void LayoutEditor::save()
 {
-    m_draft.save();
-    // The paper file only when the paper changed, so that a layout is saved alone as before.
-    if (const Paper paper = paperOfBoxes(); paper != m_paper) {
-        savePaper(m_draft.file(), paper);
-        m_paper = paper;
+    // The layout and its paper change together or not at all, a crash between them too, under the journal
+    // of the folder's print settings, which the print dialog of a document keeps there.
+    const QString layout = m_draft.file();
+    const QString folder = QFileInfo(layout).path();
+    const QString journal = folder + "/journal";
+    const Paper paper = paperOfBoxes();
+    {
+        const FileLock lock(journal);
+        Journal::changeAsOne(journal, QFileInfo(folder).path(), {layout, paperFile(layout)}, [&] {
+            m_draft.save();
+            // The paper file only when the paper changed, so that a layout is saved alone as before.
+            if (paper != m_paper)
+                savePaper(layout, paper);
+        });
     }
+    m_paper = paper;
     m_messages.notice("저장했습니다.", Wait::No);
 }
 

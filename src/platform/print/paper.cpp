@@ -7,14 +7,15 @@
 #include <QFileInfo>
 
 namespace jaje::printout {
-namespace {
-
-constexpr double farthest = 100;
 
 QString paperFile(const QString &layoutFile)
 {
     return locate(QFileInfo(layoutFile).path(), "paper.txt");
 }
+
+namespace {
+
+constexpr double farthest = 100;
 
 QString reportOf(const QString &layoutFile)
 {

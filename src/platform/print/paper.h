@@ -21,5 +21,7 @@ enum class Sheet { Whole, DataOnly };
 // From paper.txt in the folder of the layout; as it comes where that says nothing of it.
 Paper paperOf(const QString &layoutFile);
 void savePaper(const QString &layoutFile, const Paper &paper);
+// paper.txt in the folder of the layout.
+QString paperFile(const QString &layoutFile);
 
 } // namespace jaje::printout
