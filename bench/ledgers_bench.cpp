@@ -5,8 +5,6 @@
 #include "platform/ui/date_box.h"
 #include "support/clerk.h"
 
-#include <QSqlQuery>
-
 namespace jaje {
 namespace {
 
@@ -42,13 +40,6 @@ void monthOfTheItemScreens(benchmark::State &state)
         return;
     BooksOffice office(*books);
     BareConnection bare(*books);
-    const auto bareRun = [&](const QString &statement) {
-        return [&bare, statement] {
-            QSqlQuery query(bare.database());
-            query.prepare(statement);
-            drain(query, {});
-        };
-    };
     const QStringList floors = floorStatements(books->engine);
     for ([[maybe_unused]] auto _ : state) {
         품목수불원장 ledger(office.ws, nullptr);
@@ -58,7 +49,7 @@ void monthOfTheItemScreens(benchmark::State &state)
             {"원장", &ledger}, {"대장", &register_}, {"품목별수불", &report}};
         std::vector<std::function<void()>> runs;
         for (const QString &floor : floors)
-            runs.push_back(bareRun(floor));
+            runs.push_back(bareRun(bare.database(), floor));
         for (const auto &entry : screens) {
             ReportScreen *screen = entry.second;
             openOnTheMonth(*screen, books->month);
@@ -85,7 +76,7 @@ void monthOfTheItemScreens(benchmark::State &state)
                 fastest([&] { clerk::click(report, monthly); });
         state.counters["peak_MB"] = peakMegabytes();
         // Every slip, the table read through as it lies, which is faster than searching the key by date.
-        const double fetchAll = fastest(bareRun("SELECT * FROM JEGO210"));
+        const double fetchAll = fastest(bareRun(bare.database(), "SELECT * FROM JEGO210"));
         state.counters["bare_s"] = sums;
         state.counters["fetch_all_s"] = fetchAll;
         state.counters["fetch_all_per_slowest"] = fetchAll / slowest;

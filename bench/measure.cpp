@@ -81,6 +81,15 @@ void drain(QSqlQuery &query, const std::vector<QVariant> &values)
     }
 }
 
+std::function<void()> bareRun(QSqlDatabase &database, const QString &statement)
+{
+    return [&database, statement] {
+        QSqlQuery query(database);
+        query.prepare(statement);
+        drain(query, {});
+    };
+}
+
 double peakMegabytes()
 {
     rusage usage{};

@@ -26,6 +26,8 @@ struct AgainstTheFloor {
 };
 // The times as timesInTurns() gives them, the floor's forms first.
 AgainstTheFloor againstTheFloor(const std::vector<std::vector<double>> &times, size_t forms, size_t run);
+// A run of the statement, prepared and read to its end, as drain() reads it.
+std::function<void()> bareRun(QSqlDatabase &database, const QString &statement);
 // Runs the query and reads every value of every row, the fastest way the driver allows.
 void drain(QSqlQuery &query, const std::vector<QVariant> &values);
 // The most memory that the process has held so far.

@@ -152,12 +152,7 @@ void tenYearsOfReceivables(benchmark::State &state)
         // The floors and the inquiry take turns, so that a load that comes and goes weighs on both alike.
         std::vector<std::function<void()>> runs;
         for (const QString &statement : floors)
-            runs.push_back([&bare, statement] {
-                QSqlQuery sums(bare.database());
-                sums.setForwardOnly(true);
-                sums.prepare(statement);
-                drain(sums, {});
-            });
+            runs.push_back(bareRun(bare.database(), statement));
         runs.push_back([&] { clerk::click(screen, "조회"); });
         const auto times = timesInTurns(runs, 5);
         for (qsizetype form = 0; form < floors.size(); ++form)

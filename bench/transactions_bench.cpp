@@ -112,12 +112,7 @@ void tenYearsOfOneCustomersLedger(benchmark::State &state)
         // The floors and the ledger take turns, so that a load that comes and goes weighs on both alike.
         std::vector<std::function<void()>> runs;
         for (const QString &statement : floors)
-            runs.push_back([&bare, statement] {
-                QSqlQuery sums(bare.database());
-                sums.setForwardOnly(true);
-                sums.prepare(statement);
-                drain(sums, {});
-            });
+            runs.push_back(bareRun(bare.database(), statement));
         int rows = 0;
         runs.push_back([&] { rows = 거래처미수(office.ws, range, added.first).MY_DBF31.rowCount(); });
         // Against the fastest floor of each turn; the spread is that of the turns' own ratios.

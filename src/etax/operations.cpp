@@ -132,7 +132,8 @@ std::vector<InvoiceLine> invoiceLinesOf(Books &books, StatementKey statement)
 
 void dropAttachedRows(Books &books, const QString &invoiceSerial)
 {
-    deleteRows(books, attachmentTable, Sql("SERIALNUM = ?", {invoiceSerial}));
+    // The agent's own column may keep blanks after the serial, which a comparison would count.
+    deleteRows(books, attachmentTable, Sql("RTRIM(SERIALNUM) = ?", {invoiceSerial}));
 }
 
 void labelIssued(Books &books, StatementKey statement)

@@ -74,7 +74,10 @@ void requireListedFiles(const QString &extracted, const QString &archive)
         return;
     for (const auto &[name, sizeAndDigest] : listed(readFile(list))) {
         const QString path = QDir(extracted).filePath(name);
-        if (!QFile::exists(path) || QFileInfo(path).size() != sizeAndDigest.first ||
+        // The archive is flat: a name with a folder in it would have the check read a file elsewhere.
+        const bool isPlainName =
+            !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
+        if (!isPlainName || !QFileInfo(path).isFile() || QFileInfo(path).size() != sizeAndDigest.first ||
             digestOf(readFile(path)) != sizeAndDigest.second)
             throw Failure(Fault::DamagedFile, "압축 파일이 손상되었습니다: " + archive + " (" + name + ")",
                           "검사 " + archive);

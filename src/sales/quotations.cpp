@@ -16,9 +16,10 @@ Sql numbered(int number)
     return {"si = ?", {number}};
 }
 
+// An older installation's BAL_DATE may hold a time of day.
 Sql linesUnder(QDate date, int number)
 {
-    return Sql("BAL_DATE = ?", {date}) && numbered(number);
+    return onDay("BAL_DATE", date) && numbered(number);
 }
 
 // The stored header of the number, read inside the write's lock.

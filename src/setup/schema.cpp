@@ -46,7 +46,7 @@ std::vector<TableDefinition> readSchema(const QString &name)
         if (words.isEmpty())
             continue;
         if (words[0] == "table")
-            tables.push_back({{words[1]}});
+            tables.push_back({.name = {words[1]}, .isOutside = words.value(2) == "outside"});
         else if (words[0] == "index")
             addIndex(tables.back(), words);
         else

@@ -103,6 +103,8 @@ void provideTables(Connection &server, const std::vector<TableDefinition> &table
             server.execute(Sql([&](const Dialect &dialect) { return dialect.createTable(table); }));
             continue;
         }
+        if (table.isOutside)
+            continue;
         if (server.dialect().countsTrailingBlanks())
             removePadding(server, table.name, present);
         for (const ColumnDefinition &column : table.columns) {

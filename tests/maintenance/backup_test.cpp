@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,32 @@ TEST_F(BackupAndRestore, ADamagedOrMissingArchiveLeavesTheBooksAsTheyWere)
     EXPECT_THAT(office.messages.take().last(), "백업 파일이 없습니다: SDBF260316.ARJ");
     EXPECT_EQ(folders(), changed);
     EXPECT_THAT(QDir(ws.path("BACKUP")).entryList({"복구전_*"}, QDir::Dirs), IsEmpty());
+}
+
+// An archive is flat: a list that names a file elsewhere is damage, never a file to read. /dev/zero, of no
+// size, would be read for ever.
+TEST_F(BackupAndRestore, AnArchiveWhoseListNamesAFileElsewhereIsDamaged)
+{
+    backUpToday();
+    changeTheBooks();
+    const std::map<QString, QByteArray> changed = folders();
+    office.messages.take();
+    const QString nothing = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855 0 ";
+    for (const QString &name :
+         {QString("../../../../../../../../../../../../dev/zero"), QString("."), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        ws.run = [&](const QString &program, const QStringList &arguments, const QString &directory) {
+            const ProgramRun run = runProgram(program, arguments, directory);
+            if (arguments.first() == "e" && QFileInfo(arguments[3]).fileName() == "DAT260316.ARJ")
+                saveFile(QDir::fromNativeSeparators(arguments.last()) + "BACKUP.LST",
+                         (nothing + name).toUtf8());
+            return run;
+        };
+        restoreDay();
+        EXPECT_THAT(office.messages.take().last().toStdString(),
+                    HasSubstr("압축 파일이 손상되었습니다: DAT260316.ARJ"));
+        EXPECT_EQ(folders(), changed);
+    }
 }
 
 TEST_F(BackupAndRestore, ABackupThatTheArchiverFailsIsNoSuccessAndKeepsTheDaysArchives)

@@ -8,6 +8,7 @@
 #include "support/clerk.h"
 #include "support/office.h"
 #include "workstation/local_tables.h"
+#include "workstation/work_folder.h"
 
 #include <QDir>
 #include <QLabel>
@@ -237,6 +238,35 @@ TEST_F(ShipmentImport, AnUnreachableSourceEndsTheFetchNotTheProgram)
     EXPECT_EQ(message(screen), "해당데이타가 없습니다!!!");
     EXPECT_EQ(readFile(ws().path(local::sengsan)), before);
     EXPECT_FALSE(QFile::exists(ws().path("tsqc/sodbf/yong_song.dbf")));
+}
+
+// A slip whose text the local copy cannot hold is named and refused, never cut; the earlier copy stays.
+TEST_F(ShipmentImport, ASlipThatTheCopyCannotHoldIsRefusedWithItsColumnAndTheEarlierCopyStays)
+{
+    const DataSource source{dataSource, {}, {}};
+    const QString copy = shipmentCopyFile(workFolder(ws()));
+    ASSERT_EQ(fetchShipments(source, fourteenth, copy), 6);
+    const QByteArray earlier = readFile(copy);
+    const struct {
+        QDate day;
+        QString name;
+        const char *refusal;
+    } unfit[] = {
+        {{2026, 3, 10},
+         QString(128, u'가'),
+         "'name' 항목을 옮길 수 없습니다: 254바이트(한글 127자)보다 깁니다."},
+        {{2026, 3, 11}, "김😀", "'name' 항목을 옮길 수 없습니다: CP949로 쓸 수 없는 글자가 있습니다."}};
+    for (const auto &[day, name, refusal] : unfit) {
+        storeShippingSlips(QDir(office.directory()).filePath("db/older_shipping.sqlite"),
+                           {slip(day, "1101", "6.00", "25-21-150").with({{"NAME", name}})});
+        try {
+            fetchShipments(source, day, copy);
+            ADD_FAILURE() << "copied";
+        } catch (const Refusal &error) {
+            EXPECT_EQ(error.message().section(u'\n', 0, 0), QString(refusal));
+        }
+        EXPECT_EQ(readFile(copy), earlier);
+    }
 }
 
 TEST_F(ShipmentImport, OnlyASeriesOfTheNineIsTakenAndAMissingDesignIsChosenInTheBrowse)

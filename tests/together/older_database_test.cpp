@@ -1,17 +1,8 @@
 #include "platform/secrets/password_hash.h"
-#include "setup/schema.h"
-#include "setup/server_tables.h"
 #include "startup/screens.h"
-#include "support/clerk.h"
 #include "support/databases.h"
-#include "support/office.h"
+#include "support/older_installation.h"
 #include "workstation/data_access.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QProcess>
-#include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -20,41 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// A column as an older installation declared it: blank-padded CHAR, DATETIME, INT where there are no places,
-// and the name in capitals.
-QString olderDeclaration(const ColumnDefinition &column, Engine engine)
-{
-    QString type;
-    if (column.kind == Kind::Date)
-        type = engine == Engine::Sqlite ? "DATETIME" : "TIMESTAMP";
-    else if (column.kind == Kind::Text)
-        type = QString("CHAR(%1)").arg(column.width);
-    else if (column.places == 0 && column.width < 10)
-        type = "INT";
-    else
-        type = QString("DECIMAL(%1, %2)").arg(column.width).arg(column.places);
-    return column.name.toUpper() + " " + type;
-}
-
-// Every table of the schema without keys or indexes, with two columns that the program does not know;
-// the slips lack K21_SERIAL, which came later, and the password column is as narrow as it once was.
-void createOlderTables(Connection &server, const QString &schema)
-{
-    for (const TableDefinition &table : readSchema(schema)) {
-        QStringList columns;
-        for (ColumnDefinition column : table.columns) {
-            if (column.name == "K21_SERIAL")
-                continue;
-            if (column.name == "password")
-                column.width = 10;
-            columns << olderDeclaration(column, server.engine());
-        }
-        columns << "OLD_MEMO CHAR(20)"
-                << "OLD_FLAG INT";
-        server.execute(Sql("CREATE TABLE " + table.name.table + " (" + columns.join(", ") + ")"));
-    }
-}
 
 // Blanks at the end of texts, NULLs, dates with a time of day, and a supplier and an item stored twice.
 const char *const olderRows = R"(
@@ -88,97 +44,34 @@ INSERT INTO pdrt310 (d31_date, d11_code, d31_qty, 법인코드, 공장코드) VA
 const QStringList firmTables{"staff",   "fday",    "kind1",   "kind2",   "kind3",   "kind4",
                              "jego110", "jego120", "JEGO210", "g1_data", "pdrt110", "pdrt310"};
 
-class OlderDatabase : public testing::TestWithParam<Engine>
+class OlderDatabase : public OlderInstallation
 {
 protected:
     OlderDatabase()
     {
-        QDir().mkpath(directory.filePath("db"));
-        const QString password = settings.sqlPassword().value_or("");
-        const auto materials =
-            openOrCreate(settings.addressOf(Database::Materials, directory.path(), password));
-        const auto sales = openOrCreate(settings.addressOf(Database::Sales, directory.path(), password));
-        createOlderTables(*materials, "materials");
+        const auto materials = connect(Database::Materials);
+        const auto sales = connect(Database::Sales);
+        // The slips lack K21_SERIAL, which came later, and the password column is as narrow as it once was.
+        createOlderTables(*materials, "materials", {{"K21_SERIAL"}, {{"password", 10}}});
         createOlderTables(*sales, "sales");
         for (const QString &statement : QString(olderRows).trimmed().split(";\n"))
             (statement.contains("pdrt") ? *sales : *materials).execute(Sql(statement));
     }
-
-    // The program itself, as the firm's administrator runs it; what it says on its error output.
-    QString setUp()
-    {
-        QProcess setup;
-        setup.start(BINARY_DIR "/jaje-setup", {directory.path(), "--admin", Office::adminId});
-        setup.write(QByteArray(Office::adminPassword) + "\n");
-        setup.closeWriteChannel();
-        EXPECT_TRUE(setup.waitForFinished(60'000));
-        EXPECT_EQ(setup.exitCode(), 0);
-        return QString::fromUtf8(setup.readAllStandardError());
-    }
-
-    std::unique_ptr<Workstation> startWorkstation()
-    {
-        return jaje::startWorkstation(directory.path(),
-                                      {[] { return QDateTime(QDate(2026, 3, 16), QTime(9, 30)); }, messages,
-                                       printing, spreadsheet, [](const QString &) { return false; }, [] {}});
-    }
-
-    std::map<QString, int> rowCounts(Workstation &ws)
-    {
-        std::map<QString, int> counts;
-        for (const QString &table : firmTables)
-            counts[table] = readRows(ws, table).rowCount();
-        return counts;
-    }
-
-    // Opens the screen, presses its search and print buttons, and returns the error boxes that it showed.
-    QStringList work(const Catalogue &screens, const QString &name)
-    {
-        messages.shown.clear();
-        const std::unique_ptr<Screen> screen = screens.make(name, nullptr);
-        // A window that a button opens of its own would wait for a user who is not there.
-        QTimer watch;
-        QStringList faults;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && modal != screen.get()) {
-                faults << name + " left open " + modal->objectName();
-                modal->close();
-            }
-        });
-        watch.start(200);
-        screen->show();
-        QTest::qWait(50);
-        clerk::searchAndPrint(*screen);
-        screen->close();
-        for (const Message &message : messages.shown) {
-            if (message.title == "에러 발생" || message.sign == Sign::Stop)
-                faults << name + ": " + message.text.section(u'\n', 0, 1);
-        }
-        return faults;
-    }
-
-    QTemporaryDir directory;
-    ThrowAwayDatabases databases{GetParam(), directory.path()};
-    Settings settings = Settings::load(directory.path());
-    ScriptedMessages messages;
-    RecordedPrinting printing;
-    RecordedSpreadsheet spreadsheet;
 };
 ON_BOTH_ENGINES(OlderDatabase);
 
 TEST_P(OlderDatabase, SetupNamesTheRepeatedRowsDeletesNothingAndEveryScreenWorks)
 {
-    const QString notices = setUp();
+    const QString notices = runSetup(directory.path());
     EXPECT_EQ(notices, "jego110 has no key, because these rows occur more than once:\n"
                        "  k1_code1=04, k1_code2=01, k1_code3=0011, 법인코드=105, 공장코드=001\n");
 
-    const auto ws = startWorkstation();
+    const auto ws = startWorkstation({{2026, 3, 16}, {9, 30}});
     EXPECT_THAT(messages.take(), IsEmpty());
     const std::map<QString, int> expected{{"staff", 3},   {"fday", 1},    {"kind1", 2},   {"kind2", 1},
                                           {"kind3", 0},   {"kind4", 3},   {"jego110", 4}, {"jego120", 2},
                                           {"JEGO210", 3}, {"g1_data", 1}, {"pdrt110", 1}, {"pdrt310", 1}};
-    EXPECT_EQ(rowCounts(*ws), expected) << "the administrator is the only row added";
+    EXPECT_EQ(rowCounts(*ws, firmTables), expected) << "the administrator is the only row added";
 
     // The passwords are hashed in a column wide enough for them; the old IDs still log in.
     const Table staff = readRows(*ws, "staff").orderBy({"사원코드"});
@@ -203,9 +96,9 @@ TEST_P(OlderDatabase, SetupNamesTheRepeatedRowsDeletesNothingAndEveryScreenWorks
     const Catalogue screens = allScreens(*ws);
     QStringList faults;
     for (const QString &name : screens.names())
-        faults += work(screens, name);
+        faults += searchAndPrintFaults(screens, name, messages);
     EXPECT_THAT(faults, IsEmpty());
-    EXPECT_EQ(rowCounts(*ws), expected);
+    EXPECT_EQ(rowCounts(*ws, firmTables), expected);
 }
 
 } // namespace

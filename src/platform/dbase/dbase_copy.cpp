@@ -1,6 +1,7 @@
 #include "platform/dbase/dbase_copy.h"
 
 #include "platform/values/cp949.h"
+#include "platform/values/failure.h"
 
 #include <algorithm>
 
@@ -42,7 +43,16 @@ DbaseField fieldFor(const Table &rows, const Field &column, const std::vector<Db
     for (int row = 0; row < rows.rowCount(); ++row) {
         const Value value = values.at(row);
         if (column.kind == Kind::Text) {
-            field.width = std::clamp(cp949::width(value.text()), field.width, longestText);
+            // What the copy cannot hold is refused with its column named, never cut.
+            const QString text = value.text();
+            const std::optional<QByteArray> bytes = cp949::encode(text);
+            if (!bytes || bytes->size() > longestText)
+                throw Refusal(
+                    "'" + column.name + "' 항목을 옮길 수 없습니다: " +
+                    (bytes ? QString("%1바이트(한글 %2자)보다 깁니다.").arg(longestText).arg(longestText / 2)
+                           : QString("CP949로 쓸 수 없는 글자가 있습니다.")) +
+                    "\n" + text);
+            field.width = std::max(int(bytes->size()), field.width);
             continue;
         }
         const QString digits = value.number().toString().remove('-');

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <vector>
+
 namespace jaje {
 namespace {
 
@@ -56,15 +58,33 @@ void Journal::finish()
 
 void Journal::rollBack()
 {
-    const QStringList entries =
-        QString::fromUtf8(readFile(m_folder + u'/' + listName)).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &entry : entries) {
-        const QString relative = entry.mid(2);
-        const QString path = QDir(m_root).filePath(relative);
-        if (entry.startsWith(u'1'))
-            saveFile(path, readFile(m_folder + u'/' + copiesName + u'/' + relative));
+    struct Entry {
+        bool existed;
+        QString path;
+        QString copy;
+    };
+    const QString list = m_folder + u'/' + listName;
+    std::vector<Entry> entries;
+    // Every entry is checked before any file is touched: a damaged list could name any file of the
+    // system, and a list undone half way would leave the books neither as before nor as after.
+    for (const QString &line : QString::fromUtf8(readFile(list)).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString relative = QDir::cleanPath(line.mid(2));
+        const bool existed = line.startsWith(u"1 ");
+        Entry entry{existed, QDir(m_root).filePath(relative), m_folder + u'/' + copiesName + u'/' + relative};
+        if ((!existed && !line.startsWith(u"0 ")) || relative.isEmpty() || relative == u"." ||
+            QDir::isAbsolutePath(relative) || relative == u".." || relative.startsWith(u"../") ||
+            (existed && !QFileInfo(entry.copy).isFile()))
+            throw Failure(Fault::DamagedFile,
+                          "작업 기록이 손상되어 되돌릴 수 없습니다: " + QDir::toNativeSeparators(m_folder) +
+                              "\n기록 폴더는 그대로 둡니다. 관리자에게 알리십시오.",
+                          "되돌리기 " + list);
+        entries.push_back(entry);
+    }
+    for (const Entry &entry : entries) {
+        if (entry.existed)
+            saveFile(entry.path, readFile(entry.copy));
         else
-            removeFile(path);
+            removeFile(entry.path);
     }
     QDir(m_folder).removeRecursively();
 }

@@ -33,6 +33,7 @@ struct TableDefinition {
     TableName name;
     std::vector<ColumnDefinition> columns;
     std::vector<IndexDefinition> indexes;
+    bool isOutside = false; // another program's: made where it is missing, and otherwise left as it stands
 };
 
 const ColumnDefinition *findColumn(const std::vector<ColumnDefinition> &columns, QStringView name);
