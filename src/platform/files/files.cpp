@@ -9,7 +9,13 @@
 namespace jaje {
 namespace {
 
+// About ten seconds for a neighbour to finish with a file; four times as long under the address sanitizer,
+// where every step takes several times as long, the neighbour's too, as a statement waits for a lock.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int lockTries = 4000;
+#else
 constexpr int lockTries = 1000;
+#endif
 constexpr int lockPauseMs = 10;
 constexpr qint64 abandonedAfterMs = 2000;
 
