@@ -2,6 +2,7 @@
 
 #include "platform/sql/select.h"
 #include "workstation/data_access.h"
+#include "workstation/reading_beside.h"
 
 namespace jaje {
 namespace {
@@ -212,39 +213,41 @@ Table workRows(Books &books, const ReceivablesSums &sums, const std::vector<Span
     return work;
 }
 
-// What each customer in the range owed when the year began: the carry-over at first use, with the sales
-// and collections of every year since, summed by the server.
-Table carryIntoYear(Books &books, const ReceivablesPeriod &period, QDate ssday)
+// What each customer in the range bought and paid in the days given, as amounts owed.
+Table owedOver(Books &books, const ReceivablesPeriod &period, Period days)
 {
     const Sql range = 법인_구분(books) && period.customers.rangeOnServer("d11_code");
+    const Table sold = books.nhnd1().read(Select(salesTable)
+                                              .column({"D11_CODE"}, "d11_code")
+                                              .sum("amt", "d31_amt", 0)
+                                              .sum("vat", "d31_vat", 0)
+                                              .where(range && readyMixSales() && during("d31_date", days))
+                                              .groupBy("d11_code"));
     Table owed({{"D11_CODE"}, {"D16_CODE"}, {"전월이월", Kind::Number}});
+    owed.appendRows(sold.select({"D11_CODE", {"전월이월", col("amt") + col("vat")}}));
+    const Table collected = books.nhnd1().read(Select(collectionTable)
+                                                   .column({"D11_CODE"}, "d11_code")
+                                                   .column({"kind"}, "COALESCE(d32_cgubun, '')")
+                                                   .sum("amt", "d32_amt", 0)
+                                                   .sum("vat", "d32_vat", 0)
+                                                   .sum("dc", "d31_dc", 0)
+                                                   .where(range && during("d32_date", days))
+                                                   .groupBy("d11_code, COALESCE(d32_cgubun, '')"));
+    owed.appendRows(collected.select(
+        {"D11_CODE",
+         {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
+    return owed;
+}
+
+// What each customer in the range owed when the year began: the carry-over at first use, with what it owed
+// over every year since.
+Table carryIntoYear(Books &books, const ReceivablesPeriod &period, Table owed)
+{
     owed.appendRows(readRows(books, carryOverTable, period.customers.rangeOnServer("d11_code"),
                              "d11_code, d16_code, D_AMT000")
                         .select({{"D11_CODE", trimmed("d11_code")},
                                  {"D16_CODE", trimmed("d16_code")},
                                  {"전월이월", "D_AMT000"}}));
-    if (!ssday.isValid() || ssday < period.ss_date) {
-        const Period earlier{ssday, period.ss_date.addDays(-1)};
-        const Table sold =
-            books.nhnd1().read(Select(salesTable)
-                                   .column({"D11_CODE"}, "d11_code")
-                                   .sum("amt", "d31_amt", 0)
-                                   .sum("vat", "d31_vat", 0)
-                                   .where(range && readyMixSales() && during("d31_date", earlier))
-                                   .groupBy("d11_code"));
-        owed.appendRows(sold.select({"D11_CODE", {"전월이월", col("amt") + col("vat")}}));
-        const Table collected = books.nhnd1().read(Select(collectionTable)
-                                                       .column({"D11_CODE"}, "d11_code")
-                                                       .column({"kind"}, "COALESCE(d32_cgubun, '')")
-                                                       .sum("amt", "d32_amt", 0)
-                                                       .sum("vat", "d32_vat", 0)
-                                                       .sum("dc", "d31_dc", 0)
-                                                       .where(range && during("d32_date", earlier))
-                                                       .groupBy("d11_code, COALESCE(d32_cgubun, '')"));
-        owed.appendRows(collected.select(
-            {"D11_CODE",
-             {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
-    }
     const Table customers =
         readRows(books, customerTable, {}, "d11_code, d11_cname")
             .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
@@ -273,10 +276,20 @@ Condition isReadyMixSale()
 Receivables 레미콘미수(Books &books, const ReceivablesPeriod &period, QDate ssday)
 {
     const Sql scope = 법인_구분(books) && period.customers.onServer("d11_code");
+    // Each table's sums of the year, and the years before it in parts, are read at once, each a statement of
+    // its own on a reader beside these books. A part of fewer days costs more in its statement than it saves.
+    ReadingBeside<Table> salesOfYear(books, [=](Books &own) { return salesSums(own, period, scope); });
+    ReadingBeside<Table> collectionsOfYear(books,
+                                           [=](Books &own) { return collectionSums(own, period, scope); });
+    std::vector<ReadingBeside<Table>> before;
+    if (!ssday.isValid() || ssday < period.ss_date) {
+        for (const Period part : inParts({ssday, period.ss_date.addDays(-1)}, 3, 730))
+            before.emplace_back(books, [=](Books &own) { return owedOver(own, period, part); });
+    }
     Receivables receivables;
     ReceivablesSums &sums = receivables.sums;
-    sums.sales = salesSums(books, period, scope);
-    sums.collections = collectionSums(books, period, scope);
+    sums.sales = salesOfYear.take();
+    sums.collections = collectionsOfYear.take();
 
     const std::vector<Span> spans = spansOf(period);
     const Span &earlier = spans[0];
@@ -285,7 +298,10 @@ Receivables 레미콘미수(Books &books, const ReceivablesPeriod &period, QDate
     ReceivablesWork &work = receivables.work;
     work.MISU_NUGE = workRows(books, sums, {days}, scope, true);
     work.MISU_NUGE1 = workRows(books, sums, {earlier, month}, scope, false);
-    work.JIWOL = carryIntoYear(books, period, ssday);
+    Table owed({{"D11_CODE"}, {"D16_CODE"}, {"전월이월", Kind::Number}});
+    for (ReadingBeside<Table> &part : before)
+        owed.appendRows(part.take());
+    work.JIWOL = carryIntoYear(books, period, std::move(owed));
 
     const Table sold = sums.sales.where(isReadyMixSale());
     const auto salesOf = [&](const std::vector<Span> &of) {

@@ -3,9 +3,11 @@
 #include "slips/slip_lines.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
+#include "workstation/reading_beside.h"
 
 #include <QHash>
 
+#include <deque>
 #include <utility>
 
 namespace jaje {
@@ -170,14 +172,33 @@ Table unpaidAmounts(Books &books, const Selection &selection, QDate firstUse, QD
 {
     const Sql purchases =
         법인구분_swhere(books) && codeWithin("K21_12CODE", selection.codes) && 매입매출("01");
-    const std::vector<Period> years = yearsOf(unpaidSpan(selection.period, firstUse), today);
-    Table rows = daysOf(books, purchases && during("K21_DATE", years.front()));
-    for (size_t year = 1; year < years.size(); ++year)
-        rows.appendRows(daysOf(books, purchases && during("K21_DATE", years[year])));
+    // A few quarters are read at once, each on a reader beside these books. The PostgreSQL driver holds each
+    // whole result in memory before it gives the first row: more, or longer, parts would hold more of them.
+    constexpr size_t partsAtOnce = 3;
+    std::optional<Table> rows;
+    std::deque<ReadingBeside<Table>> reading;
+    const auto takeOldest = [&] {
+        Table part = reading.front().take();
+        reading.pop_front();
+        if (rows)
+            rows->appendRows(part);
+        else
+            rows = std::move(part);
+    };
+    for (const Period &year : yearsOf(unpaidSpan(selection.period, firstUse), today)) {
+        for (const Period &part : inParts(year, 4, 80)) {
+            if (reading.size() == partsAtOnce)
+                takeOldest();
+            reading.emplace_back(
+                books, [=](Books &own) { return daysOf(own, purchases && during("K21_DATE", part)); });
+        }
+    }
     const Table suppliers =
         readRows(books, "jego120", codeWithin("k2_code", selection.codes), "k2_code, k2_company, K2_MISU00")
             .select({{"코드", trimmed("k2_code")}, {"이름", "k2_company"}, "K2_MISU00"});
-    return payablesLedger(std::move(rows), suppliers, firstUse, books, {});
+    while (!reading.empty())
+        takeOldest();
+    return payablesLedger(std::move(*rows), suppliers, firstUse, books, {});
 }
 
 Table payablesLedger(Table days, const Table &suppliers, QDate firstUse, const CompanyScope &scope,

@@ -130,70 +130,84 @@ Table workOf(Books &books, const LedgerRange &range, Period days, ExactSums exac
                                  {"입금구분", collectionKindName()},
                                  "D15_CODE",
                                  "D15_NAME"}));
-    // The last row of a day that a grouping keeps is that of the highest site code, on every engine.
-    return std::move(work).orderBy({"D11_CODE", "D16_CODE", "D31_DATE", "D32_DATE"});
+    return work;
 }
 
-// Where no site is chosen only a customer's whole debt counts: the server then sums the years by customer
-// alone, which spares it sorting ten years of lines by site, and each customer's row stands at its highest
-// site.
-Table carryIntoYear(Books &books, const LedgerRange &range, QDate ssday, ExactSums exact)
+// What the customers and sites in the range bought and paid in the days given, as amounts owed: the sales
+// less the collections. Where no site is chosen only a customer's whole debt counts: the server then sums by
+// customer alone, which spares it sorting years of lines by site.
+Table owedOver(Books &books, const LedgerRange &range, Period days, ExactSums exact)
 {
-    const QDate yearStart(range.start_date.year(), 1, 1);
-    const Sql codes = range.onServer("d11_code", "d16_code");
     const bool bySite = range.namesSite();
     const Sql site = bySite ? Sql("d16_code") : Sql("''");
     const QString groups = bySite ? "d11_code, d16_code" : "d11_code";
-    const QString groupsWithKind = groups + ", COALESCE(d32_cgubun, '')";
+    const Sql scope = 법인_구분(books) && range.onServer("d11_code", "d16_code");
+    const Table sold = books.nhnd1().read(Select(salesTable)
+                                              .column({"D11_CODE"}, "d11_code")
+                                              .column({"D16_CODE"}, site)
+                                              .sum("amt", "d31_amt", 0, exact.sales)
+                                              .sum("vat", "d31_vat", 0, exact.sales)
+                                              .where(scope && readyMixSales() && during("d31_date", days))
+                                              .groupBy(Sql(groups)));
+    Table owed = sold.select({{"D11_CODE", trimmed("D11_CODE")},
+                              {"D16_CODE", trimmed("D16_CODE")},
+                              {"전월이월", col("amt") + col("vat")}});
+    const Table collected = books.nhnd1().read(Select(collectionTable)
+                                                   .column({"D11_CODE"}, "d11_code")
+                                                   .column({"D16_CODE"}, site)
+                                                   .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
+                                                   .sum("amt", "d32_amt", 0, exact.collections)
+                                                   .sum("vat", "d32_vat", 0, exact.collections)
+                                                   .sum("dc", "d31_dc", 0, exact.collections)
+                                                   .where(scope && during("d32_date", days))
+                                                   .groupBy(Sql(groups + ", COALESCE(d32_cgubun, '')")));
+    owed.appendRows(collected.select(
+        {{"D11_CODE", trimmed("D11_CODE")},
+         {"D16_CODE", trimmed("D16_CODE")},
+         {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
+    return owed;
+}
+
+// The carry-over at first use of the customers and sites in the range, with their names.
+struct CarryOver {
+    Table owed;
+    Table customers;
+    Table sites;
+};
+
+CarryOver carryOverOf(Books &books, const LedgerRange &range)
+{
+    const Sql codes = range.onServer("d11_code", "d16_code");
     Table owed({{"D11_CODE"}, {"D16_CODE"}, {"전월이월", Kind::Number}});
     owed.appendRows(readRows(books, carryOverTable, codes, "d11_code, d16_code, D_AMT000")
                         .select({{"D11_CODE", trimmed("d11_code")},
                                  {"D16_CODE", trimmed("d16_code")},
                                  {"전월이월", "D_AMT000"}}));
-    if (!ssday.isValid() || ssday < yearStart) {
-        const Sql before = 법인_구분(books) && codes;
-        const Period earlier{ssday, yearStart.addDays(-1)};
-        const Table sold =
-            books.nhnd1().read(Select(salesTable)
-                                   .column({"D11_CODE"}, "d11_code")
-                                   .column({"D16_CODE"}, site)
-                                   .sum("amt", "d31_amt", 0, exact.sales)
-                                   .sum("vat", "d31_vat", 0, exact.sales)
-                                   .where(before && readyMixSales() && during("d31_date", earlier))
-                                   .groupBy(Sql(groups)));
-        owed.appendRows(sold.select({{"D11_CODE", trimmed("D11_CODE")},
-                                     {"D16_CODE", trimmed("D16_CODE")},
-                                     {"전월이월", col("amt") + col("vat")}}));
-        const Table collected = books.nhnd1().read(Select(collectionTable)
-                                                       .column({"D11_CODE"}, "d11_code")
-                                                       .column({"D16_CODE"}, site)
-                                                       .column({"d32_cgubun"}, "COALESCE(d32_cgubun, '')")
-                                                       .sum("amt", "d32_amt", 0, exact.collections)
-                                                       .sum("vat", "d32_vat", 0, exact.collections)
-                                                       .sum("dc", "d31_dc", 0, exact.collections)
-                                                       .where(before && during("d32_date", earlier))
-                                                       .groupBy(Sql(groupsWithKind)));
-        owed.appendRows(collected.select(
-            {{"D11_CODE", trimmed("D11_CODE")},
-             {"D16_CODE", trimmed("D16_CODE")},
-             {"전월이월", Expr(Decimal(0)) - signedCollection(col("amt") + col("vat") + col("dc"))}}));
-    }
-    const Table customers =
-        readRows(books, customerTable, range.onServer("d11_code", {}), "d11_code, d11_cname")
-            .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
-    // Sites are numbered within their customer.
-    const Table sites = readRows(books, siteTable, codes, "d11_code, d16_code, d16_cname")
-                            .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
-                                     {"d16_cname", trimmed("d16_cname")}});
-    const QStringList owner = bySite ? QStringList{"D11_CODE", "D16_CODE"} : QStringList{"D11_CODE"};
-    return std::move(owed)
+    return {std::move(owed),
+            readRows(books, customerTable, range.onServer("d11_code", {}), "d11_code, d11_cname")
+                .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}}),
+            // Sites are numbered within their customer.
+            readRows(books, siteTable, codes, "d11_code, d16_code, d16_cname")
+                .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
+                         {"d16_cname", trimmed("d16_cname")}})};
+}
+
+// What each customer or site owed on 1 January: the carry-over with what it owed over the years since.
+// Each row stands at its highest site.
+Table carryIntoYear(CarryOver carry, const LedgerRange &range, std::vector<ReadingBeside<Table>> &years)
+{
+    for (ReadingBeside<Table> &part : years)
+        carry.owed.appendRows(part.take());
+    const QStringList owner =
+        range.namesSite() ? QStringList{"D11_CODE", "D16_CODE"} : QStringList{"D11_CODE"};
+    return std::move(carry.owed)
         .orderBy({"D11_CODE", "D16_CODE"})
         .groupBy(owner, {"D11_CODE", "D16_CODE", sum("전월이월")})
         .select({"D11_CODE",
-                 {"거래처명", lookedUp("D11_CODE", customers, "d11_code", "d11_cname", Expr(""))},
+                 {"거래처명", lookedUp("D11_CODE", carry.customers, "d11_code", "d11_cname", Expr(""))},
                  "D16_CODE",
-                 {"현장명", lookedUp(col("D11_CODE") + Expr("|") + col("D16_CODE"), sites, "key", "d16_cname",
-                                     Expr(""))},
+                 {"현장명", lookedUp(col("D11_CODE") + Expr("|") + col("D16_CODE"), carry.sites, "key",
+                                     "d16_cname", Expr(""))},
                  "전월이월"});
 }
 
@@ -245,16 +259,27 @@ LedgerWork ledgerWork(Books &books, const LedgerRange &range, QDate ssday)
     const QDate yearStart(range.start_date.year(), 1, 1);
     const QDate dayBefore = range.start_date.addDays(-1);
     const ExactSums exact = exactSums(books);
-    // The year up to the period's end is read from each table at once, and parts at the period's first day;
-    // on a connection of its own while this one sums the years before it.
-    ReadingBeside<Table> yearBeside(books, [=](Books &own) {
-        return workOf(own, range, {yearStart, std::max(range.last_date, dayBefore)}, exact);
-    });
-    Table carried = carryIntoYear(books, range, ssday, exact);
-    const Table year = yearBeside.take();
+    // The years before this one and this year up to the period's end are read in parts, each part a
+    // statement of its own on a reader beside these books, all at once; the year is cut at the period's
+    // first day afterwards. A part of fewer days costs more in its statement than it saves.
+    std::vector<ReadingBeside<Table>> before;
+    if (!ssday.isValid() || ssday < yearStart) {
+        for (const Period part : inParts({ssday, yearStart.addDays(-1)}, 3, 730))
+            before.emplace_back(books, [=](Books &own) { return owedOver(own, range, part, exact); });
+    }
+    std::vector<ReadingBeside<Table>> year;
+    for (const Period part : inParts({yearStart, std::max(range.last_date, dayBefore)}, 2, 90))
+        year.emplace_back(books, [=](Books &own) { return workOf(own, range, part, exact); });
+
+    Table carried = carryIntoYear(carryOverOf(books, range), range, before);
+    Table days(workFields);
+    for (ReadingBeside<Table> &part : year)
+        days.appendRows(part.take());
+    // The last row of a day that a grouping keeps is that of the highest site code, on every engine.
+    days = std::move(days).orderBy({"D11_CODE", "D16_CODE", "D31_DATE", "D32_DATE"});
     const Expr day = when(notBlank("D31_DATE"), col("D31_DATE"), col("D32_DATE"));
-    return {year.where(day >= Expr(range.start_date) && day <= Expr(range.last_date)),
-            year.where(day < Expr(range.start_date)), std::move(carried)};
+    return {days.where(day >= Expr(range.start_date) && day <= Expr(range.last_date)),
+            days.where(day < Expr(range.start_date)), std::move(carried)};
 }
 
 Ledger 거래원장(Books &books, const LedgerWork &work, const LedgerRange &range)

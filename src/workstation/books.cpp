@@ -1,10 +1,13 @@
 #include "workstation/books.h"
 
 #include "platform/files/files.h"
+#include "workstation/readers_beside.h"
 
 namespace jaje {
 
 Books::Books(QString directory) : p_dir(std::move(directory)) {}
+
+Books::~Books() = default;
 
 QString Books::path(const QString &relativePath) const
 {
@@ -13,6 +16,7 @@ QString Books::path(const QString &relativePath) const
 
 void Books::open(Database database, std::unique_ptr<Connection> connection)
 {
+    m_readers.reset(); // they read the database as it was reached before
     connection->onCommitted([this](const QString &table) { announce(table); });
     if (m_refusal)
         connection->refuseWrites(*m_refusal);
@@ -21,6 +25,7 @@ void Books::open(Database database, std::unique_ptr<Connection> connection)
 
 void Books::openWhenUsed(Database database, std::function<std::unique_ptr<Connection>()> opening)
 {
+    m_readers.reset();
     m_openings[size_t(database)] = std::move(opening);
 }
 
@@ -35,9 +40,18 @@ Connection &Books::connection(Database database)
 
 void Books::close()
 {
+    m_readers.reset();
     for (auto &connection : m_connections)
         connection.reset();
     m_openings = {};
+}
+
+ReadersBeside *Books::readersBeside()
+{
+    if (!m_readers)
+        if (auto opener = booksOpener())
+            m_readers = std::make_unique<ReadersBeside>(std::move(opener));
+    return m_readers.get();
 }
 
 void Books::refuseWrites(const Refusal &refusal)

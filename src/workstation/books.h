@@ -11,6 +11,8 @@
 
 namespace jaje {
 
+class ReadersBeside;
+
 // The books as a rule sees them: the server's databases, the local tables of the start directory and the
 // firm's scope, with one notice for every committed write. It knows no window, global or device, so that a
 // job on a thread of its own can work on Books of its own.
@@ -20,6 +22,7 @@ class Books : public QObject, public CompanyScope
 
 public:
     explicit Books(QString directory);
+    ~Books() override;
 
     const QString p_dir; // the start directory
 
@@ -45,6 +48,9 @@ public:
     // these books know no way to. Call what it gives on that thread: a connection belongs to the thread
     // that opens it.
     virtual std::function<std::unique_ptr<Books>()> booksOpener() const { return {}; }
+    // Readers on books of their own beside these, made when first needed and kept until these books are
+    // opened anew or closed; none where these books know no way to open others.
+    ReadersBeside *readersBeside();
 
     // Tells whoever shows the table that it has changed. Sent only for what has been committed.
     void announce(const QString &table) { emit booksChanged(table); }
@@ -56,6 +62,7 @@ private:
     std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
     std::array<std::function<std::unique_ptr<Connection>()>, std::size(allDatabases)> m_openings;
     std::optional<Refusal> m_refusal;
+    std::unique_ptr<ReadersBeside> m_readers;
 };
 
 } // namespace jaje

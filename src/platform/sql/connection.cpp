@@ -6,7 +6,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <mutex>
 
 namespace jaje {
 namespace {
@@ -21,6 +24,15 @@ void requireFile(const QString &file, Place place)
 {
     if (!QFileInfo(file).isFile())
         throw Failure(Fault::MissingFile, "데이타베이스 파일이 없습니다: " + file, "연결 " + file, place);
+}
+
+// SQLite counts every allocation under one lock of the whole process unless told otherwise before its first
+// connection, and readers on threads of their own then wait on each other for it. Where something opened a
+// connection before, it goes on counting.
+void uncountedSqliteMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 } // namespace
@@ -49,6 +61,8 @@ Connection::~Connection()
 void Connection::open(const Address &address, Place place)
 {
     const bool embedded = m_engine == Engine::Sqlite;
+    if (embedded)
+        uncountedSqliteMemory();
     m_database = QSqlDatabase::addDatabase(embedded ? "QSQLITE" : "QODBC", QString::number(m_handle));
     m_database.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (embedded) {

@@ -1,10 +1,28 @@
 #include "platform/values/dates.h"
 
+#include <algorithm>
+
 namespace jaje {
 
 Period monthOf(QDate day)
 {
     return {QDate(day.year(), day.month(), 1), QDate(day.year(), day.month(), day.daysInMonth())};
+}
+
+std::vector<Period> inParts(Period period, int most, int leastDays)
+{
+    if (!period.first.isValid() || period.last < period.first)
+        return {period};
+    const qint64 days = period.first.daysTo(period.last) + 1;
+    const qint64 parts = std::clamp<qint64>(days / std::max(leastDays, 1), 1, std::max(most, 1));
+    std::vector<Period> cut;
+    QDate first = period.first;
+    for (qint64 part = 1; part <= parts; ++part) {
+        const QDate last = part == parts ? period.last : period.first.addDays(days * part / parts - 1);
+        cut.push_back({first, last});
+        first = last.addDays(1);
+    }
+    return cut;
 }
 
 QString dateText(QDate date)

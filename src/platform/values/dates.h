@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace jaje {
 
@@ -19,6 +20,10 @@ struct Period {
 };
 
 Period monthOf(QDate day);
+
+// The period cut into consecutive parts of at least so many days each, at most so many parts; a period
+// without a first day stays whole.
+std::vector<Period> inParts(Period period, int most, int leastDays);
 
 // yyyy.mm.dd; empty for a blank date.
 QString dateText(QDate date);
