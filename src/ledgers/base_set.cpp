@@ -5,6 +5,7 @@
 #include "slips/slip_lines.h"
 #include "workstation/company_scope.h"
 #include "workstation/data_access.h"
+#include "workstation/reading_beside.h"
 
 namespace jaje {
 namespace {
@@ -122,6 +123,34 @@ SpanSums allTimeLessOutside(const Sql &counts, const Sql &codes, Period span, De
             "K21_DATE = (" + latestDay.statement() + ")"};
 }
 
+// Each item's sums over the span beside the lines of its latest day there, which name and price the item;
+// an item without a line in the span has no such day and no row. The span is most of the books. An engine
+// that scans in parallel tests each line's date at little cost; SQLite, in one thread, takes far less for
+// the sums of all time over the covering index, less those of the few lines outside the span.
+Table sumsWithLatestLines(Books &books, const Sql &counts, Period span, Declared declared)
+{
+    const SpanSums opening = books.nhnd().dialect().scansInParallel()
+                                 ? testingEachDate(counts, {}, span, declared)
+                                 : allTimeLessOutside(counts, {}, span, declared);
+    return books.nhnd().read(
+        Select("JEGO210")
+            .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay,
+                     {"item", "direction", "latest"})
+            .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
+            .where(counts));
+}
+
+// The code of the master's middle item in the range, which parts it into halves; none for a range of
+// fewer than two.
+QString middleItem(Books &books, const CodeRange &codes)
+{
+    const Table items = readRows(books, "jego110", 법인구분_swhere(books), "k1_code1, k1_code2, k1_code3")
+                            .select({{"코드", itemCode()}})
+                            .where(col("코드") >= Expr(codes.first) && col("코드") <= Expr(codes.last))
+                            .orderBy({"코드"});
+    return items.rowCount() < 2 ? QString() : items[items.rowCount() / 2]["코드"].text();
+}
+
 } // namespace
 
 Table itemLines(Books &books, Period period, const CodeRange &codes, const Sql &direction)
@@ -140,22 +169,22 @@ Table openingMovements(Books &books, const Selection &selection, QDate firstUse)
     const Period span = openingSpan(firstUse, selection.period);
     // The firm's older books may hold the figures as floating point, whose sums need a conversion of each.
     const Declared declared = books.nhnd().declared("JEGO210", {"K21_QTY", "K21_AMT", "K21_VAT"});
-    // The span is most of the books. An engine that scans in parallel tests each line's date at little cost;
-    // SQLite, in one thread, takes far less for the sums of all time over the covering index, less those of
-    // the few lines outside the span.
-    const SpanSums opening = books.nhnd().dialect().scansInParallel()
-                                 ? testingEachDate(counts, codes, span, declared)
-                                 : allTimeLessOutside(counts, codes, span, declared);
-
-    // Each sum comes back beside the lines of its latest day in the span, which name and price the item; an
-    // item without a line in the span has no such day and no row.
-    const Select withLatestLines =
-        Select("JEGO210")
-            .joining(opening.sums, "K21_11CODE = item AND K21_IO_TAG = direction AND " + opening.latestDay,
-                     {"item", "direction", "latest"})
-            .columns("K21_DATE, K21_SLIPNO, " + QString(labels))
-            .where(counts);
-    const Table lines = books.nhnd().read(withLatestLines).orderBy({"K21_DATE", "K21_SLIPNO"});
+    // An engine that scans in parallel sums each half of the items on a connection of its own, each with its
+    // own workers; SQLite reads the covering index once.
+    Table lines;
+    const QString middle = books.nhnd().dialect().scansInParallel() ? middleItem(books, selection.codes) : "";
+    if (middle.isEmpty()) {
+        lines = sumsWithLatestLines(books, counts && codes, span, declared);
+    } else {
+        ReadingBeside<Table> upper(books, [=](Books &own) {
+            return sumsWithLatestLines(own, counts && codes && Sql("K21_11CODE >= ?", {middle}), span,
+                                       declared);
+        });
+        lines =
+            sumsWithLatestLines(books, counts && codes && Sql("K21_11CODE < ?", {middle}), span, declared);
+        lines.appendRows(upper.take());
+    }
+    lines = std::move(lines).orderBy({"K21_DATE", "K21_SLIPNO"});
     Outputs latestLine{{"K21_QTY", "quantity"}, {"K21_AMT", "value"}, {"K21_VAT", Expr(0)}};
     for (const Field &field : lines.fields())
         latestLine.emplace_back(field.name);
