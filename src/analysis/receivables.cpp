@@ -240,14 +240,14 @@ Table owedOver(Books &books, const ReceivablesPeriod &period, Period days)
 }
 
 // What each customer in the range owed when the year began: the carry-over at first use, with what it owed
-// over every year since.
-Table carryIntoYear(Books &books, const ReceivablesPeriod &period, Table owed)
+// over each part of the years since, taken once the small tables are read.
+Table carryIntoYear(Books &books, const ReceivablesPeriod &period, std::vector<ReadingBeside<Table>> &years)
 {
-    owed.appendRows(readRows(books, carryOverTable, period.customers.rangeOnServer("d11_code"),
-                             "d11_code, d16_code, D_AMT000")
-                        .select({{"D11_CODE", trimmed("d11_code")},
-                                 {"D16_CODE", trimmed("d16_code")},
-                                 {"전월이월", "D_AMT000"}}));
+    Table owed = readRows(books, carryOverTable, period.customers.rangeOnServer("d11_code"),
+                          "d11_code, d16_code, D_AMT000")
+                     .select({{"D11_CODE", trimmed("d11_code")},
+                              {"D16_CODE", trimmed("d16_code")},
+                              {"전월이월", "D_AMT000"}});
     const Table customers =
         readRows(books, customerTable, {}, "d11_code, d11_cname")
             .select({{"d11_code", trimmed("d11_code")}, {"d11_cname", trimmed("d11_cname")}});
@@ -255,6 +255,8 @@ Table carryIntoYear(Books &books, const ReceivablesPeriod &period, Table owed)
     const Table sites = readRows(books, siteTable, {}, "d11_code, d16_code, d16_cname")
                             .select({{"key", trimmed("d11_code") + Expr("|") + trimmed("d16_code")},
                                      {"d16_cname", trimmed("d16_cname")}});
+    for (ReadingBeside<Table> &part : years)
+        owed.appendRows(part.take());
     return std::move(owed)
         .orderBy({"D11_CODE", "D16_CODE"})
         .groupBy({"D11_CODE"}, {"D11_CODE", "D16_CODE", sum("전월이월")})
@@ -298,10 +300,7 @@ Receivables 레미콘미수(Books &books, const ReceivablesPeriod &period, QDate
     ReceivablesWork &work = receivables.work;
     work.MISU_NUGE = workRows(books, sums, {days}, scope, true);
     work.MISU_NUGE1 = workRows(books, sums, {earlier, month}, scope, false);
-    Table owed({{"D11_CODE"}, {"D16_CODE"}, {"전월이월", Kind::Number}});
-    for (ReadingBeside<Table> &part : before)
-        owed.appendRows(part.take());
-    work.JIWOL = carryIntoYear(books, period, std::move(owed));
+    work.JIWOL = carryIntoYear(books, period, before);
 
     const Table sold = sums.sales.where(isReadyMixSale());
     const auto salesOf = [&](const std::vector<Span> &of) {

@@ -17,6 +17,11 @@ QString Books::path(const QString &relativePath) const
 void Books::open(Database database, std::unique_ptr<Connection> connection)
 {
     m_readers.reset(); // they read the database as it was reached before
+    keep(database, std::move(connection));
+}
+
+void Books::keep(Database database, std::unique_ptr<Connection> connection)
+{
     connection->onCommitted([this](const QString &table) { announce(table); });
     if (m_refusal)
         connection->refuseWrites(*m_refusal);
@@ -32,7 +37,7 @@ void Books::openWhenUsed(Database database, std::function<std::unique_ptr<Connec
 Connection &Books::connection(Database database)
 {
     if (auto &opening = m_openings[size_t(database)]; opening && !m_connections[size_t(database)])
-        open(database, std::exchange(opening, {})());
+        keep(database, std::exchange(opening, {})()); // as its readers reach it already
     if (const auto &open = m_connections[size_t(database)])
         return *open;
     throw Failure(Fault::Database, "서버에 연결되어 있지 않습니다.", "연결");

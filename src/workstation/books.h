@@ -59,6 +59,8 @@ signals:
     void booksChanged(const QString &table);
 
 private:
+    void keep(Database database, std::unique_ptr<Connection> connection);
+
     std::array<std::unique_ptr<Connection>, std::size(allDatabases)> m_connections;
     std::array<std::function<std::unique_ptr<Connection>()>, std::size(allDatabases)> m_openings;
     std::optional<Refusal> m_refusal;
